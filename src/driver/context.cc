@@ -1,0 +1,18 @@
+// The translation context: start values of a run.
+#include "driver/context.h"
+
+namespace ratfor {
+
+Context::Context(InputStream* main_source) {
+  diag.include = &include;
+  chars.diag = &diag;
+  chars.stream = main_source;
+  out.diag = &diag;
+  include.input_file[0] = main_source;
+  include.line_number[0] = 1;
+  const char mark[2] = {DEFINE_MARK, 0};
+  defs.install_definition("define", mark);
+  defs.install_definition("DEFINE", mark);
+}
+
+}  // namespace ratfor

@@ -1,0 +1,34 @@
+// The translation context: the state of every subsystem for one run, each
+// part owned by the struct of its subsystem.
+#pragma once
+
+#include "driver/diagnostics.h"
+#include "input/chars.h"
+#include "input/definitions.h"
+#include "input/macros.h"
+#include "input/token_reader.h"
+#include "translate/for_loop.h"
+#include "translate/output.h"
+#include "translate/parser.h"
+
+namespace ratfor {
+
+/// Everything one translation reads and writes.
+struct Context {
+  /// Starts a translation of `main_source`; output and reports go nowhere
+  /// until their sinks are set.
+  explicit Context(InputStream* main_source);
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  Diagnostics diag;
+  CharSource chars;
+  IncludeState include;
+  DefinitionTable defs;
+  MacroState macros;
+  Output out;
+  ForState fors;
+  ParserState parser;
+};
+
+}  // namespace ratfor

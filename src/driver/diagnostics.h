@@ -1,0 +1,36 @@
+// Diagnostics: the one two-line report format on the error stream, and the
+// stop of a run after a fatal error.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace ratfor {
+
+struct IncludeState;
+
+/// Thrown by fatal_error to unwind a translation back to its entry point,
+/// which flushes the output written so far and ends with status 1.
+struct FatalExit {};
+
+/// Where reports go, and whether any has been written.
+struct Diagnostics {
+  std::FILE* file = nullptr;             ///< the error stream, when reports go to a stream
+  std::string* text = nullptr;           ///< collected reports, when a test reads them back
+  const IncludeState* include = nullptr; ///< names the current line and include file
+  bool any = false;                      ///< some report or message has been written
+
+  /// Writes raw text to the error stream (the command line's own messages).
+  void write(const char* s, std::size_t n);
+  /// Reports `message` at the current line and file; translation goes on.
+  void syntax_error(const char* message);
+  /// Reports `message` and ends the translation.
+  [[noreturn]] void fatal_error(const char* message);
+};
+
+/// Writes the decimal text of the 16-bit `value` into `buffer` of `size`
+/// bytes (at most size - 2 digits, the lowest kept); returns its length - 1.
+int int_to_text(int value, char* buffer, int size);
+
+}  // namespace ratfor

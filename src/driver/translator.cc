@@ -1,0 +1,80 @@
+// The translator's entry points: opening the files, running the parse loop
+// once, and turning what happened into an exit status.
+#include "driver/translator.h"
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "driver/context.h"
+
+namespace ratfor {
+
+namespace {
+
+const char kUsage[] = "usage: ratfor <input file> [output file]\n";
+
+// Runs the parse loop to the end of the input or to a fatal error, then
+// sends every completed line to the sink; a line still pending is dropped.
+void translate(Context& cx) {
+  try {
+    parse_statements(cx);
+  } catch (const FatalExit&) {
+  }
+  cx.out.flush();
+}
+
+void report(std::FILE* err, const std::string& text) { std::fwrite(text.data(), 1, text.size(), err); }
+
+}  // namespace
+
+TranslationResult translate_text(std::string_view source) {
+  TranslationResult result;
+  InputStream stream(source);
+  Context cx(&stream);
+  cx.out.text = &result.output;
+  cx.diag.text = &result.diagnostics;
+  translate(cx);
+  result.status = cx.diag.any ? 1 : 0;
+  return result;
+}
+
+int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+  if (argc < 2) {
+    report(err, kUsage);
+    return 1;
+  }
+  const char* source_name = argv[1];
+  std::unique_ptr<InputStream> source = InputStream::open(source_name);
+  if (!source) {
+    report(err, std::string(source_name) + ": cannot open.\n");
+    return 1;
+  }
+  const char* output_name = argc > 2 ? argv[2] : nullptr;
+  std::FILE* output = out;
+  if (output_name) {
+    // Opening the source itself for writing would empty it before it is read.
+    std::error_code ec;
+    if (std::filesystem::equivalent(source_name, output_name, ec) ||
+        !(output = std::fopen(output_name, "wb"))) {
+      report(err, std::string(output_name) + ": cannot create.\n");
+      return 1;
+    }
+  }
+
+  Context cx(source.get());
+  cx.out.file = output;
+  cx.diag.file = err;
+  translate(cx);
+
+  bool write_failed = cx.out.write_failed;
+  if (std::fflush(output) != 0 || std::ferror(output)) write_failed = true;
+  if (output_name && std::fclose(output) != 0) write_failed = true;
+  if (write_failed) {
+    report(err, std::string(output_name ? output_name : "standard output") + ": write error.\n");
+    return 1;
+  }
+  return cx.diag.any ? 1 : 0;
+}
+
+}  // namespace ratfor

@@ -1,0 +1,25 @@
+// The translator's entry points: a whole run from a command line, and an
+// in-process translation of a text for tests and tools.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+namespace ratfor {
+
+/// What one in-process translation produced.
+struct TranslationResult {
+  std::string output;       ///< the Fortran text
+  std::string diagnostics;  ///< every report, in order
+  int status = 0;           ///< 0 when no report was written, else 1
+};
+
+/// Translates `source` held in memory; include files are opened from disk.
+TranslationResult translate_text(std::string_view source);
+
+/// Runs `ratfor SOURCE [OUTPUT]`: writes the Fortran to OUTPUT or `out`, the
+/// reports to `err`, and returns the exit status (0 clean, 1 otherwise).
+int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+
+}  // namespace ratfor

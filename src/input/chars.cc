@@ -1,0 +1,85 @@
+// Character source: buffer refills, text-mode translation and push-back.
+#include "input/chars.h"
+
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "driver/diagnostics.h"
+
+namespace ratfor {
+
+namespace {
+constexpr std::size_t kBufferSize = 64 * 1024;
+}
+
+InputStream::InputStream(std::string_view text)
+    : start_(reinterpret_cast<const unsigned char*>(text.data())),
+      p_(start_),
+      end_(start_ + text.size()) {}
+
+InputStream::InputStream(std::FILE* file)
+    : file_(file), buffer_(new unsigned char[kBufferSize]) {
+  start_ = p_ = end_ = buffer_.get();
+}
+
+InputStream::~InputStream() {
+  if (file_) std::fclose(file_);
+}
+
+std::unique_ptr<InputStream> InputStream::open(const char* path) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return nullptr;
+  std::FILE* f = std::fopen(path, "rb");
+  if (!f) return nullptr;
+  return std::make_unique<InputStream>(f);
+}
+
+bool InputStream::refill() {
+  if (!file_) return false;
+  std::size_t n = std::fread(buffer_.get(), 1, kBufferSize, file_);
+  if (n == 0) return false;  // the end, or a read error, which reads as the end
+  base_ += static_cast<uint64_t>(p_ - start_);
+  start_ = p_ = buffer_.get();
+  end_ = start_ + n;
+  return true;
+}
+
+int InputStream::get_slow() {
+  if (at_end_) return END_OF_FILE;
+  if (p_ >= end_ && !refill()) {
+    at_end_ = true;
+    return END_OF_FILE;
+  }
+  unsigned char c = *p_;
+  if (c == 26 || c == 255) {  // ends the file, whatever follows
+    at_end_ = true;
+    end_ = p_;
+    return END_OF_FILE;
+  }
+  ++p_;
+  if (c != '\r') return c;
+  if (p_ >= end_ && !refill()) return '\r';
+  if (*p_ == '\n') {
+    ++p_;
+    return '\n';
+  }
+  return '\r';
+}
+
+void CharSource::push_back_string(const char* s) {
+  for (std::size_t i = std::strlen(s); i > 0; --i) push_back_char(s[i - 1]);
+}
+
+void CharSource::skip_blanks() {
+  char c;
+  int k;
+  do {
+    k = get_char(&c);
+  } while (k == ' ' || k == '\t');
+  push_back_char(k);
+}
+
+void CharSource::overflow() { diag->fatal_error("too many characters pushed back."); }
+
+}  // namespace ratfor

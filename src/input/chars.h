@@ -1,0 +1,110 @@
+// Character source: buffered source streams read as text, and the one
+// push-back stack that stands in front of whichever stream is current.
+//
+// Every reader of source text goes through CharSource::get_char. Its fast
+// path is a test of the push-back stack and a pointer step in the stream's
+// buffer; refills, carriage returns and end-of-file bytes take the slow path.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+#include "input/tokens.h"
+
+namespace ratfor {
+
+struct Diagnostics;
+
+/// A source file, or a text held in memory, read one byte at a time as a
+/// text stream: CR LF reads as LF, a Ctrl-Z (26) or a byte 255 ends it for good.
+class InputStream {
+ public:
+  /// Reads `text`, which must outlive the stream (useful for tests).
+  explicit InputStream(std::string_view text);
+  /// Reads `file`, which the stream closes.
+  explicit InputStream(std::FILE* file);
+  ~InputStream();
+  InputStream(const InputStream&) = delete;
+  InputStream& operator=(const InputStream&) = delete;
+
+  /// Opens `path` for reading; null when it cannot be opened or is a directory.
+  static std::unique_ptr<InputStream> open(const char* path);
+
+  /// The next character, 0 to 255, or END_OF_FILE at the end and ever after.
+  int get() {
+    if (p_ < end_) {
+      unsigned char c = *p_;
+      if (c != '\r' && c != 26 && c != 255) {
+        ++p_;
+        return c;
+      }
+    }
+    return get_slow();
+  }
+
+  /// Bytes taken from the stream so far; it grows whenever a character is read.
+  uint64_t consumed() const { return base_ + static_cast<uint64_t>(p_ - start_); }
+
+ private:
+  int get_slow();
+  bool refill();
+
+  std::FILE* file_ = nullptr;
+  std::unique_ptr<unsigned char[]> buffer_;
+  const unsigned char* start_ = nullptr;
+  const unsigned char* p_ = nullptr;
+  const unsigned char* end_ = nullptr;
+  uint64_t base_ = 0;
+  bool at_end_ = false;
+};
+
+/// Class of a character: DIGIT for 0-9, LETTER for a-z and A-Z, else its own
+/// signed value (so the control bytes 1 and 2 class as LETTER and DIGIT).
+constexpr int char_class(int c) {
+  signed char s = static_cast<signed char>(c);
+  if (s >= '0' && s <= '9') return DIGIT;
+  if ((s >= 'a' && s <= 'z') || (s >= 'A' && s <= 'Z')) return LETTER;
+  return s;
+}
+
+/// The push-back stack in front of the current stream.
+struct CharSource {
+  static constexpr int kPushbackSize = 300;
+
+  char pushback_buffer[kPushbackSize] = {};
+  int pushback_top = -1;          ///< index of the last pushed character; -1 when empty
+  InputStream* stream = nullptr;  ///< the stream of the current include level
+  Diagnostics* diag = nullptr;    ///< reports an overfull stack
+
+  /// Returns the next character (a signed value, END_OF_FILE at the end) and
+  /// stores it as one byte at `dest`: pushed-back characters first.
+  int get_char(char* dest) {
+    if (pushback_top >= 0) {
+      char b = pushback_buffer[pushback_top--];
+      *dest = b;
+      return static_cast<signed char>(b);
+    }
+    int c = stream->get();
+    *dest = static_cast<char>(c);
+    return static_cast<signed char>(c);
+  }
+
+  /// Pushes the low 8 bits of `c`; a full stack ends the run.
+  void push_back_char(int c) {
+    if (pushback_top >= kPushbackSize - 1) overflow();
+    pushback_buffer[++pushback_top] = static_cast<char>(c);
+  }
+
+  /// Pushes `s` so that it is read again first character first.
+  void push_back_string(const char* s);
+
+  /// Reads past blanks and tabs and pushes back the first other character.
+  void skip_blanks();
+
+ private:
+  [[noreturn]] void overflow();
+};
+
+}  // namespace ratfor

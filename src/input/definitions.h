@@ -1,0 +1,36 @@
+// Definition table: names and their replacement texts, in 100 hashed chains.
+#pragma once
+
+namespace ratfor {
+
+/// One defined name with its replacement text.
+struct DefinitionEntry {
+  char* name = nullptr;            ///< own heap copy of the name
+  char* text = nullptr;            ///< own heap copy of the replacement text
+  DefinitionEntry* next = nullptr; ///< next entry of the same bucket
+};
+
+/// The table of definitions; it owns every entry and string it holds.
+struct DefinitionTable {
+  static constexpr int kBuckets = 100;
+
+  DefinitionTable() = default;
+  ~DefinitionTable();
+  DefinitionTable(const DefinitionTable&) = delete;
+  DefinitionTable& operator=(const DefinitionTable&) = delete;
+
+  /// Bucket of `name`: the sum of its character codes modulo 100.
+  static int hash_name(const char* name);
+  /// The entry named exactly `name`, or null.
+  DefinitionEntry* find_entry(const char* name) const;
+  /// Enters `name` with `text`, or gives its entry the new text; null when
+  /// memory runs out (a redefinition then keeps its previous text).
+  DefinitionEntry* install_definition(const char* name, const char* text);
+
+  DefinitionEntry* definition_table[kBuckets] = {};
+};
+
+/// A new heap copy of `text`, or null when memory runs out.
+char* save_string(const char* text);
+
+}  // namespace ratfor

@@ -1,0 +1,87 @@
+// Macro definitions: a defined word is replaced by pushing its text back, so
+// that the text is scanned as if it stood in the source; define statements
+// are read here and never reach the parser.
+#include "input/macros.h"
+
+#include "driver/context.h"
+#include "input/scanner.h"
+#include "input/text.h"
+
+namespace ratfor {
+
+namespace {
+
+// Counts one replacement text pushed back; a long run of them with no file
+// character read in between is a definition that loops.
+void count_expansion(Context& cx) {
+  uint64_t seen = cx.include.chars_read();
+  if (seen != cx.macros.chars_seen) {
+    cx.macros.chars_seen = seen;
+    cx.macros.expansions = 0;
+  }
+  if (++cx.macros.expansions > MacroState::kMaxExpansions) cx.diag.fatal_error("definition loops.");
+}
+
+}  // namespace
+
+int lookup_definition(Context& cx, const char* name, char* text) {
+  DefinitionEntry* e = cx.defs.find_entry(name);
+  if (!e) return 0;
+  copy_string_at(e->text, 0, text, 0);
+  return 1;
+}
+
+int expand_token(Context& cx, char* buf, int n) {
+  char text[kDefinitionSize];
+  int kind = scan_token(cx, buf, n);
+  while (kind == WORD) {
+    if (!lookup_definition(cx, buf, text)) break;
+    if (text[0] == DEFINE_MARK) {
+      getdef(cx, buf, n, text, kDefinitionSize);
+      cx.defs.install_definition(buf, text);
+    } else {
+      count_expansion(cx);
+      cx.chars.push_back_string(text);
+    }
+    kind = scan_token(cx, buf, n);
+  }
+  if (kind == WORD) to_lower_case(buf);
+  return kind;
+}
+
+void getdef(Context& cx, char* name, int name_size, char* text, int text_size) {
+  CharSource& src = cx.chars;
+  char lookahead[kTokenSize];
+  src.skip_blanks();
+  bool parenthesised = scan_token(cx, lookahead, kTokenSize) == '(';
+  if (!parenthesised) src.push_back_string(lookahead);
+  src.skip_blanks();
+  if (scan_token(cx, name, name_size) != WORD) cx.diag.fatal_error("non-alphanumeric name.");
+  src.skip_blanks();
+  int kind = scan_token(cx, lookahead, kTokenSize);
+  int stored = 0;
+  if (!parenthesised) {
+    // The text starts with the token after the name as the scanner gave it,
+    // then runs on raw to a '#', a line end or the end of input.
+    src.push_back_string(lookahead);
+    int c;
+    do {
+      if (stored >= text_size) cx.diag.fatal_error("definition too long.");
+      c = src.get_char(&text[stored++]);
+    } while (c != '#' && c != '\n' && c != END_OF_FILE);
+    if (c == '#' || (c == '\n' && stored > 1)) src.push_back_char(c);
+  } else {
+    if (kind != ',') cx.diag.fatal_error("missing comma in define.");
+    int depth = 0;
+    for (;;) {
+      if (stored >= text_size) cx.diag.fatal_error("definition too long.");
+      int c = src.get_char(&text[stored++]);
+      if (c == END_OF_FILE) cx.diag.fatal_error("missing right paren.");
+      if (c == '(') ++depth;
+      if (c == ')' && --depth < 0) break;
+    }
+  }
+  text[stored - 1] = 0;
+}
+
+}  // namespace ratfor

@@ -1,0 +1,220 @@
+// Token scanner: one switch over the first character of a token.
+#include "input/scanner.h"
+
+#include <cstdint>
+
+#include "driver/context.h"
+
+namespace ratfor {
+
+namespace {
+
+// Characters that go on a word after its first letter: letters and digits by
+// class (the control bytes 1 and 2 among them), underscore, dollar, period.
+struct WordChars {
+  bool table[256] = {};
+  constexpr WordChars() {
+    for (int c = 0; c < 256; ++c) {
+      int k = char_class(c);
+      table[c] = k == LETTER || k == DIGIT || c == '_' || c == '$' || c == '.';
+    }
+  }
+};
+constexpr WordChars kWordChars;
+
+inline bool is_word_char(int c) { return kWordChars.table[static_cast<unsigned char>(c)]; }
+
+// Value of a character as a digit of a radix number, or 99 when it is none.
+int radix_digit(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+  return 99;
+}
+
+// Reads and drops characters up to and including the next line end; returns
+// NEWLINE, or END_OF_FILE when the input ends first.
+int skip_comment(CharSource& src) {
+  char c;
+  for (;;) {
+    int k = src.get_char(&c);
+    if (k == '\n') return NEWLINE;
+    if (k == END_OF_FILE) return END_OF_FILE;
+  }
+}
+
+// Ends a string that reached its last position without its closing quote.
+void cut_string(Context& cx, char* buf, int last, char quote) {
+  cx.diag.syntax_error("missing quote.");
+  buf[last] = quote;
+  buf[last + 1] = 0;
+  cx.chars.push_back_char('\n');
+  cx.diag.syntax_error("token too long.");
+}
+
+int scan_string(Context& cx, char* buf, int n, char quote) {
+  CharSource& src = cx.chars;
+  const int last = n - 2;  // the last position a character may take
+  for (int i = 1;; ++i) {
+    int c = src.get_char(&buf[i]);
+    if (c == '_') {
+      char next;
+      int d = src.get_char(&next);
+      if (d == '\n') {
+        // A joined line: the first character after the line ends and blanks
+        // takes the underscore's place as it is, tested for nothing.
+        do {
+          c = src.get_char(&buf[i]);
+        } while (c == '\n' || c == ' ' || c == '\t');
+        if (i < last) continue;
+        if (c == quote) break;  // the closing quote in the last place
+        cut_string(cx, buf, last, quote);
+        return quote;
+      }
+      src.push_back_char(d);
+    } else if (c == quote) {
+      buf[i + 1] = 0;
+      return quote;
+    } else if (c == '\n' || c == END_OF_FILE) {
+      buf[i] = quote;
+      buf[i + 1] = 0;
+      cx.diag.syntax_error("missing quote.");
+      src.push_back_char('\n');
+      if (i == last) cx.diag.syntax_error("token too long.");
+      return quote;
+    }
+    if (i == last) {
+      cut_string(cx, buf, last, quote);
+      return quote;
+    }
+  }
+  buf[last + 1] = 0;
+  return quote;
+}
+
+}  // namespace
+
+int scan_relational(Context& cx, char* buf) {
+  CharSource& src = cx.chars;
+  char c = buf[0];
+  int d = src.get_char(&buf[1]);
+  bool equals = d == '=';
+  if (!equals) src.push_back_char(d);
+  const char* text;
+  switch (c) {
+    case '>': text = equals ? ".ge." : ".gt."; break;
+    case '<': text = equals ? ".le." : ".lt."; break;
+    case '&': text = ".and."; break;
+    case '|': text = ".or."; break;
+    case '=':
+      if (!equals) {
+        buf[1] = 0;
+        return 0;
+      }
+      text = ".eq.";
+      break;
+    default:  // ~ ! ^
+      text = equals ? ".ne." : ".not.";
+      break;
+  }
+  int i = 0;
+  for (; text[i]; ++i) buf[i] = text[i];
+  buf[i] = 0;
+  return i - 1;
+}
+
+int scan_token(Context& cx, char* buf, int n) {
+  CharSource& src = cx.chars;
+  int c = src.get_char(&buf[0]);
+  int kind;
+  switch (c) {
+    case ' ':
+    case '\t': {
+      char scratch;
+      int k;
+      do {
+        k = src.get_char(&scratch);
+      } while (k == ' ' || k == '\t');
+      if (k == '#') k = skip_comment(src) == NEWLINE ? '\n' : END_OF_FILE;
+      if (k == '\n') {
+        buf[0] = '\n';
+        kind = NEWLINE;
+      } else {
+        src.push_back_char(k);
+        buf[0] = ' ';
+        kind = BLANK;
+      }
+      buf[1] = 0;
+      break;
+    }
+    case '#':
+      kind = skip_comment(src);
+      buf[0] = kind == NEWLINE ? '\n' : static_cast<char>(END_OF_FILE);
+      buf[1] = 0;
+      break;
+    case '\'':
+    case '"':
+      return scan_string(cx, buf, n, static_cast<char>(c));
+    case '>': case '<': case '~': case '!': case '^': case '=': case '&': case '|':
+      scan_relational(cx, buf);
+      return c;
+    default: {
+      int k = char_class(c);
+      if (k == LETTER) {
+        int i = 1;
+        while (i < n - 2) {
+          int d = src.get_char(&buf[i]);
+          if (!is_word_char(d)) {
+            src.push_back_char(d);
+            break;
+          }
+          ++i;
+        }
+        buf[i] = 0;
+        return WORD;
+      }
+      if (k == DIGIT) {
+        int16_t value = static_cast<int16_t>(static_cast<signed char>(c) - '0');
+        int i = 1;
+        int d = 0;
+        bool limited = true;
+        while (i < n - 2) {
+          d = src.get_char(&buf[i]);
+          if (char_class(d) != DIGIT) {
+            limited = false;
+            break;
+          }
+          value = static_cast<int16_t>(value * 10 + (static_cast<signed char>(d) - '0'));
+          ++i;
+        }
+        if (!limited && d == '%' && value >= 2 && value <= 36) {
+          int radix = value;
+          int16_t result = 0;
+          char scratch;
+          for (;;) {
+            int e = src.get_char(&scratch);
+            int v = radix_digit(e);
+            if (v >= radix) {
+              src.push_back_char(e);
+              break;
+            }
+            result = static_cast<int16_t>(result * radix + v);
+          }
+          int_to_text(result, buf, n);
+          return DIGIT;
+        }
+        if (!limited) src.push_back_char(d);
+        buf[i] = 0;
+        return DIGIT;
+      }
+      buf[1] = 0;
+      kind = static_cast<signed char>(c);
+      if (c == '\n') kind = NEWLINE;
+      break;
+    }
+  }
+  if (buf[0] == '\n') ++cx.include.line_number[cx.include.include_level];
+  return kind;
+}
+
+}  // namespace ratfor

@@ -1,0 +1,2 @@
+// Placeholder until the unit tests of this stage are written.
+#include <gtest/gtest.h>

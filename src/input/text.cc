@@ -1,0 +1,47 @@
+// Small routines over NUL-terminated texts.
+#include "input/text.h"
+
+#include "input/chars.h"
+#include "input/tokens.h"
+
+namespace ratfor {
+
+int strings_equal(const char* a, const char* b) {
+  while (*a == *b) {
+    if (*a == 0) return 1;
+    ++a;
+    ++b;
+  }
+  return 0;
+}
+
+void copy_string_at(const char* src, int i, char* dst, int j) {
+  while ((dst[j++] = src[i++]) != 0) {
+  }
+}
+
+int is_all_digits(const char* s) {
+  if (*s == 0) return 0;
+  for (; *s; ++s)
+    if (char_class(*s) != DIGIT) return 0;
+  return 1;
+}
+
+int16_t parse_decimal(const char* s, int* index) {
+  int i = *index;
+  while (s[i] == ' ' || s[i] == '\t') ++i;
+  int16_t value = 0;
+  while (s[i] != 0 && char_class(s[i]) == DIGIT) {
+    value = static_cast<int16_t>(value * 10 + (static_cast<signed char>(s[i]) - '0'));
+    ++i;
+  }
+  *index = i;
+  return value;
+}
+
+void to_lower_case(char* s) {
+  for (; *s; ++s)
+    if (*s >= 'A' && *s <= 'Z') *s = static_cast<char>(*s - 'A' + 'a');
+}
+
+}  // namespace ratfor

@@ -1,0 +1,185 @@
+// Token reader: include statements, the end of include files, and the name
+// after the word function, on top of macro expansion.
+#include "input/token_reader.h"
+
+#include <cstring>
+
+#include "driver/context.h"
+#include "input/macros.h"
+#include "input/text.h"
+
+namespace ratfor {
+
+namespace {
+
+constexpr int kIncludeNameSize = 64;  // 63 characters and the terminator
+
+// An include statement's name, gathered token by token. A passed-through
+// include ('...') that outgrows the buffer is written as it comes, so that
+// no statement is held in memory whatever its length.
+struct IncludeName {
+  char text[kIncludeNameSize] = {};
+  int length = 0;
+  bool too_long = false;   // more than 63 characters were gathered
+  bool streaming = false;  // a long passed-through include being written
+
+  bool passed_through() const { return length >= 2 && text[1] == '\''; }
+
+  void add(Output& out, const char* token) {
+    for (; *token; ++token) {
+      if (streaming) {
+        out.out_char(*token);
+      } else if (length < kIncludeNameSize - 1) {
+        text[length++] = *token;
+      } else if (passed_through()) {
+        streaming = true;
+        start_line(out);
+        out.out_char(*token);
+      } else {
+        too_long = true;
+      }
+    }
+  }
+
+  void start_line(Output& out) {
+    text[length] = 0;
+    out.out_tab();
+    out.out_string("include");
+    out.out_string(text);
+  }
+};
+
+// Removes the innermost name from the name stack.
+void pop_name(IncludeState& inc) {
+  if (inc.file_names_length == 0) return;
+  --inc.file_names_length;
+  while (inc.file_names_length > 0 && inc.file_names[inc.file_names_length - 1] != 0)
+    --inc.file_names_length;
+}
+
+// Opens the named include file at the next level; false when it cannot.
+bool open_include(Context& cx, const IncludeName& name) {
+  IncludeState& inc = cx.include;
+  // Blanks at either end belong to the statement, not to the file's name.
+  const char* first = name.text;
+  const char* last = name.text + name.length;
+  while (first < last && *first == ' ') ++first;
+  while (last > first && last[-1] == ' ') --last;
+  std::string path(first, last);
+  std::unique_ptr<InputStream> stream = InputStream::open(path.c_str());
+  if (!stream) return false;
+  int level = ++inc.include_level;
+  inc.owned[level] = std::move(stream);
+  inc.input_file[level] = inc.owned[level].get();
+  inc.line_number[level] = 1;
+  inc.name_recorded[level] = name.length + inc.file_names_length <= IncludeState::kNamesSize - 2;
+  if (inc.name_recorded[level]) {
+    copy_string_at(name.text, 0, inc.file_names, inc.file_names_length);
+    inc.file_names_length += name.length + 1;
+  }
+  cx.chars.stream = inc.input_file[level];
+  return true;
+}
+
+// Acts on an include statement whose word include has just been read; returns
+// the kind of the token that ended the statement, read again, in `buf`.
+int read_include(Context& cx, char* buf, int n) {
+  IncludeState& inc = cx.include;
+  IncludeName name;
+  char token[kIncludeNameSize];
+  int kind;
+  for (;;) {
+    kind = expand_token(cx, token, kIncludeNameSize);
+    if (kind == NEWLINE || kind == ';' || kind == END_OF_FILE) break;
+    name.add(cx.out, token);
+  }
+  name.text[name.length] = 0;
+  int level = inc.include_level;
+  bool ended_by_line_end = kind == NEWLINE;
+  if (kind != END_OF_FILE) cx.chars.push_back_string(token);
+  // Reports of the statement name its own line; its line end is read again
+  // below and counted then, in this file.
+  if (ended_by_line_end) --inc.line_number[level];
+
+  bool opened = false;
+  if (name.streaming) {
+    cx.out.out_line_end();
+  } else if (name.passed_through()) {
+    name.start_line(cx.out);
+    cx.out.out_line_end();
+  } else if (inc.include_level >= IncludeState::kMaxLevel) {
+    cx.diag.syntax_error("includes nested too deeply.");
+  } else if (name.too_long || !open_include(cx, name)) {
+    cx.diag.syntax_error("can't open include.");
+  } else {
+    opened = true;
+  }
+
+  kind = expand_token(cx, buf, n);
+  if (ended_by_line_end && opened) {
+    --inc.line_number[level + 1];
+    ++inc.line_number[level];
+  }
+  return kind;
+}
+
+// Closes the include file that has ended and goes back to the one before.
+void end_of_file(Context& cx) {
+  IncludeState& inc = cx.include;
+  int level = inc.include_level;
+  if (level > 0) {
+    inc.closed_chars += inc.input_file[level]->consumed();
+    inc.owned[level].reset();
+    inc.input_file[level] = nullptr;
+    if (inc.name_recorded[level]) pop_name(inc);
+  }
+  inc.include_level = level - 1;
+  if (inc.include_level >= 0) cx.chars.stream = inc.input_file[inc.include_level];
+}
+
+}  // namespace
+
+uint64_t IncludeState::chars_read() const {
+  uint64_t total = closed_chars;
+  for (int level = 0; level <= include_level; ++level)
+    if (input_file[level]) total += input_file[level]->consumed();
+  return total;
+}
+
+int read_token(Context& cx, char* buf, int n) {
+  IncludeState& inc = cx.include;
+  for (;;) {
+    if (inc.include_level < 0) {
+      buf[0] = static_cast<char>(END_OF_FILE);
+      buf[1] = 0;
+      return END_OF_FILE;
+    }
+    int kind = expand_token(cx, buf, n);
+    for (;;) {
+      if (kind == END_OF_FILE) break;
+      if (strings_equal(buf, "function")) {
+        cx.chars.skip_blanks();
+        int name_kind = expand_token(cx, inc.function_name, kNameSize);
+        cx.chars.push_back_string(inc.function_name);
+        if (name_kind != WORD) cx.diag.syntax_error("missing function name.");
+        cx.chars.push_back_char(' ');
+        return kind;
+      }
+      if (!strings_equal(buf, "include")) return kind;
+      kind = read_include(cx, buf, n);
+    }
+    end_of_file(cx);
+  }
+}
+
+int read_nonblank_token(Context& cx, char* buf, int n) {
+  if (cx.include.include_level < 0) return read_token(cx, buf, n);
+  cx.chars.skip_blanks();
+  int kind;
+  do {
+    kind = read_token(cx, buf, n);
+  } while (kind == BLANK);
+  return kind;
+}
+
+}  // namespace ratfor

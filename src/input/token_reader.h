@@ -1,0 +1,41 @@
+// Token reader: the tokens that statement code sees. It acts on include
+// statements, passes over the end of include files, and remembers the name
+// that follows the word function.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "input/chars.h"
+#include "input/tokens.h"
+
+namespace ratfor {
+
+struct Context;
+
+/// The stack of open source files and the names of the open include files.
+struct IncludeState {
+  static constexpr int kMaxLevel = 6;        ///< deepest include level; 7 files in all
+  static constexpr int kNamesSize = 352;     ///< bytes of the name stack
+
+  int include_level = 0;                     ///< 0 the main source; -1 after its end
+  InputStream* input_file[kMaxLevel + 1] = {};
+  std::unique_ptr<InputStream> owned[kMaxLevel + 1];  ///< the include files' streams
+  int64_t line_number[kMaxLevel + 1] = {};
+  bool name_recorded[kMaxLevel + 1] = {};    ///< the level's name is on the name stack
+  char file_names[kNamesSize] = {};
+  int file_names_length = 0;
+  char function_name[kNameSize] = {};        ///< the word after the last word function
+  uint64_t closed_chars = 0;                 ///< characters read from files now closed
+
+  /// Characters read from all files so far.
+  uint64_t chars_read() const;
+};
+
+/// The next token, blanks included, with includes and function names handled.
+int read_token(Context& cx, char* buf, int n);
+
+/// The next token that is not a blank.
+int read_nonblank_token(Context& cx, char* buf, int n);
+
+}  // namespace ratfor

@@ -1,0 +1,129 @@
+// for: head at the open, increment kept for the foot.
+#include "translate/for_loop.h"
+
+#include <cstring>
+
+#include "driver/context.h"
+#include "input/text.h"
+#include "input/token_reader.h"
+#include "translate/plain.h"
+
+namespace ratfor {
+
+namespace {
+
+// Makes room for a new, empty increment text after the stored ones; a full
+// area ends the run.
+int open_increment(Context& cx) {
+  ForState& f = cx.fors;
+  ++f.for_depth;
+  int offset = f.innermost_offset();
+  if (offset >= ForState::kAreaSize) cx.diag.fatal_error("for clause too long.");
+  f.for_increments[offset] = 0;
+  return offset;
+}
+
+// Reads the increment up to the right parenthesis that closes the clause and
+// appends it to the text at `offset`.
+void read_increment(Context& cx, int offset) {
+  ForState& f = cx.fors;
+  char token[kTokenSize];
+  read_nonblank_token(cx, token, kTokenSize);
+  cx.chars.push_back_string(token);
+  int end = offset;
+  int depth = 0;
+  for (;;) {
+    int kind = read_token(cx, token, kTokenSize);
+    if (kind == '(') ++depth;
+    if (kind == ')' && --depth < 0) break;
+    if (kind == END_OF_FILE) {
+      cx.chars.push_back_string(token);
+      break;
+    }
+    if (kind == NEWLINE || kind == '_') continue;
+    int length = static_cast<int>(std::strlen(token));
+    if (end + length >= ForState::kAreaSize) cx.diag.fatal_error("for clause too long.");
+    copy_string_at(token, 0, f.for_increments, end);
+    end += length;
+  }
+}
+
+}  // namespace
+
+int ForState::innermost_offset() const {
+  int offset = 0;
+  for (int i = 1; i < for_depth && offset < kAreaSize; ++i)
+    offset += static_cast<int>(std::strlen(for_increments + offset)) + 1;
+  return offset;
+}
+
+void begin_for(Context& cx, int& current_label) {
+  Output& out = cx.out;
+  char token[kTokenSize];
+  int L = out.new_labels(3);
+  out.out_continue(0);
+  bool complete = false;
+  if (read_nonblank_token(cx, token, kTokenSize) != '(') {
+    cx.diag.syntax_error("missing left paren.");
+  } else {
+    if (read_nonblank_token(cx, token, kTokenSize) != ';') {
+      cx.chars.push_back_string(token);
+      out.out_tab();
+      copy_statement_rest(cx);
+      out.out_line_end();
+    }
+    if (read_nonblank_token(cx, token, kTokenSize) == ';') {
+      out.out_continue(L);
+      complete = true;
+    } else {
+      cx.chars.push_back_string(token);
+      out.out_number(L);
+      out.out_tab();
+      out.out_string("if(.not.(");
+      int depth = 0;
+      complete = true;
+      while (depth >= 0) {
+        int kind = read_token(cx, token, kTokenSize);
+        if (kind == ';') break;
+        if (kind == '(') ++depth;
+        if (kind == ')') --depth;
+        if (kind == END_OF_FILE) {
+          cx.chars.push_back_string(token);
+          complete = false;
+          break;
+        }
+        if (kind != NEWLINE && kind != '_') out.out_string(token);
+      }
+      if (complete) {
+        out.out_string("))");
+        out.out_goto(L + 2);
+        if (depth < 0) cx.diag.syntax_error("invalid for clause.");
+      }
+    }
+  }
+  // An abandoned for still gets an empty increment, so that its close by
+  // end_for matches what is stored.
+  int offset = open_increment(cx);
+  if (complete) read_increment(cx, offset);
+  current_label = L + 1;
+}
+
+void end_for(Context& cx, int label) {
+  Output& out = cx.out;
+  ForState& f = cx.fors;
+  out.after_jump = 0;
+  out.out_number(label);
+  if (f.for_depth > 0) {
+    const char* text = f.for_increments + f.innermost_offset();
+    if (text[0] != 0) {
+      out.out_tab();
+      out.out_string(text);
+      out.out_line_end();
+    }
+  }
+  out.out_goto(label - 1);
+  out.out_continue(label + 1);
+  if (f.for_depth > 0) --f.for_depth;
+}
+
+}  // namespace ratfor

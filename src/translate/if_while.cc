@@ -1,0 +1,42 @@
+// if, else and while.
+#include "translate/if_while.h"
+
+#include "driver/context.h"
+#include "translate/plain.h"
+
+namespace ratfor {
+
+void put_if_not_goto(Context& cx, int label) {
+  cx.out.out_tab();
+  cx.out.out_string("if(.not.");
+  copy_condition(cx);
+  cx.out.out_char(')');
+  cx.out.out_goto(label);
+}
+
+void begin_if(Context& cx, int& current_label) {
+  cx.out.after_jump = 0;
+  int L = cx.out.new_labels(2);
+  current_label = L;
+  put_if_not_goto(cx, L);
+}
+
+void begin_else(Context& cx, int label) {
+  cx.out.out_goto(label + 1);
+  cx.out.out_continue(label);
+}
+
+void begin_while(Context& cx, int& current_label) {
+  cx.out.out_continue(0);
+  int L = cx.out.new_labels(2);
+  cx.out.out_number(L);
+  put_if_not_goto(cx, L + 1);
+  current_label = L;
+}
+
+void end_while(Context& cx, int label) {
+  cx.out.out_goto(label);
+  cx.out.out_continue(label + 1);
+}
+
+}  // namespace ratfor

@@ -1,0 +1,59 @@
+// break, next and return.
+#include "translate/jumps.h"
+
+#include <cstdint>
+
+#include "driver/context.h"
+#include "input/text.h"
+#include "input/token_reader.h"
+#include "translate/kinds.h"
+#include "translate/parser.h"
+#include "translate/plain.h"
+
+namespace ratfor {
+
+void translate_break_next(Context& cx, const StatementStack& s, int kind) {
+  char token[kTokenSize];
+  int token_kind = read_nonblank_token(cx, token, kTokenSize);
+  int16_t levels = 0;
+  if (is_all_digits(token)) {
+    int index = 0;
+    levels = static_cast<int16_t>(parse_decimal(token, &index) - 1);
+  } else if (token_kind != ';' && token_kind != NEWLINE) {
+    cx.chars.push_back_string(token);
+  }
+  for (int i = s.stack_top; i >= 0; --i) {
+    int k = s.kind[i];
+    if (k != STMT_WHILE && k != STMT_DO && k != STMT_FOR && k != STMT_REPEAT) continue;
+    if (levels > 0) {
+      --levels;
+      continue;
+    }
+    cx.out.out_goto(kind == STMT_BREAK ? s.label[i] + 1 : s.label[i]);
+    cx.out.after_jump = 1;
+    return;
+  }
+  cx.diag.syntax_error(kind == STMT_BREAK ? "illegal break." : "illegal next.");
+}
+
+void translate_return(Context& cx) {
+  Output& out = cx.out;
+  char token[kTokenSize];
+  int kind = read_nonblank_token(cx, token, kTokenSize);
+  if (kind == '}') {
+    cx.chars.push_back_string(token);
+  } else if (kind != NEWLINE && kind != ';') {
+    cx.chars.push_back_string(token);
+    out.out_tab();
+    out.out_string(cx.include.function_name);
+    out.out_char('=');
+    copy_statement_rest(cx);
+    out.out_line_end();
+  }
+  out.out_tab();
+  out.out_string("return");
+  out.out_line_end();
+  out.after_jump = 1;
+}
+
+}  // namespace ratfor

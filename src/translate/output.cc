@@ -1,0 +1,72 @@
+// Fortran output lines and generated labels.
+#include "translate/output.h"
+
+#include "driver/diagnostics.h"
+
+namespace ratfor {
+
+namespace {
+constexpr std::size_t kFlushAt = 60 * 1024;
+}
+
+Output::Output() { buffer_.reserve(kFlushAt + kLastColumn + 2); }
+
+void Output::out_number(int value) {
+  char digits[12];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  while (n > 0) out_char(digits[--n]);
+}
+
+void Output::out_line_end() {
+  output_line[output_column++] = '\n';
+  buffer_.append(output_line, static_cast<std::size_t>(output_column));
+  output_column = 0;
+  if (buffer_.size() >= kFlushAt) flush();
+}
+
+void Output::continue_line() {
+  out_line_end();
+  for (int i = 0; i < 5; ++i) output_line[i] = ' ';
+  output_line[5] = kContinuationMark;
+  output_column = 6;
+}
+
+void Output::out_goto(int label) {
+  if (after_jump == 1) return;
+  out_tab();
+  out_string("goto ");
+  out_number(label);
+  out_line_end();
+}
+
+void Output::out_continue(int label) {
+  after_jump = 0;
+  if (label <= 0 && output_column == 0) return;
+  if (label > 0) out_number(label);
+  out_tab();
+  out_string("continue");
+  out_line_end();
+}
+
+int Output::new_labels(int count) {
+  int first = next_label;
+  if (first + count - 1 > kLastLabel) diag->fatal_error("too many labels.");
+  next_label += count;
+  return first;
+}
+
+void Output::flush() {
+  if (buffer_.empty()) return;
+  if (text) {
+    text->append(buffer_);
+  } else if (file) {
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file) != buffer_.size()) write_failed = true;
+  }
+  buffer_.clear();
+}
+
+}  // namespace ratfor

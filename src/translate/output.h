@@ -1,0 +1,70 @@
+// Fortran output lines and generated labels.
+//
+// One line is assembled at a time in fixed columns (label 1-5, continuation
+// mark in 6, text 7-72) and appended to a large buffer as soon as it is
+// complete; the buffer goes to the sink in big writes.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+
+namespace ratfor {
+
+struct Diagnostics;
+
+/// The output line, the label counter and the after-jump flag.
+struct Output {
+  static constexpr int kLastColumn = 72;
+  static constexpr int kFirstLabel = 23000;
+  static constexpr int kLastLabel = 99999;
+  static constexpr char kContinuationMark = '*';
+
+  Output();
+  Output(const Output&) = delete;
+  Output& operator=(const Output&) = delete;
+
+  /// Appends `c`; a full line is written first and a continuation line begun.
+  void out_char(char c) {
+    if (output_column >= kLastColumn) continue_line();
+    output_line[output_column++] = c;
+  }
+  /// Appends the characters of `s` up to its NUL.
+  void out_string(const char* s) {
+    for (; *s; ++s) out_char(*s);
+  }
+  /// Appends the decimal digits of `value` (0 to 99999).
+  void out_number(int value);
+  /// Pads with blanks so that the next character goes to column 7.
+  void out_tab() {
+    while (output_column < 6) output_line[output_column++] = ' ';
+  }
+  /// Writes the pending line with its newline and empties it.
+  void out_line_end();
+  /// Completes the statement with "goto label"; nothing while after_jump is 1.
+  void out_goto(int label);
+  /// Writes "label continue"; with label 0 only completes a pending line.
+  void out_continue(int label);
+  /// Hands out `count` consecutive labels; beyond 99999 the run ends.
+  int new_labels(int count);
+
+  /// Sends the buffered lines to the sink.
+  void flush();
+
+  char output_line[kLastColumn + 2] = {};
+  int output_column = 0;  ///< characters in output_line; 0 when none is pending
+  int next_label = kFirstLabel;
+  int after_jump = 0;     ///< the statement written last ends in a jump
+
+  std::FILE* file = nullptr;      ///< the sink, when it is a stream
+  std::string* text = nullptr;    ///< the sink, when a test reads the output back
+  bool write_failed = false;      ///< a write to the stream came up short
+  Diagnostics* diag = nullptr;
+
+ private:
+  void continue_line();
+
+  std::string buffer_;
+};
+
+}  // namespace ratfor

@@ -1,0 +1,174 @@
+// Parse loop and statement stack.
+#include "translate/parser.h"
+
+#include "driver/context.h"
+#include "input/text.h"
+#include "input/token_reader.h"
+#include "translate/for_loop.h"
+#include "translate/if_while.h"
+#include "translate/jumps.h"
+#include "translate/kinds.h"
+#include "translate/plain.h"
+#include "translate/repeat_do.h"
+#include "translate/string_decl.h"
+
+namespace ratfor {
+
+namespace {
+
+// The keyword of a word, by its whole text; STMT_OTHER when it is none.
+int keyword_kind(const char* t) {
+  switch (t[0]) {
+    case 'b': return strings_equal(t, "break") ? STMT_BREAK : STMT_OTHER;
+    case 'd': return strings_equal(t, "do") ? STMT_DO : STMT_OTHER;
+    case 'e': return strings_equal(t, "else") ? STMT_ELSE : STMT_OTHER;
+    case 'f': return strings_equal(t, "for") ? STMT_FOR : STMT_OTHER;
+    case 'i': return strings_equal(t, "if") ? STMT_IF : STMT_OTHER;
+    case 'n': return strings_equal(t, "next") ? STMT_NEXT : STMT_OTHER;
+    case 'r':
+      if (strings_equal(t, "repeat")) return STMT_REPEAT;
+      return strings_equal(t, "return") ? STMT_RETURN : STMT_OTHER;
+    case 's': return strings_equal(t, "string") ? STMT_STRING : STMT_OTHER;
+    case 'u': return strings_equal(t, "until") ? STMT_UNTIL : STMT_OTHER;
+    case 'w': return strings_equal(t, "while") ? STMT_WHILE : STMT_OTHER;
+    default: return STMT_OTHER;
+  }
+}
+
+bool opens_entry(int kind) {
+  switch (kind) {
+    case STMT_IF: case STMT_ELSE: case STMT_WHILE: case STMT_FOR:
+    case STMT_REPEAT: case STMT_DO: case STMT_LABEL: case STMT_LEFT_BRACE:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// Reads the next statement's first token, keeps it for the next
+// classification, and returns its kind.
+int look_ahead(Context& cx, char* buf) {
+  int kind = classify_statement(cx, buf);
+  keep_lookahead(cx, kind, buf);
+  return kind;
+}
+
+}  // namespace
+
+void keep_lookahead(Context& cx, int kind, const char* text) {
+  ParserState& p = cx.parser;
+  p.have_lookahead = true;
+  p.lookahead_kind = kind;
+  copy_string_at(text, 0, p.lookahead_text, 0);
+}
+
+int classify_statement(Context& cx, char* buf) {
+  ParserState& p = cx.parser;
+  if (p.have_lookahead) {
+    p.have_lookahead = false;
+    copy_string_at(p.lookahead_text, 0, buf, 0);
+    return p.lookahead_kind;
+  }
+  int kind;
+  do {
+    kind = read_nonblank_token(cx, buf, kTokenSize);
+  } while (kind == NEWLINE);
+  switch (kind) {
+    case END_OF_FILE: case STMT_SEMICOLON: case STMT_LEFT_BRACE: case STMT_RIGHT_BRACE:
+      return kind;
+    case DIGIT:
+      return STMT_LABEL;
+    default:
+      return keyword_kind(buf);
+  }
+}
+
+void close_statements(Context& cx, StatementStack& s, int next_kind) {
+  int c = s.stack_top;
+  while (c > 0) {
+    if (s.kind[c] == STMT_LEFT_BRACE) break;
+    if (s.kind[c] == STMT_IF && next_kind == STMT_ELSE) break;
+    switch (s.kind[c]) {
+      case STMT_IF:
+        cx.out.out_continue(s.label[c]);
+        break;
+      case STMT_ELSE:
+        if (c > 1) --c;  // the entry beneath is taken to be its if
+        cx.out.out_continue(s.label[c] + 1);
+        break;
+      case STMT_DO:
+        end_do(cx, s.label[c]);
+        break;
+      case STMT_WHILE:
+        end_while(cx, s.label[c]);
+        break;
+      case STMT_FOR:
+        end_for(cx, s.label[c]);
+        break;
+      case STMT_REPEAT:
+        end_repeat(cx, s.label[c], next_kind);
+        // An until consumed here is not what follows: classify what does.
+        if (next_kind == STMT_UNTIL) {
+          char token[kTokenSize];
+          next_kind = look_ahead(cx, token);
+        }
+        break;
+      default:  // a statement label: it belonged to the statement just closed
+        break;
+    }
+    --c;
+  }
+  s.stack_top = c;
+}
+
+void parse_statements(Context& cx) {
+  StatementStack s;
+  s.kind[0] = END_OF_FILE;
+  char statement_token[kTokenSize];
+  int& current_label = cx.parser.current_label;
+  int kind = classify_statement(cx, statement_token);
+  while (kind != END_OF_FILE) {
+    switch (kind) {
+      case STMT_IF: begin_if(cx, current_label); break;
+      case STMT_DO: begin_do(cx, current_label); break;
+      case STMT_WHILE: begin_while(cx, current_label); break;
+      case STMT_FOR: begin_for(cx, current_label); break;
+      case STMT_REPEAT: begin_repeat(cx, current_label); break;
+      case STMT_LABEL: translate_label(cx, statement_token); break;
+      case STMT_ELSE:
+        if (s.kind[s.stack_top] == STMT_IF)
+          begin_else(cx, s.label[s.stack_top]);
+        else
+          cx.diag.syntax_error("illegal else.");
+        break;
+      default: break;
+    }
+    if (opens_entry(kind)) {
+      if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");
+      ++s.stack_top;
+      s.kind[s.stack_top] = kind;
+      s.label[s.stack_top] = current_label;
+    } else {
+      switch (kind) {
+        case STMT_RIGHT_BRACE:
+          if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
+            --s.stack_top;
+          else
+            cx.diag.syntax_error("illegal right brace.");
+          break;
+        case STMT_OTHER: translate_other(cx, statement_token); break;
+        case STMT_BREAK:
+        case STMT_NEXT: translate_break_next(cx, s, kind); break;
+        case STMT_RETURN: translate_return(cx); break;
+        case STMT_STRING: translate_string(cx); break;
+        default: break;  // an empty statement, or an until that closes no repeat
+      }
+      int next_kind = look_ahead(cx, statement_token);
+      close_statements(cx, s, next_kind);
+    }
+    kind = classify_statement(cx, statement_token);
+  }
+  if (s.stack_top != 0) cx.diag.syntax_error("unexpected EOF.");
+}
+
+}  // namespace ratfor

@@ -1,0 +1,92 @@
+// Plain statements and conditions.
+#include "translate/plain.h"
+
+#include "driver/context.h"
+#include "input/token_reader.h"
+
+namespace ratfor {
+
+namespace {
+
+// Token kinds after which a statement goes on past the end of its line.
+bool continues_line(int kind) {
+  switch (kind) {
+    case ',': case '+': case '-': case '*': case '(':
+    case '&': case '|': case '!': case '=': case '_':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void translate_other(Context& cx, const char* first) {
+  cx.out.after_jump = 0;
+  cx.out.out_tab();
+  cx.out.out_string(first);
+  copy_statement_rest(cx);
+  cx.out.out_line_end();
+}
+
+void translate_label(Context& cx, const char* label) {
+  cx.out.after_jump = 0;
+  if (label[0] == '2' && label[1] == '3' && label[2] && label[3] && label[4] && !label[5])
+    cx.diag.syntax_error("warning: possible label conflict.");
+  cx.out.out_string(label);
+  cx.out.out_tab();
+}
+
+void copy_statement_rest(Context& cx) {
+  char token[kTokenSize];
+  char lookahead[kTokenSize];
+  int depth = 0;
+  for (;;) {
+    int kind = read_token(cx, token, kTokenSize);
+    if (kind == ';' || kind == NEWLINE) break;
+    if (kind == '{' || kind == '}') {
+      cx.chars.push_back_string(token);
+      break;
+    }
+    if (kind == END_OF_FILE) {
+      cx.diag.syntax_error("unexpected EOF.");
+      cx.chars.push_back_string(token);
+      break;
+    }
+    if (continues_line(kind)) {
+      while (read_token(cx, lookahead, kTokenSize) == NEWLINE) {
+      }
+      cx.chars.push_back_string(lookahead);
+      if (kind == '_') token[0] = 0;
+    }
+    if (kind == '(') ++depth;
+    if (kind == ')') --depth;
+    cx.out.out_string(token);
+    if (depth < 0) break;
+  }
+  if (depth != 0) cx.diag.syntax_error("unbalanced parentheses.");
+}
+
+void copy_condition(Context& cx) {
+  char token[kTokenSize];
+  if (read_nonblank_token(cx, token, kTokenSize) != '(') {
+    cx.diag.syntax_error("missing left paren.");
+    return;
+  }
+  cx.out.out_string(token);
+  int depth = 1;
+  while (depth > 0) {
+    int kind = read_token(cx, token, kTokenSize);
+    if (kind == ';' || kind == '{' || kind == '}' || kind == END_OF_FILE) {
+      cx.chars.push_back_string(token);
+      break;
+    }
+    if (kind == NEWLINE) token[0] = 0;
+    if (kind == '(') ++depth;
+    if (kind == ')') --depth;
+    cx.out.out_string(token);
+  }
+  if (depth != 0) cx.diag.syntax_error("missing parenthesis in condition.");
+}
+
+}  // namespace ratfor

@@ -1,0 +1,2 @@
+define(MAX,10)
+while (i > MAX) i = i - 1

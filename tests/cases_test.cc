@@ -1,0 +1,113 @@
+// End-to-end cases: every tests/cases/NAME.r is translated as a user runs
+// it, from a file on disk with the case folder as working directory (so that
+// include files under inc/ are found), and compared byte for byte with
+//   NAME.f    the expected Fortran (absent: no output),
+//   NAME.err  the expected reports (absent: none),
+//   NAME.status the expected exit status (absent: 1 when NAME.err has
+//             reports, else 0).
+// When NAME.out exists, the Fortran is also compiled with gfortran and run,
+// and the program must print exactly NAME.out.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "driver/translator.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kCases = RATFOR_CASES_DIR;
+
+bool read_file(const fs::path& path, std::string* text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  *text = s.str();
+  return true;
+}
+
+std::string read_stream(std::FILE* f) {
+  std::string text;
+  std::rewind(f);
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+  return text;
+}
+
+std::vector<std::string> case_names() {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(kCases))
+    if (entry.is_regular_file() && entry.path().extension() == ".r")
+      names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+class Case : public testing::TestWithParam<std::string> {};
+
+TEST_P(Case, TranslatesExactly) {
+  const std::string name = GetParam();
+  fs::path tmp = fs::temp_directory_path() / ("ratfor_case_" + name + "_" + std::to_string(::getpid()));
+  fs::create_directories(tmp);
+  std::string out_path = (tmp / (name + ".f")).string();
+
+  fs::path old_cwd = fs::current_path();
+  fs::current_path(kCases);
+  std::string source = name + ".r";
+  const char* argv[] = {"ratfor", source.c_str(), out_path.c_str()};
+  std::FILE* err = std::tmpfile();
+  ASSERT_NE(err, nullptr);
+  int status = ratfor::run_command_line(3, argv, stdout, err);
+  fs::current_path(old_cwd);
+
+  std::string output, expected_output, expected_err, status_text;
+  read_file(out_path, &output);
+  std::string diagnostics = read_stream(err);
+  std::fclose(err);
+  read_file(kCases / (name + ".f"), &expected_output);
+  read_file(kCases / (name + ".err"), &expected_err);
+  int expected_status = expected_err.empty() ? 0 : 1;
+  if (read_file(kCases / (name + ".status"), &status_text)) expected_status = std::atoi(status_text.c_str());
+
+  EXPECT_EQ(output, expected_output) << "Fortran of " << name;
+  EXPECT_EQ(diagnostics, expected_err) << "reports of " << name;
+  EXPECT_EQ(status, expected_status) << "exit status of " << name;
+
+  std::string expected_run;
+  if (read_file(kCases / (name + ".out"), &expected_run)) {
+    std::string exe = (tmp / name).string();
+    std::string compile = "gfortran -std=legacy -ffixed-form -w -o '" + exe + "' '" + out_path + "' 2>&1";
+    ASSERT_EQ(std::system(compile.c_str()), 0) << compile;
+    std::string run_out = (tmp / "run.txt").string();
+    std::string run = "cd '" + tmp.string() + "' && '" + exe + "' > '" + run_out + "' 2>&1";
+    EXPECT_EQ(std::system(run.c_str()), 0) << run;
+    std::string program_output;
+    read_file(run_out, &program_output);
+    EXPECT_EQ(program_output, expected_run) << "program output of " << name;
+  }
+  fs::remove_all(tmp);
+}
+
+std::string test_name(const testing::TestParamInfo<std::string>& info) {
+  std::string s = info.param;
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Case, testing::ValuesIn(case_names()), test_name);
+
+}  // namespace
