@@ -1,6 +1,13 @@
 // ratfor SOURCE [OUTPUT]: translates a Ratfor source into fixed-form Fortran.
+#include <csignal>
 #include <cstdio>
 
 #include "driver/translator.h"
 
-int main(int argc, char** argv) { return ratfor::run_command_line(argc, argv, stdout, stderr); }
+int main(int argc, char** argv) {
+#ifdef SIGPIPE
+  // A closed pipe is a write error that the run reports, not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
+#endif
+  return ratfor::run_command_line(argc, argv, stdout, stderr);
+}
