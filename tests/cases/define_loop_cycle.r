@@ -1,0 +1,5 @@
+y = 1
+define A B
+define B C
+define C A
+z = A

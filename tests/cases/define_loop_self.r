@@ -1,0 +1,3 @@
+y = 1
+define X X
+z = X

@@ -1,0 +1,2 @@
+include inc/include_self.r
+x = 1

@@ -1,0 +1,2 @@
+x = 1
+include inc/include_defs_z.r

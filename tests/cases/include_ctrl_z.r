@@ -1,0 +1,2 @@
+include inc/include_ctrl_z.r
+y = 2

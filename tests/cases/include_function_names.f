@@ -1,0 +1,3 @@
+      function f(x)
+      integer function f (x)
+      function g

@@ -1,0 +1,3 @@
+include inc/include_name_length_ok_ooooooooooooooooooooooooooooooooo.r
+include inc/include_name_length_long_llllllllllllllllllllllllllllllll.r and more words
+23001 y = 2

@@ -1,0 +1,1 @@
+include inc/include_open_brace.r

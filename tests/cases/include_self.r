@@ -1,0 +1,2 @@
+include inc/include_self.r
+z = 9

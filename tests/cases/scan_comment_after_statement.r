@@ -1,0 +1,2 @@
+x = 1
+# last line, no line end
