@@ -44,6 +44,22 @@ class InputStream {
     return get_slow();
   }
 
+  /// The unread bytes of the buffer: a scanner may take a run of them that
+  /// holds none of the bytes text mode changes (CR, 26, 255) and skip past it.
+  const unsigned char* pos() const { return p_; }
+  /// The end of the unread bytes of the buffer.
+  const unsigned char* limit() const { return end_; }
+  /// Marks the bytes before `p` as read.
+  void skip_to(const unsigned char* p) { p_ = p; }
+  /// Steps back over the byte just read when it is `c`, so that it is read
+  /// again; false when it cannot. Reading `c` pushed back, or reading it again
+  /// from the stream, gives the same characters from then on.
+  bool unread(char c) {
+    if (p_ <= start_ || p_[-1] != static_cast<unsigned char>(c)) return false;
+    --p_;
+    return true;
+  }
+
   /// Bytes taken from the stream so far; it grows whenever a character is read.
   uint64_t consumed() const { return base_ + static_cast<uint64_t>(p_ - start_); }
 

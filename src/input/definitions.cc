@@ -28,7 +28,13 @@ int DefinitionTable::hash_name(const char* name) {
   return bucket < 0 ? bucket + kBuckets : bucket;
 }
 
+uint64_t DefinitionTable::length_bit(const char* name) {
+  std::size_t n = std::strlen(name);
+  return uint64_t{1} << (n < 63 ? n : 63);
+}
+
 DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
+  if (!(entered_[static_cast<unsigned char>(name[0])] & length_bit(name))) return nullptr;
   for (DefinitionEntry* e = definition_table[hash_name(name)]; e; e = e->next)
     if (strings_equal(e->name, name)) return e;
   return nullptr;
@@ -54,6 +60,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
     delete e;
     return nullptr;
   }
+  entered_[static_cast<unsigned char>(name[0])] |= length_bit(name);
   int bucket = hash_name(e->name);
   e->next = definition_table[bucket];
   definition_table[bucket] = e;

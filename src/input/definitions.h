@@ -1,6 +1,8 @@
 // Definition table: names and their replacement texts, in 100 hashed chains.
 #pragma once
 
+#include <cstdint>
+
 namespace ratfor {
 
 /// One defined name with its replacement text.
@@ -28,6 +30,12 @@ struct DefinitionTable {
   DefinitionEntry* install_definition(const char* name, const char* text);
 
   DefinitionEntry* definition_table[kBuckets] = {};
+
+ private:
+  /// For each first byte, a bit per name length (63 for 63 and longer) of the
+  /// names entered: most words of a source are rejected by it without a hash.
+  static uint64_t length_bit(const char* name);
+  uint64_t entered_[256] = {};
 };
 
 /// A new heap copy of `text`, or null when memory runs out.

@@ -4,7 +4,7 @@
 #include "input/macros.h"
 
 #include "driver/context.h"
-#include "input/scanner.h"
+#include "input/expand.h"
 #include "input/text.h"
 
 namespace ratfor {
@@ -31,17 +31,18 @@ int lookup_definition(Context& cx, const char* name, char* text) {
   return 1;
 }
 
-int expand_token(Context& cx, char* buf, int n) {
+int expand_word(Context& cx, char* buf, int n) {
   char text[kDefinitionSize];
-  int kind = scan_token(cx, buf, n);
+  int kind = WORD;
   while (kind == WORD) {
-    if (!lookup_definition(cx, buf, text)) break;
-    if (text[0] == DEFINE_MARK) {
+    const DefinitionEntry* e = cx.defs.find_entry(buf);
+    if (!e) break;
+    if (e->text[0] == DEFINE_MARK) {
       getdef(cx, buf, n, text, kDefinitionSize);
       cx.defs.install_definition(buf, text);
     } else {
       count_expansion(cx);
-      cx.chars.push_back_string(text);
+      cx.chars.push_back_string(e->text);
     }
     kind = scan_token(cx, buf, n);
   }

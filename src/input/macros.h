@@ -17,7 +17,11 @@ struct MacroState {
 };
 
 /// The next token after expansion; a WORD comes back in lower case.
-int expand_token(Context& cx, char* buf, int n);
+/// (Defined inline in input/expand.h.)
+inline int expand_token(Context& cx, char* buf, int n);
+
+/// expand_token's work for a WORD just scanned into `buf`.
+int expand_word(Context& cx, char* buf, int n);
 
 /// Reads the rest of a define statement into `name` and `text`.
 void getdef(Context& cx, char* name, int name_size, char* text, int text_size);

@@ -1,4 +1,6 @@
-// Token scanner: one switch over the first character of a token.
+// Token scanner: one switch over the first character of a token. The inline
+// fast path in scanner.h takes the first character straight from the buffer
+// and comes here for everything but one-character tokens.
 #include "input/scanner.h"
 
 #include <cstdint>
@@ -23,6 +25,33 @@ struct WordChars {
 constexpr WordChars kWordChars;
 
 inline bool is_word_char(int c) { return kWordChars.table[static_cast<unsigned char>(c)]; }
+
+struct BlankChars {
+  bool table[256] = {};
+  constexpr BlankChars() { table[' '] = table['\t'] = true; }
+};
+constexpr BlankChars kBlankChars;
+
+// Fast paths for when nothing is pushed back: a run of characters of one
+// class is taken straight from the stream's buffer. Such runs never hold the
+// bytes that text mode changes, so they read exactly as get_char would.
+template <typename Table>
+int take_run(InputStream& s, char* buf, int i, int max, const Table& t) {
+  const unsigned char* p = s.pos();
+  const unsigned char* stop = s.limit();
+  if (stop - p > max - i) stop = p + (max - i);
+  while (p < stop && t.table[*p]) buf[i++] = static_cast<char>(*p++);
+  s.skip_to(p);
+  return i;
+}
+
+template <typename Table>
+void skip_run(InputStream& s, const Table& t) {
+  const unsigned char* p = s.pos();
+  const unsigned char* stop = s.limit();
+  while (p < stop && t.table[*p]) ++p;
+  s.skip_to(p);
+}
 
 // Value of a character as a digit of a radix number, or 99 when it is none.
 int radix_digit(int c) {
@@ -123,15 +152,20 @@ int scan_relational(Context& cx, char* buf) {
   return i - 1;
 }
 
-int scan_token(Context& cx, char* buf, int n) {
+int scan_token_slow(Context& cx, char* buf, int n) {
+  int c = cx.chars.get_char(&buf[0]);
+  return scan_rest(cx, buf, n, c);
+}
+
+int scan_rest(Context& cx, char* buf, int n, int c) {
   CharSource& src = cx.chars;
-  int c = src.get_char(&buf[0]);
   int kind;
   switch (c) {
     case ' ':
     case '\t': {
       char scratch;
       int k;
+      if (src.pushback_top < 0) skip_run(*src.stream, kBlankChars);
       do {
         k = src.get_char(&scratch);
       } while (k == ' ' || k == '\t');
@@ -162,6 +196,7 @@ int scan_token(Context& cx, char* buf, int n) {
       int k = char_class(c);
       if (k == LETTER) {
         int i = 1;
+        if (src.pushback_top < 0) i = take_run(*src.stream, buf, i, n - 2, kWordChars);
         while (i < n - 2) {
           int d = src.get_char(&buf[i]);
           if (!is_word_char(d)) {

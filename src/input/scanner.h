@@ -3,16 +3,73 @@
 // the relational and logical operators take their dotted Fortran form.
 #pragma once
 
-namespace ratfor {
+#include <cstdint>
 
-struct Context;
+#include "driver/context.h"
+
+namespace ratfor {
 
 /// Reads one raw token into `buf` of size `n` (words and numbers hold at most
 /// n - 2 characters, strings n - 1) and returns its kind; counts line ends.
-int scan_token(Context& cx, char* buf, int n);
+inline int scan_token(Context& cx, char* buf, int n);
+
+/// scan_token without its fast path.
+int scan_token_slow(Context& cx, char* buf, int n);
+
+/// The rest of scan_token once the first character `c` is in buf[0].
+int scan_rest(Context& cx, char* buf, int n, int c);
 
 /// Completes the operator whose first character is at buf[0]; returns the
 /// index of its last character (0 for a lone =).
 int scan_relational(Context& cx, char* buf);
+
+namespace scan_detail {
+
+enum : uint8_t { kRest, kSingle, kNewline, kSlow };
+
+// How a token that starts with a byte read from the buffer is scanned.
+struct StartClass {
+  uint8_t table[256] = {};
+  constexpr StartClass() {
+    for (int c = 0; c < 256; ++c) {
+      int k = char_class(c);
+      table[c] = kSingle;
+      if (k == LETTER || k == DIGIT) table[c] = kRest;
+    }
+    for (unsigned char c : {' ', '\t', '\'', '"', '#', '>', '<', '~', '!', '^', '=', '&', '|'})
+      table[c] = kRest;
+    table['\n'] = kNewline;
+    table['\r'] = table[26] = table[255] = kSlow;  // bytes that text mode changes
+  }
+};
+inline constexpr StartClass kStart;
+
+}  // namespace scan_detail
+
+inline int scan_token(Context& cx, char* buf, int n) {
+  using namespace scan_detail;
+  CharSource& src = cx.chars;
+  InputStream& in = *src.stream;
+  if (src.pushback_top >= 0) {
+    // The character that ended the last token, pushed back, is the byte
+    // just read: reading that byte again is the same.
+    if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return scan_token_slow(cx, buf, n);
+    src.pushback_top = -1;
+  }
+  const unsigned char* p = in.pos();
+  if (p >= in.limit()) return scan_token_slow(cx, buf, n);
+  unsigned char c = *p;
+  uint8_t start = kStart.table[c];
+  if (start == kSlow) return scan_token_slow(cx, buf, n);
+  in.skip_to(p + 1);
+  buf[0] = static_cast<char>(c);
+  if (start == kRest) return scan_rest(cx, buf, n, static_cast<signed char>(c));
+  buf[1] = 0;
+  if (start == kNewline) {
+    ++cx.include.line_number[cx.include.include_level];
+    return NEWLINE;
+  }
+  return static_cast<signed char>(c);
+}
 
 }  // namespace ratfor

@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "driver/context.h"
-#include "input/macros.h"
+#include "input/expand.h"
 #include "input/text.h"
 
 namespace ratfor {
@@ -157,6 +157,7 @@ int read_token(Context& cx, char* buf, int n) {
     int kind = expand_token(cx, buf, n);
     for (;;) {
       if (kind == END_OF_FILE) break;
+      if (kind != WORD || (buf[0] != 'f' && buf[0] != 'i')) return kind;
       if (strings_equal(buf, "function")) {
         cx.chars.skip_blanks();
         int name_kind = expand_token(cx, inc.function_name, kNameSize);
