@@ -63,9 +63,19 @@ int radix_digit(int c) {
 
 // Reads and drops characters up to and including the next line end; returns
 // NEWLINE, or END_OF_FILE when the input ends first.
+struct CommentChars {
+  bool table[256] = {};
+  constexpr CommentChars() {
+    for (int c = 0; c < 256; ++c) table[c] = true;
+    table['\n'] = table['\r'] = table[26] = table[255] = false;
+  }
+};
+constexpr CommentChars kCommentChars;
+
 int skip_comment(CharSource& src) {
   char c;
   for (;;) {
+    if (src.pushback_top < 0) skip_run(*src.stream, kCommentChars);
     int k = src.get_char(&c);
     if (k == '\n') return NEWLINE;
     if (k == END_OF_FILE) return END_OF_FILE;
