@@ -1,0 +1,11 @@
+      if(.not.(a))goto 23000
+      x = 1
+      goto 23001
+23000 continue
+      if(.not.(b))goto 23002
+      x = 2
+      goto 23003
+23002 continue
+      x = 3
+23003 continue
+23001 continue

@@ -1,0 +1,1 @@
+if (a) x = 1 else x = 2

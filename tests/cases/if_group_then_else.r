@@ -1,0 +1,12 @@
+if (a)
+
+  {
+  x = 1
+  y = 2
+  }
+
+# the other way
+   
+else {
+  x = 3
+}

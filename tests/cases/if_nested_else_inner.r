@@ -1,0 +1,2 @@
+if (a) if (b) x = 1
+else x = 2

@@ -1,0 +1,3 @@
+      if(.not.(a .eq. b))goto 23000
+      x = 1
+23000 continue

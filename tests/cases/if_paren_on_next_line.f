@@ -1,0 +1,4 @@
+      if(.not.)goto 23000
+      (a)
+23000 continue
+      x = 1

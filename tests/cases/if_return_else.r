@@ -1,0 +1,1 @@
+if (a) return; else x = 1

@@ -1,0 +1,6 @@
+repeat {
+  x = x + 1
+  if (x > 10)
+    break
+}
+y = x

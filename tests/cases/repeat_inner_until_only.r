@@ -1,0 +1,5 @@
+repeat
+  repeat
+    x = x + 1
+  until (x > 5)
+y = 1

@@ -1,0 +1,3 @@
+10 repeat
+  x = x + 1
+until (x > 10)

@@ -1,0 +1,7 @@
+23000 continue
+23003 continue
+      x = x + 1
+23004 if(.not.(x .gt. 5))goto 23003
+23005 continue
+23001 if(.not.(y .gt. 3))goto 23000
+23002 continue

@@ -1,0 +1,6 @@
+repeat {
+  x = x + 1
+}
+y = 1
+until (x > 3)
+z = 2

@@ -1,0 +1,1 @@
+while (a) { x = 1; break }
