@@ -1,0 +1,5 @@
+for (;;) {
+  call get(x)
+  if (x < 0)
+    break
+}

@@ -1,0 +1,6 @@
+      i = 1
+23000 if(.not.(i .le. n))goto 23002
+      x = 2
+23001 i = i + 1
+      goto 23000
+23002 continue

@@ -1,0 +1,5 @@
+while (a) { break }
+while (b) {
+  x = 1
+  10 break
+}

@@ -1,0 +1,10 @@
+while (a) {
+  break; next
+}
+while (b) {
+  next
+  return
+}
+repeat {
+  return; break
+}
