@@ -1,0 +1,3 @@
+      if(.not.(a))goto 23000
+      x = 1
+23000 continue

@@ -1,0 +1,2 @@
+define EOS 0
+string msg 'twenty-six letters a to z'
