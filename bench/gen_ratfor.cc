@@ -69,6 +69,8 @@ constexpr int kLabelBudget = 77000 - 400;
 constexpr int kMaxEntries = 96;
 // Bytes of increment text the open for statements may take (200 in all).
 constexpr int kForBytes = 190;
+// Defined names of a source outside the defines mode.
+constexpr size_t kMaxNames = 150;
 
 const std::vector<std::string> kVars = {
     "i", "j", "k", "n", "m", "x", "y", "z", "t", "ch", "sum", "total", "count",
@@ -843,6 +845,13 @@ class Generator {
   /// A define of a constant, an expression over earlier constants, or (in the
   /// defines mode) an alias for a variable.
   void definition() {
+    if (mode_ != Mode::kDefines && consts_.size() >= kMaxNames) {
+      // A large source re-states the definitions it shares (as include files
+      // of many sources would) rather than making ever more names, so that
+      // the table is the same size at 1 MiB and at 100 MiB.
+      define(rng_.pick(leaf_consts_), std::to_string(rng_.range(1, 4096)), rng_.chance(60));
+      return;
+    }
     std::string name = define_name();
     int r = rng_.below(100);
     std::string text;
