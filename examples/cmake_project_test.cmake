@@ -1,0 +1,93 @@
+# cmake_project_test.cmake: installs the translator from BUILD_DIR into a
+# scratch prefix, builds a copy of the example project cmake-project/
+# against it with find_package(Ratfor), and checks what a user relies on:
+#
+# - the installed tree holds the translator, its CMake package and the
+#   manual page;
+# - the program builds and prints roman.expected;
+# - a build with nothing changed translates nothing;
+# - a change in limits.r, included only through romandefs.r, translates both
+#   sources again and the program shows the new value;
+# - a source with a diagnostic fails the build and leaves no .f file behind,
+#   and the build succeeds again once the source is mended.
+#
+#   cmake -DBUILD_DIR=<ratfor build> -DCONFIG=<config> -DGENERATOR=<generator>
+#         -DFORTRAN=<compiler> -DPROJECT=<examples/cmake-project>
+#         -DWORK=<scratch dir> -P cmake_project_test.cmake
+cmake_minimum_required(VERSION 3.20)
+
+function(run what)
+  execute_process(COMMAND ${ARGN}
+    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(run_output "${output}" PARENT_SCOPE)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${what} failed (${status}):\n${output}")
+  endif()
+endfunction()
+
+function(build what)
+  run("${what}" "${CMAKE_COMMAND}" --build "${WORK}/build")
+  set(run_output "${run_output}" PARENT_SCOPE)
+endfunction()
+
+function(expect_output expected)
+  run("the program" "${WORK}/build/roman")
+  if(NOT run_output STREQUAL expected)
+    message(FATAL_ERROR "the program printed:\n${run_output}\nexpected:\n${expected}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${WORK}")
+set(prefix "${WORK}/prefix")
+run("cmake --install" "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${CONFIG}"
+    --prefix "${prefix}")
+foreach(installed bin/ratfor share/ratfor/cmake/Ratfor.cmake
+        share/ratfor/cmake/RatforConfig.cmake share/ratfor/cmake/RatforConfigVersion.cmake
+        share/man/man1/ratfor.1)
+  if(NOT EXISTS "${prefix}/${installed}")
+    message(FATAL_ERROR "cmake --install did not install ${installed}")
+  endif()
+endforeach()
+
+file(COPY "${PROJECT}/" DESTINATION "${WORK}/src")
+run("configuring the example project" "${CMAKE_COMMAND}" -S "${WORK}/src" -B "${WORK}/build"
+    -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_Fortran_COMPILER=${FORTRAN}")
+build("building the example project")
+file(READ "${PROJECT}/roman.expected" expected)
+expect_output("${expected}")
+
+build("building again")
+if(run_output MATCHES "Translating")
+  message(FATAL_ERROR "a build with nothing changed translated again:\n${run_output}")
+endif()
+
+file(READ "${WORK}/src/limits.r" limits)
+string(REPLACE "define(STEP, 997)" "define(STEP, 1000)" limits "${limits}")
+file(WRITE "${WORK}/src/limits.r" "${limits}")
+build("building after a change in limits.r")
+foreach(source main.r roman.r)
+  if(NOT run_output MATCHES "Translating Ratfor source ${source}")
+    message(FATAL_ERROR "a change in limits.r did not translate ${source} again:\n${run_output}")
+  endif()
+endforeach()
+string(REPLACE "every  997th" "every 1000th" expected "${expected}")
+string(REGEX REPLACE "\n   998[^\n]*\n  1995[^\n]*\n  2992[^\n]*\n  3989[^\n]*\n"
+       "\n  1001  MI\n  2001  MMI\n  3001  MMMI\n" expected "${expected}")
+expect_output("${expected}")
+
+file(READ "${WORK}/src/main.r" main)
+file(APPEND "${WORK}/src/main.r" "      else\n")
+execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build"
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+if(status EQUAL 0)
+  message(FATAL_ERROR "a source with a diagnostic did not fail the build:\n${output}")
+endif()
+if(NOT output MATCHES "error at line [0-9]+: \n      illegal else\\.")
+  message(FATAL_ERROR "the build did not show the translator's diagnostic:\n${output}")
+endif()
+if(EXISTS "${WORK}/build/main.f")
+  message(FATAL_ERROR "a failed translation left main.f behind")
+endif()
+file(WRITE "${WORK}/src/main.r" "${main}")
+build("building after the source is mended")
+expect_output("${expected}")
