@@ -1,0 +1,2 @@
+# a bound
+define LIMIT 9
