@@ -1,0 +1,2 @@
+include inc/ctl_limit.r
+  if (x > LIMIT) x = LIMIT

@@ -1,0 +1,2 @@
+if (a { x = 1 }
+while (b; y = 2

@@ -1,0 +1,6 @@
+10    if(.not.(a))goto 23000
+      x = 1
+      goto 23001
+23000 continue
+      y = 2
+23001 continue

@@ -1,0 +1,2 @@
+include inc/ctl_jump.r
+y = 2

@@ -1,0 +1,9 @@
+while (a)
+  break
+}
+while (b)
+  next
+}
+if (c)
+  return
+}

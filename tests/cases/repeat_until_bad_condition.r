@@ -1,0 +1,4 @@
+repeat
+  x = x + 1
+until x
+y = 1

@@ -1,0 +1,2 @@
+      integer buf(80)
+      data buf(1)/eos/

@@ -1,0 +1,2 @@
+define(MAXLINE, 80)
+string buf(MAXLINE) ''
