@@ -1,2 +1,118 @@
-// Placeholder until the unit tests of this stage are written.
+// Diagnostics: the two-line report, the line it names, and int_to_text.
+#include "driver/diagnostics.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "driver/context.h"
+#include "driver/translator.h"
+
+namespace ratfor {
+namespace {
+
+struct Reports {
+  Reports() : stream(""), cx(&stream) { cx.diag.text = &text; }
+  InputStream stream;
+  Context cx;
+  std::string text;
+};
+
+TEST(SyntaxError, WritesTwoLinesAndTranslationGoesOn) {
+  Reports r;
+  EXPECT_FALSE(r.cx.diag.any);
+  r.cx.diag.syntax_error("illegal else.");
+  EXPECT_EQ(r.text, "error at line 1: \n      illegal else.\n");
+  EXPECT_TRUE(r.cx.diag.any);
+
+  r.cx.include.line_number[0] = 12;
+  r.cx.diag.syntax_error("warning: possible label conflict.");
+  EXPECT_EQ(r.text,
+            "error at line 1: \n      illegal else.\n"
+            "error at line 12: \n      warning: possible label conflict.\n");
+}
+
+TEST(SyntaxError, NamesTheMainSourcesLineOnceItHasEnded) {
+  Reports r;
+  r.cx.include.line_number[0] = 7;
+  r.cx.include.include_level = -1;
+  r.cx.diag.syntax_error("unexpected EOF.");
+  EXPECT_EQ(r.text, "error at line 7: \n      unexpected EOF.\n");
+}
+
+TEST(SyntaxError, LineNumbersAreNotCutTo16Bits) {
+  Reports r;
+  r.cx.include.line_number[0] = 70000;
+  r.cx.diag.syntax_error("unbalanced parentheses.");
+  EXPECT_EQ(r.text, "error at line 70000: \n      unbalanced parentheses.\n");
+}
+
+TEST(SyntaxError, GoesToTheStreamAndTheTextAlike) {
+  Reports r;
+  std::FILE* f = std::tmpfile();
+  ASSERT_NE(f, nullptr);
+  r.cx.diag.file = f;
+  r.cx.diag.syntax_error("missing quote.");
+  std::rewind(f);
+  char buf[100] = {};
+  std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+  std::fclose(f);
+  EXPECT_EQ(std::string(buf, n), r.text);
+  EXPECT_EQ(r.text, "error at line 1: \n      missing quote.\n");
+}
+
+TEST(FatalError, ReportsThenEndsTheTranslation) {
+  Reports r;
+  r.cx.include.line_number[0] = 3;
+  EXPECT_THROW(r.cx.diag.fatal_error("definition too long."), FatalExit);
+  EXPECT_EQ(r.text, "error at line 3: \n      definition too long.\n");
+  EXPECT_TRUE(r.cx.diag.any);
+}
+
+TEST(FatalError, KeepsTheLinesWrittenSoFar) {
+  TranslationResult t = translate_text("x = 1\ny = 2\ndefine(X 1)\nz = 3\n");
+  EXPECT_EQ(t.output, "      x = 1\n      y = 2\n");
+  EXPECT_EQ(t.diagnostics, "error at line 3: \n      missing comma in define.\n");
+  EXPECT_EQ(t.status, 1);
+}
+
+TEST(TranslateText, StatusIsZeroOnlyWithoutReports) {
+  TranslationResult clean = translate_text("x = 1\n");
+  EXPECT_EQ(clean.output, "      x = 1\n");
+  EXPECT_EQ(clean.diagnostics, "");
+  EXPECT_EQ(clean.status, 0);
+  TranslationResult warned = translate_text("23000 x = 1\n");
+  EXPECT_EQ(warned.output, "23000 x = 1\n");
+  EXPECT_EQ(warned.diagnostics, "error at line 1: \n      warning: possible label conflict.\n");
+  EXPECT_EQ(warned.status, 1);
+  TranslationResult empty = translate_text("");
+  EXPECT_EQ(empty.output, "");
+  EXPECT_EQ(empty.status, 0);
+}
+
+TEST(IntToText, DigitsSignAndSize) {
+  struct Case {
+    int value;
+    int size;
+    const char* text;
+    int last;
+  };
+  const Case cases[] = {
+      {0, 10, "0", 0},         {-45, 10, "-45", 2},  {-32768, 10, "-32768", 5}, {32767, 10, "32767", 4},
+      {987, 4, "87", 1},       {-987, 4, "-87", 2},  {255, 10, "255", 2},       {7, 3, "7", 0},
+      {-1, 10, "-1", 1},       {12345, 6, "2345", 3}, {-12345, 6, "-2345", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.size) + " bytes");
+    char buf[16];
+    std::memset(buf, '@', sizeof buf);
+    EXPECT_EQ(int_to_text(c.value, buf, c.size), c.last);
+    EXPECT_STREQ(buf, c.text);
+    for (int i = c.size; i < static_cast<int>(sizeof buf); ++i) EXPECT_EQ(buf[i], '@');
+  }
+}
+
+}  // namespace
+}  // namespace ratfor

@@ -3,12 +3,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "driver/context.h"
 
 namespace ratfor {
 namespace {
+
+// Every character of `s` until the end of input, as read by get().
+std::string read_all(InputStream& s) {
+  std::string out;
+  for (int c; (c = s.get()) != END_OF_FILE;) out += static_cast<char>(c);
+  return out;
+}
+
+// A stream over a temporary file holding `text`.
+InputStream file_stream(const std::string& text) {
+  std::FILE* f = std::tmpfile();
+  EXPECT_NE(f, nullptr);
+  std::fwrite(text.data(), 1, text.size(), f);
+  std::rewind(f);
+  return InputStream(f);
+}
 
 TEST(InputStream, ReadsTextMode) {
   std::string text("a\r\nb\rc", 6);
@@ -22,6 +39,50 @@ TEST(InputStream, ReadsTextMode) {
   EXPECT_EQ(s.get(), END_OF_FILE);
 }
 
+TEST(InputStream, CtrlZAndByte255EndTheFileForGood) {
+  struct Case {
+    std::string text;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"A\xff" "B", "A"},
+      {"A\x1a" "B\n", "A"},
+      {"\x1a", ""},
+      {"ab\r", "ab\r"},
+      {"\r\r\n\n\r", "\r\n\n\r"},
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+      {"\x80\xfe", "\x80\xfe"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    InputStream memory(c.text);
+    EXPECT_EQ(read_all(memory), c.read);
+    EXPECT_EQ(memory.get(), END_OF_FILE);
+    InputStream file = file_stream(c.text);
+    EXPECT_EQ(read_all(file), c.read);
+    EXPECT_EQ(file.get(), END_OF_FILE);
+  }
+}
+
+TEST(InputStream, TextModeHoldsAcrossFileBlocks) {
+  // A CR LF pair, a lone CR and a Ctrl-Z each split by a 64 KiB block boundary.
+  const std::string pad(64 * 1024 - 1, 'x');
+  InputStream crlf = file_stream(pad + "\r\ny");
+  EXPECT_EQ(read_all(crlf), pad + "\ny");
+  InputStream cr = file_stream(pad + "\ry");
+  EXPECT_EQ(read_all(cr), pad + "\ry");
+  InputStream cr_last = file_stream(pad + "\r");
+  EXPECT_EQ(read_all(cr_last), pad + "\r");
+  InputStream ctrl_z = file_stream(pad + "y\x1a" "z");
+  EXPECT_EQ(read_all(ctrl_z), pad + "y");
+  EXPECT_EQ(ctrl_z.get(), END_OF_FILE);
+}
+
+TEST(InputStream, OpenRefusesMissingFilesAndDirectories) {
+  EXPECT_EQ(InputStream::open("/nonexistent/ratfor/source.r"), nullptr);
+  EXPECT_EQ(InputStream::open("/"), nullptr);
+}
+
 TEST(CharSource, PushedBackStringComesFirst) {
   InputStream s("z");
   Context cx(&s);
@@ -31,6 +92,92 @@ TEST(CharSource, PushedBackStringComesFirst) {
   EXPECT_EQ(cx.chars.get_char(&c), 'b');
   EXPECT_EQ(cx.chars.get_char(&c), 'c');
   EXPECT_EQ(cx.chars.get_char(&c), 'z');
+}
+
+TEST(CharSource, PushedBackCharactersComeBackLastFirst) {
+  InputStream s("");
+  Context cx(&s);
+  cx.chars.push_back_string("");
+  EXPECT_EQ(cx.chars.pushback_top, -1);
+  cx.chars.push_back_char('x');
+  cx.chars.push_back_char('y');
+  char c = 0;
+  EXPECT_EQ(cx.chars.get_char(&c), 'y');
+  EXPECT_EQ(c, 'y');
+  EXPECT_EQ(cx.chars.get_char(&c), 'x');
+  EXPECT_EQ(cx.chars.get_char(&c), END_OF_FILE);
+  EXPECT_EQ(c, '\xff');
+  EXPECT_EQ(cx.chars.get_char(&c), END_OF_FILE);
+}
+
+TEST(CharSource, EndOfInputAndHighBytesSurviveAPushBack) {
+  InputStream s("q");
+  Context cx(&s);
+  char c = 0;
+  cx.chars.push_back_char(END_OF_FILE);
+  cx.chars.push_back_char(-56);  // the byte 200
+  EXPECT_EQ(cx.chars.get_char(&c), -56);
+  EXPECT_EQ(c, '\xc8');
+  EXPECT_EQ(cx.chars.get_char(&c), END_OF_FILE);
+  EXPECT_EQ(c, '\xff');
+  EXPECT_EQ(cx.chars.get_char(&c), 'q');
+}
+
+TEST(CharSource, ThreeHundredCharactersFitAndOneMoreEndsTheRun) {
+  InputStream s("");
+  Context cx(&s);
+  std::string reports;
+  cx.diag.text = &reports;
+  for (int i = 0; i < CharSource::kPushbackSize; ++i) cx.chars.push_back_char('a' + i % 26);
+  EXPECT_EQ(cx.chars.pushback_top, 299);
+  EXPECT_EQ(reports, "");
+  EXPECT_THROW(cx.chars.push_back_char('!'), FatalExit);
+  EXPECT_EQ(reports, "error at line 1: \n      too many characters pushed back.\n");
+  EXPECT_EQ(cx.chars.pushback_top, 299);  // the character is not stored
+
+  // A read makes room for exactly one more.
+  InputStream s2("");
+  Context cx2(&s2);
+  std::string reports2;
+  cx2.diag.text = &reports2;
+  for (int i = 0; i < CharSource::kPushbackSize; ++i) cx2.chars.push_back_char('a');
+  char c;
+  cx2.chars.get_char(&c);
+  cx2.chars.push_back_char('b');
+  EXPECT_EQ(cx2.chars.get_char(&c), 'b');
+  EXPECT_EQ(reports2, "");
+}
+
+TEST(CharSource, SkipBlanksPushesBackWhatEndsThem) {
+  InputStream s(" \t \tx");
+  Context cx(&s);
+  cx.chars.skip_blanks();
+  char c;
+  EXPECT_EQ(cx.chars.get_char(&c), 'x');
+
+  // At the end of input the end itself is pushed back.
+  InputStream e("  \t");
+  Context cxe(&e);
+  cxe.chars.skip_blanks();
+  EXPECT_EQ(cxe.chars.pushback_top, 0);
+  EXPECT_EQ(cxe.chars.pushback_buffer[0], '\xff');
+  EXPECT_EQ(cxe.chars.get_char(&c), END_OF_FILE);
+
+  // A line end is not a blank.
+  InputStream n(" \n ");
+  Context cxn(&n);
+  cxn.chars.skip_blanks();
+  EXPECT_EQ(cxn.chars.get_char(&c), '\n');
+}
+
+TEST(CharClass, LettersDigitsAndEverythingElse) {
+  for (int c : {97, 122, 65, 90, 1}) EXPECT_EQ(char_class(c), LETTER) << c;
+  for (int c : {48, 57, 2}) EXPECT_EQ(char_class(c), DIGIT) << c;
+  for (int c : {47, 58, 64, 91, 96, 123, 95, 0, 3, 32}) EXPECT_EQ(char_class(c), c) << c;
+  EXPECT_EQ(char_class(200), -56);
+  EXPECT_EQ(char_class(-56), -56);
+  EXPECT_EQ(char_class(255), -1);
+  EXPECT_EQ(char_class(256 + 'a'), LETTER);  // only the low 8 bits count
 }
 
 }  // namespace

@@ -1,2 +1,186 @@
-// Placeholder until the unit tests of this stage are written.
+// Fortran output lines: columns, continuation lines, the after-jump flag and labels.
+#include "translate/output.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "driver/context.h"
+
+namespace ratfor {
+namespace {
+
+struct Lines {
+  Lines() : stream(""), cx(&stream) {
+    cx.out.text = &text;
+    cx.diag.text = &reports;
+  }
+  // What has been written so far.
+  const std::string& written() {
+    cx.out.flush();
+    return text;
+  }
+  InputStream stream;
+  Context cx;
+  std::string text;
+  std::string reports;
+};
+
+TEST(Output, CallTable) {
+  struct Row {
+    const char* what;
+    std::function<void(Output&)> calls;
+    std::string lines;
+    int after_jump;
+  };
+  const std::vector<Row> rows = {
+      {"continue with a label", [](Output& o) { o.out_continue(23001); }, "23001 continue\n", 0},
+      {"labelled test and goto",
+       [](Output& o) {
+         o.out_number(23000);
+         o.out_tab();
+         o.out_string("if(.not.(x))");
+         o.out_goto(23002);
+       },
+       "23000 if(.not.(x))goto 23002\n", 0},
+      {"plain statement",
+       [](Output& o) {
+         o.out_tab();
+         o.out_string("i=i+1");
+         o.out_line_end();
+       },
+       "      i=i+1\n", 0},
+      {"continue 0 on an empty line",
+       [](Output& o) {
+         o.after_jump = 1;
+         o.out_continue(0);
+       },
+       "", 0},
+      {"continue 0 after a user label",
+       [](Output& o) {
+         o.out_string("10");
+         o.out_tab();
+         o.out_continue(0);
+       },
+       "10    continue\n", 0},
+      {"goto after a jump",
+       [](Output& o) {
+         o.after_jump = 1;
+         o.out_goto(23005);
+       },
+       "", 1},
+      {"continue after a jump clears the flag",
+       [](Output& o) {
+         o.after_jump = 1;
+         o.out_continue(23004);
+       },
+       "23004 continue\n", 0},
+      {"goto after a label",
+       [](Output& o) {
+         o.out_string("10");
+         o.out_goto(23000);
+       },
+       "10    goto 23000\n", 0},
+      {"a long label pushes the text on",
+       [](Output& o) {
+         o.out_string("1234567");
+         o.out_tab();
+         o.out_string("x");
+         o.out_line_end();
+       },
+       "1234567x\n", 0},
+      {"numbers",
+       [](Output& o) {
+         o.out_tab();
+         o.out_number(0);
+         o.out_char(' ');
+         o.out_number(32767);
+         o.out_char(' ');
+         o.out_number(32768);
+         o.out_char(' ');
+         o.out_number(99999);
+         o.out_line_end();
+       },
+       "      0 32767 32768 99999\n", 0},
+      {"a percent sign is written as it is",
+       [](Output& o) {
+         o.out_tab();
+         o.out_string("s = '100%d'");
+         o.out_line_end();
+       },
+       "      s = '100%d'\n", 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    Lines l;
+    row.calls(l.cx.out);
+    EXPECT_EQ(l.written(), row.lines);
+    EXPECT_EQ(l.cx.out.after_jump, row.after_jump);
+    EXPECT_EQ(l.cx.out.output_column, 0);
+  }
+}
+
+TEST(Output, BreaksTheLineWhenThe73rdCharacterArrives) {
+  const std::string text66(66, 'a');
+  Lines exact;
+  exact.cx.out.out_tab();
+  exact.cx.out.out_string(text66.c_str());
+  exact.cx.out.out_line_end();
+  EXPECT_EQ(exact.written(), "      " + text66 + "\n");
+
+  Lines one_more;
+  one_more.cx.out.out_tab();
+  one_more.cx.out.out_string((text66 + "b").c_str());
+  EXPECT_EQ(one_more.cx.out.output_column, 7);
+  one_more.cx.out.out_line_end();
+  EXPECT_EQ(one_more.written(), "      " + text66 + "\n     *b\n");
+
+  // 140 characters: 66 on the first line, 66 on the first continuation, 8 on the next.
+  std::string text140;
+  for (int i = 0; i < 140; ++i) text140 += static_cast<char>('a' + i % 26);
+  Lines three;
+  three.cx.out.out_tab();
+  three.cx.out.out_string(text140.c_str());
+  three.cx.out.out_line_end();
+  EXPECT_EQ(three.written(), "      " + text140.substr(0, 66) + "\n     *" + text140.substr(66, 66) +
+                                 "\n     *" + text140.substr(132) + "\n");
+
+  // The break falls wherever the 73rd character does, inside a number too.
+  Lines number;
+  number.cx.out.out_tab();
+  number.cx.out.out_string(std::string(64, 'g').c_str());
+  number.cx.out.out_goto(23000);
+  EXPECT_EQ(number.written(), "      " + std::string(64, 'g') + "go\n     *to 23000\n");
+}
+
+TEST(Output, HandsOutLabelsInBlocks) {
+  Lines l;
+  EXPECT_EQ(l.cx.out.new_labels(3), 23000);
+  EXPECT_EQ(l.cx.out.new_labels(2), 23003);
+  EXPECT_EQ(l.cx.out.next_label, 23005);
+
+  // Past the 16-bit range the labels keep their five digits.
+  l.cx.out.next_label = 32767;
+  EXPECT_EQ(l.cx.out.new_labels(2), 32767);
+  EXPECT_EQ(l.cx.out.new_labels(1), 32769);
+  EXPECT_EQ(l.reports, "");
+}
+
+TEST(Output, NoLabelAbove99999) {
+  Lines l;
+  l.cx.out.next_label = 99997;
+  EXPECT_EQ(l.cx.out.new_labels(3), 99997);  // the last one is 99999
+  EXPECT_EQ(l.reports, "");
+  EXPECT_THROW(l.cx.out.new_labels(1), FatalExit);
+  EXPECT_EQ(l.reports, "error at line 1: \n      too many labels.\n");
+
+  Lines block;
+  block.cx.out.next_label = 99998;
+  EXPECT_THROW(block.cx.out.new_labels(3), FatalExit);  // would end at 100000
+  EXPECT_EQ(block.reports, "error at line 1: \n      too many labels.\n");
+}
+
+}  // namespace
+}  // namespace ratfor

@@ -1,0 +1,61 @@
+// Small text routines: equality, digit tests and wrapping decimal parsing.
+#include "input/text.h"
+
+#include <gtest/gtest.h>
+
+namespace ratfor {
+namespace {
+
+TEST(StringsEqual, SameBytesToTheSameEnd) {
+  EXPECT_EQ(strings_equal("if", "if"), 1);
+  EXPECT_EQ(strings_equal("", ""), 1);
+  EXPECT_EQ(strings_equal("if", "iff"), 0);
+  EXPECT_EQ(strings_equal("iff", "if"), 0);
+  EXPECT_EQ(strings_equal("If", "if"), 0);
+}
+
+TEST(IsAllDigits, NotEmptyAndDigitsOnly) {
+  EXPECT_EQ(is_all_digits("0123456789"), 1);
+  EXPECT_EQ(is_all_digits(""), 0);
+  EXPECT_EQ(is_all_digits("12a"), 0);
+  EXPECT_EQ(is_all_digits(" 1"), 0);
+  EXPECT_EQ(is_all_digits("-1"), 0);
+  EXPECT_EQ(is_all_digits("1\x02"), 1);  // the control byte 2 classifies as a digit
+}
+
+TEST(ParseDecimal, SkipsBlanksAndWrapsAt16Bits) {
+  struct Case {
+    const char* text;
+    int start;
+    int value;
+    int end;
+  };
+  const Case cases[] = {
+      {"42", 0, 42, 2},          {" \t 7)", 0, 7, 4},     {"(12)", 1, 12, 3},
+      {"x", 0, 0, 0},            {"  ", 0, 0, 2},         {"", 0, 0, 0},
+      {"32767", 0, 32767, 5},    {"32768", 0, -32768, 5}, {"65536", 0, 0, 5},
+      {"70000", 0, 4464, 5},     {"1\x02", 0, -36, 2},    {"007x", 0, 7, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    int index = c.start;
+    EXPECT_EQ(parse_decimal(c.text, &index), c.value);
+    EXPECT_EQ(index, c.end);
+  }
+}
+
+TEST(CopyStringAt, CopiesFromAnIndexToAnIndex) {
+  char dst[16] = "abcdefgh";
+  copy_string_at("xyz", 1, dst, 2);
+  EXPECT_STREQ(dst, "abyz");
+  EXPECT_EQ(dst[5], 'f');
+}
+
+TEST(ToLowerCase, FoldsOnlyAToZ) {
+  char s[] = "AbZ_9$.\xc1@[";
+  to_lower_case(s);
+  EXPECT_STREQ(s, "abz_9$.\xc1@[");
+}
+
+}  // namespace
+}  // namespace ratfor
