@@ -1,0 +1,4 @@
+for (j = 1; j <= n;
+     j = j + 1)
+  t = t + j
+break;
