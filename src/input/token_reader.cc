@@ -160,9 +160,13 @@ int read_token(Context& cx, char* buf, int n) {
       if (kind != WORD || (buf[0] != 'f' && buf[0] != 'i')) return kind;
       if (strings_equal(buf, "function")) {
         cx.chars.skip_blanks();
+        // The name is read again next; a line end in its place is then
+        // counted again, so the count of this reading is taken back below,
+        // after the report that names the line it was read on.
         int name_kind = expand_token(cx, inc.function_name, kNameSize);
         cx.chars.push_back_string(inc.function_name);
         if (name_kind != WORD) cx.diag.syntax_error("missing function name.");
+        if (name_kind == NEWLINE) --inc.line_number[inc.include_level];
         cx.chars.push_back_char(' ');
         return kind;
       }
@@ -171,6 +175,11 @@ int read_token(Context& cx, char* buf, int n) {
     }
     end_of_file(cx);
   }
+}
+
+void push_back_token(Context& cx, int kind, const char* text) {
+  if (kind == NEWLINE && cx.include.include_level >= 0) --cx.include.line_number[cx.include.include_level];
+  cx.chars.push_back_string(text);
 }
 
 int read_nonblank_token(Context& cx, char* buf, int n) {

@@ -38,4 +38,9 @@ int read_token(Context& cx, char* buf, int n);
 /// The next token that is not a blank.
 int read_nonblank_token(Context& cx, char* buf, int n);
 
+/// Pushes back the token of `kind` and `text` that the reader returned, to be
+/// read again. A line end is taken off the line count, as it counts again
+/// when it is read again.
+void push_back_token(Context& cx, int kind, const char* text);
+
 }  // namespace ratfor

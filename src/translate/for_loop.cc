@@ -28,8 +28,7 @@ int open_increment(Context& cx) {
 void read_increment(Context& cx, int offset) {
   ForState& f = cx.fors;
   char token[kTokenSize];
-  read_nonblank_token(cx, token, kTokenSize);
-  cx.chars.push_back_string(token);
+  push_back_token(cx, read_nonblank_token(cx, token, kTokenSize), token);
   int end = offset;
   int depth = 0;
   for (;;) {
@@ -66,17 +65,19 @@ void begin_for(Context& cx, int& current_label) {
   if (read_nonblank_token(cx, token, kTokenSize) != '(') {
     cx.diag.syntax_error("missing left paren.");
   } else {
-    if (read_nonblank_token(cx, token, kTokenSize) != ';') {
-      cx.chars.push_back_string(token);
+    int kind = read_nonblank_token(cx, token, kTokenSize);
+    if (kind != ';') {
+      push_back_token(cx, kind, token);
       out.out_tab();
       copy_statement_rest(cx);
       out.out_line_end();
     }
-    if (read_nonblank_token(cx, token, kTokenSize) == ';') {
+    kind = read_nonblank_token(cx, token, kTokenSize);
+    if (kind == ';') {
       out.out_continue(L);
       complete = true;
     } else {
-      cx.chars.push_back_string(token);
+      push_back_token(cx, kind, token);
       out.out_number(L);
       out.out_tab();
       out.out_string("if(.not.(");
