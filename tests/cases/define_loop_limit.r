@@ -1,0 +1,17 @@
+define(P0, )
+define(P1,P0 P0)
+define(P2,P1 P1)
+define(P3,P2 P2)
+define(P4,P3 P3)
+define(P5,P4 P4)
+define(P6,P5 P5)
+define(P7,P6 P6)
+define(P8,P7 P7)
+define(P9,P8 P8)
+define(P10,P9 P9)
+define(P11,P10 P10)
+define(P12,P11 P11)
+define(X,P12 P9 P8 P7 P3 P1 P0 y = 1)
+define(Z,P12 P9 P8 P7 P3 P1 P0 P0 y = 2)
+X
+Z

@@ -1,0 +1,1 @@
+include inc/include_names_edge_4_eeeeeeeeeeeeeeeeeeeeeeeeeeeee.r

@@ -1,0 +1,3 @@
+include inc/include_names_edge_6a_aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.r
+include inc/include_names_edge_6b_bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb.r
+23002 e = 5

@@ -1,0 +1,1 @@
+include inc/include_names_edge_1_eeeeeeeeeeeeeeeeeeeeeeeeeeeee.r
