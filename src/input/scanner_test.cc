@@ -118,6 +118,15 @@ TEST(ScanToken, FurtherCases) {
       {"# it's a comment\nx", {{kNl, NEWLINE}, {"x", WORD}}, "", 2},
       {"x # last line", {{"x", WORD}, {" ", BLANK}}},
       {"x# last line", {{"x", WORD}}},
+      // text mode holds inside a comment: Ctrl-Z and 255 end the file there
+      {"# a\x1a\nx", {{kEof, END_OF_FILE}}},
+      {"# a\xff\nx", {{kEof, END_OF_FILE}}},
+      {"  # a\x1a\nx", {{" ", BLANK}}},
+      {"# a\r\nx", {{kNl, NEWLINE}, {"x", WORD}}, "", 2},
+      {"# a\rb\nx", {{kNl, NEWLINE}, {"x", WORD}}, "", 2},
+      {"  \x1a  x", {{" ", BLANK}}},
+      {"  \r\n", {{kNl, NEWLINE}}, "", 2},
+      {"  \r x", {{" ", BLANK}, {"\r", 13}, {" ", BLANK}, {"x", WORD}}},
       {"'a # b'", {{"'a # b'", '\''}}},
       {"  \n", {{kNl, NEWLINE}}, "", 2},
       {"x  ", {{"x", WORD}, {" ", BLANK}}},
@@ -293,8 +302,8 @@ std::vector<std::string> scan_all(InputStream& stream) {
 // A file is read in large blocks; whatever falls on a block boundary (a CR LF
 // pair, a word, a string join, an operator) scans as it does from memory.
 TEST(ScanToken, FileAndMemoryAgreeAcrossBufferBoundaries) {
-  const std::string body =
-      "x = 'ab_\n  cd' + 16%ff >= a.b_c\r\nz\r\r\n  # c\n&= 007 'open\n\t\x01q\x02 ~= end\n";
+  std::string body = "x = 'ab_\n  cd' + 16%ff >= a.b_c\r\nz\r\r\n  # c\n&= 007 'open\n\t\x01q\x02 ~= end\n";
+  body.append(135, 'w').append(" '").append(130, 's').append("' ").append(132, '9').append("# \r\x1a");
   const std::size_t boundary = 64 * 1024;
   for (std::size_t k = 0; k <= body.size() + 1; ++k) {
     SCOPED_TRACE("body starts " + std::to_string(k) + " bytes before a 64 KiB boundary");
