@@ -11,6 +11,7 @@
 # settings.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh
 example=${1:-examples/sieve.r}
 [ -f "$example" ] || { echo "demo: no such file: $example" >&2; exit 1; }
 cmake -S . -B build-demo -DCMAKE_BUILD_TYPE=Release -DRATFOR_BUILD_TESTS=OFF >/dev/null

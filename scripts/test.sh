@@ -4,6 +4,7 @@
 # runs the tests once more.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+bash scripts/deps.sh
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DRATFOR_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
