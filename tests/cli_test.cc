@@ -99,6 +99,8 @@ TEST_F(CommandLine, ASourceThatCannotBeOpenedLeavesTheOutputAlone) {
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(read_file(path("out.f")), "keep me\n");
+    EXPECT_EQ(run({source, "new.f"}).status, 1);
+    EXPECT_FALSE(fs::exists(path("new.f")));
   }
 }
 
@@ -182,7 +184,9 @@ TEST_F(CommandLine, StatusIsZeroOnlyForARunWithoutReports) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);
     write_file(path("a.r"), c.source);
+    fs::remove(path("out.f"));
     Result r = run({"a.r", "out.f"});
+    EXPECT_TRUE(fs::exists(path("out.f")));
     EXPECT_EQ(read_file(path("out.f")), c.fortran);
     EXPECT_EQ(r.err, c.reports);
     EXPECT_EQ(r.out, "");
@@ -223,6 +227,12 @@ TEST_F(CommandLine, AFullDeviceIsAWriteError) {
   Result both = run({"b.r", "/dev/full"});
   EXPECT_EQ(both.err, "error at line 1: \n      warning: possible label conflict.\n/dev/full: write error.\n");
   EXPECT_EQ(both.status, 1);
+
+  // A fatal error still sends the lines written so far, and finds the write error.
+  write_file(path("d.r"), "x = 1\ndefine 1X 2\n");
+  Result fatal = run({"d.r", "/dev/full"});
+  EXPECT_EQ(fatal.err, "error at line 2: \n      non-alphanumeric name.\n/dev/full: write error.\n");
+  EXPECT_EQ(fatal.status, 1);
 
   // A run that writes nothing has nothing to lose.
   for (const std::string source : {"", "# nothing\n", "define N 5\n"}) {
