@@ -72,6 +72,16 @@ void CharSource::push_back_string(const char* s) {
 }
 
 void CharSource::skip_blanks() {
+  if (pushback_top < 0) {
+    // Blanks straight from the buffer. Leaving the first other byte there
+    // unread is the same as reading it and pushing it back: every caller
+    // reads it next.
+    const unsigned char* p = stream->pos();
+    const unsigned char* end = stream->limit();
+    while (p < end && (*p == ' ' || *p == '\t')) ++p;
+    stream->skip_to(p);
+    if (p < end) return;
+  }
   char c;
   int k;
   do {

@@ -91,6 +91,7 @@ struct CharSource {
 
   char pushback_buffer[kPushbackSize] = {};
   int pushback_top = -1;          ///< index of the last pushed character; -1 when empty
+  bool word_has_upper = true;     ///< the word scanned last holds a letter A-Z
   InputStream* stream = nullptr;  ///< the stream of the current include level
   Diagnostics* diag = nullptr;    ///< reports an overfull stack
 

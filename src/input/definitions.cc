@@ -34,7 +34,8 @@ uint64_t DefinitionTable::length_bit(const char* name) {
 }
 
 DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
-  if (!(entered_[static_cast<unsigned char>(name[0])] & length_bit(name))) return nullptr;
+  uint64_t lengths = entered_[static_cast<unsigned char>(name[0])];
+  if (lengths == 0 || !(lengths & length_bit(name))) return nullptr;
   for (DefinitionEntry* e = definition_table[hash_name(name)]; e; e = e->next)
     if (strings_equal(e->name, name)) return e;
   return nullptr;

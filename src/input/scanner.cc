@@ -35,13 +35,21 @@ constexpr BlankChars kBlankChars;
 // Fast paths for when nothing is pushed back: a run of characters of one
 // class is taken straight from the stream's buffer. Such runs never hold the
 // bytes that text mode changes, so they read exactly as get_char would.
-template <typename Table>
-int take_run(InputStream& s, char* buf, int i, int max, const Table& t) {
+inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
+
+// Takes the characters of a word from the buffer into buf[i..max-1]; notes
+// in `upper` whether one of them is a capital.
+int take_word(InputStream& s, char* buf, int i, int max, bool* upper) {
   const unsigned char* p = s.pos();
   const unsigned char* stop = s.limit();
   if (stop - p > max - i) stop = p + (max - i);
-  while (p < stop && t.table[*p]) buf[i++] = static_cast<char>(*p++);
+  bool up = false;
+  while (p < stop && kWordChars.table[*p]) {
+    up |= is_upper(*p);
+    buf[i++] = static_cast<char>(*p++);
+  }
   s.skip_to(p);
+  *upper |= up;
   return i;
 }
 
@@ -206,16 +214,19 @@ int scan_rest(Context& cx, char* buf, int n, int c) {
       int k = char_class(c);
       if (k == LETTER) {
         int i = 1;
-        if (src.pushback_top < 0) i = take_run(*src.stream, buf, i, n - 2, kWordChars);
+        bool upper = is_upper(static_cast<unsigned char>(c));
+        if (src.pushback_top < 0) i = take_word(*src.stream, buf, i, n - 2, &upper);
         while (i < n - 2) {
           int d = src.get_char(&buf[i]);
           if (!is_word_char(d)) {
             src.push_back_char(d);
             break;
           }
+          upper |= is_upper(static_cast<unsigned char>(d));
           ++i;
         }
         buf[i] = 0;
+        src.word_has_upper = upper;
         return WORD;
       }
       if (k == DIGIT) {

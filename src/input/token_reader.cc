@@ -49,6 +49,13 @@ struct IncludeName {
   }
 };
 
+// The token of the end of the main source.
+int end_of_input(char* buf) {
+  buf[0] = static_cast<char>(END_OF_FILE);
+  buf[1] = 0;
+  return END_OF_FILE;
+}
+
 // Removes the innermost name from the name stack.
 void pop_name(IncludeState& inc) {
   if (inc.file_names_length == 0) return;
@@ -147,14 +154,13 @@ uint64_t IncludeState::chars_read() const {
 }
 
 int read_token(Context& cx, char* buf, int n) {
+  if (cx.include.include_level < 0) return end_of_input(buf);
+  return read_token_after(cx, buf, n, expand_token(cx, buf, n));
+}
+
+int read_token_after(Context& cx, char* buf, int n, int kind) {
   IncludeState& inc = cx.include;
   for (;;) {
-    if (inc.include_level < 0) {
-      buf[0] = static_cast<char>(END_OF_FILE);
-      buf[1] = 0;
-      return END_OF_FILE;
-    }
-    int kind = expand_token(cx, buf, n);
     for (;;) {
       if (kind == END_OF_FILE) break;
       if (kind != WORD || (buf[0] != 'f' && buf[0] != 'i')) return kind;
@@ -174,6 +180,8 @@ int read_token(Context& cx, char* buf, int n) {
       kind = read_include(cx, buf, n);
     }
     end_of_file(cx);
+    if (inc.include_level < 0) return end_of_input(buf);
+    kind = expand_token(cx, buf, n);
   }
 }
 

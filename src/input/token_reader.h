@@ -35,6 +35,9 @@ struct IncludeState {
 /// The next token, blanks included, with includes and function names handled.
 int read_token(Context& cx, char* buf, int n);
 
+/// read_token once its first expand_token has given `kind`.
+int read_token_after(Context& cx, char* buf, int n, int kind);
+
 /// The next token that is not a blank.
 int read_nonblank_token(Context& cx, char* buf, int n);
 

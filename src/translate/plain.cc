@@ -2,7 +2,7 @@
 #include "translate/plain.h"
 
 #include "driver/context.h"
-#include "input/token_reader.h"
+#include "input/read_fast.h"
 
 namespace ratfor {
 
@@ -42,7 +42,7 @@ void copy_statement_rest(Context& cx) {
   char lookahead[kTokenSize];
   int depth = 0;
   for (;;) {
-    int kind = read_token(cx, token, kTokenSize);
+    int kind = read_token_fast(cx, token, kTokenSize);
     if (kind == ';' || kind == NEWLINE) break;
     if (kind == '{' || kind == '}') {
       cx.chars.push_back_string(token);
@@ -53,15 +53,23 @@ void copy_statement_rest(Context& cx) {
       cx.chars.push_back_string(token);
       break;
     }
+    bool blank_follows = false;
     if (continues_line(kind)) {
-      while (read_token(cx, lookahead, kTokenSize) == NEWLINE) {
+      int next;
+      while ((next = read_token_fast(cx, lookahead, kTokenSize)) == NEWLINE) {
       }
-      cx.chars.push_back_string(lookahead);
+      // A blank pushed back is read again as the same blank, which the next
+      // round writes: write it now (when the push-back would not overflow).
+      if (next == BLANK && cx.chars.pushback_top < CharSource::kPushbackSize - 1)
+        blank_follows = true;
+      else
+        cx.chars.push_back_string(lookahead);
       if (kind == '_') token[0] = 0;
     }
     if (kind == '(') ++depth;
     if (kind == ')') --depth;
     cx.out.out_string(token);
+    if (blank_follows) cx.out.out_char(' ');
     if (depth < 0) break;
   }
   if (depth != 0) cx.diag.syntax_error("unbalanced parentheses.");
@@ -76,7 +84,7 @@ void copy_condition(Context& cx) {
   cx.out.out_string(token);
   int depth = 1;
   while (depth > 0) {
-    int kind = read_token(cx, token, kTokenSize);
+    int kind = read_token_fast(cx, token, kTokenSize);
     if (kind == ';' || kind == '{' || kind == '}' || kind == END_OF_FILE) {
       cx.chars.push_back_string(token);
       break;
