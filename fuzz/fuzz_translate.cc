@@ -1,0 +1,100 @@
+// Fuzz target: translates an arbitrary byte string in-process and checks what
+// must hold for every input, valid or not: the status says whether a report
+// was written, every report has the two-line form, no output line passes
+// column 72, and a second run gives the same bytes.
+//
+// Include files are opened from the working directory, so the target sets up
+// a small directory once and works inside it: two plain files that include
+// one another's names, a file that includes itself, and a file of
+// definitions. A '/' in the input is read as '?' (both are characters that
+// begin no token), so that no input can name a file outside that directory,
+// such as a device that never ends.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "driver/translator.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path g_dir;
+
+void remove_dir() {
+  std::error_code ec;
+  fs::remove_all(g_dir, ec);
+}
+
+void write_file(const char* name, const std::string& text) {
+  std::ofstream(g_dir / name, std::ios::binary) << text;
+}
+
+// Every report is two lines: "error at line N[ in NAME]: " and the message
+// indented by six blanks.
+bool reports_well_formed(const std::string& d) {
+  std::size_t i = 0;
+  while (i < d.size()) {
+    if (d.compare(i, 14, "error at line ") != 0) return false;
+    std::size_t j = i + 14, digits = j;
+    while (j < d.size() && d[j] >= '0' && d[j] <= '9') ++j;
+    if (j == digits) return false;
+    std::size_t colon = d.find(": \n      ", j);
+    if (colon == std::string::npos) return false;
+    if (colon != j && d.compare(j, 4, " in ") != 0) return false;
+    if (d.find('\n', j) != colon + 2) return false;
+    std::size_t message = colon + 9;
+    std::size_t end = d.find('\n', message);
+    if (end == std::string::npos || end == message || d[end - 1] != '.') return false;
+    i = end + 1;
+  }
+  return true;
+}
+
+// Every output line has at most 72 columns, and the output ends with a line end.
+bool lines_fit(const std::string& out) {
+  std::size_t start = 0;
+  while (start < out.size()) {
+    std::size_t end = out.find('\n', start);
+    if (end == std::string::npos || end - start > 72) return false;
+    start = end + 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  char pattern[] = "/tmp/ratfor_fuzz_XXXXXX";
+  if (!mkdtemp(pattern)) std::abort();
+  g_dir = pattern;
+  write_file("a.r", "x = 1\ninclude b.r\ny = 2\n");
+  write_file("b.r", "if (x > 0) z = 3\nelse z = 4\n");
+  write_file("self.r", "n = n + 1\ninclude self.r\nm = m - 1\n");
+  write_file("defs.r",
+             "define(MAX, 100)\ndefine EOS 0\ndefine(elif, else if)\n"
+             "define loop while (i < MAX)\ndefine(TWICE, 2*MAX)\n");
+  if (chdir(pattern) != 0) std::abort();
+  std::atexit(remove_dir);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string source(reinterpret_cast<const char*>(data), size);
+  for (char& c : source)
+    if (c == '/') c = '?';
+  ratfor::TranslationResult r = ratfor::translate_text(source);
+  if (r.status != (r.diagnostics.empty() ? 0 : 1)) std::abort();
+  if (!reports_well_formed(r.diagnostics)) std::abort();
+  if (!lines_fit(r.output)) std::abort();
+  ratfor::TranslationResult again = ratfor::translate_text(source);
+  if (again.output != r.output || again.diagnostics != r.diagnostics) std::abort();
+  return 0;
+}
