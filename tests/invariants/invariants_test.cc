@@ -118,6 +118,38 @@ TEST_F(GeneratedPrograms, TranslateCleanlyIntoWellFormedFortran) {
   EXPECT_GT(lines, kSeeds * 20L);
 }
 
+// A source read from a file through its buffer gives what the same bytes
+// held in memory give, wherever the buffer's end falls: inside a word, a
+// string, a comment, a CR LF pair.
+TEST_F(GeneratedPrograms, ReadFromAFileAsFromMemory) {
+  for (int seed = 1; seed <= 4; ++seed) {
+    GeneratedProgram p = ratfor_test::generate_program(seed);
+    std::string body;
+    while (body.size() < 150 * 1024) body += with_crlf(p.source);
+    for (int shift = 0; shift < 16; ++shift) {
+      // Shifts by 0 to 15 bytes move every buffer end onto 16 neighbouring bytes.
+      GeneratedProgram shifted = p;
+      shifted.source = std::string(static_cast<std::size_t>(seed * 8 + shift), ' ') + "\r\n" + body + "\x1a" + body;
+      ratfor::TranslationResult memory = translate(shifted);
+      write("main.r", shifted.source);
+      fs::current_path(dir_);
+      const char* argv[] = {"ratfor", "main.r", "main.f"};
+      std::FILE* err = std::tmpfile();
+      ASSERT_NE(err, nullptr);
+      int status = ratfor::run_command_line(3, argv, stdout, err);
+      fs::current_path(old_);
+      long err_size = std::ftell(err);
+      std::fclose(err);
+      std::ifstream in(dir_ / "main.f", std::ios::binary);
+      std::stringstream file_output;
+      file_output << in.rdbuf();
+      EXPECT_EQ(status, 0) << "seed " << seed << ", shift " << shift;
+      EXPECT_EQ(err_size, 0) << "seed " << seed << ", shift " << shift;
+      EXPECT_TRUE(file_output.str() == memory.output) << "seed " << seed << ", shift " << shift;
+    }
+  }
+}
+
 TEST_F(GeneratedPrograms, CompileWithGfortran) {
   write("common.inc", "      integer icom\n");
   for (int seed = 1; seed <= kCompiledSeeds; ++seed) {
