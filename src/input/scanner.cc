@@ -32,10 +32,11 @@ struct BlankChars {
 };
 constexpr BlankChars kBlankChars;
 
+inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
+
 // Fast paths for when nothing is pushed back: a run of characters of one
 // class is taken straight from the stream's buffer. Such runs never hold the
 // bytes that text mode changes, so they read exactly as get_char would.
-inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
 
 // Takes the characters of a word from the buffer into buf[i..max-1]; notes
 // in `upper` whether one of them is a capital.
@@ -69,8 +70,8 @@ int radix_digit(int c) {
   return 99;
 }
 
-// Reads and drops characters up to and including the next line end; returns
-// NEWLINE, or END_OF_FILE when the input ends first.
+// Bytes that may stand in a comment's body in the buffer: all but the line
+// end and the bytes that text mode changes.
 struct CommentChars {
   bool table[256] = {};
   constexpr CommentChars() {
@@ -80,6 +81,8 @@ struct CommentChars {
 };
 constexpr CommentChars kCommentChars;
 
+// Reads and drops characters up to and including the next line end; returns
+// NEWLINE, or END_OF_FILE when the input ends first.
 int skip_comment(CharSource& src) {
   char c;
   for (;;) {
