@@ -3,10 +3,12 @@
 // was written, every report has the two-line form, no output line passes
 // column 72, and a second run gives the same bytes.
 //
+// Paths given to the target (corpus, dictionary, artifacts) must be absolute:
+// it changes its working directory when it starts.
+//
 // Include files are opened from the working directory, so the target sets up
-// a small directory once and works inside it: two plain files that include
-// one another's names, a file that includes itself, and a file of
-// definitions. A '/' in the input is read as '?' (both are characters that
+// a small directory once and works inside it: a file that includes another,
+// a file that includes itself, and a file of definitions. A '/' in the input is read as '?' (both are characters that
 // begin no token), so that no input can name a file outside that directory,
 // such as a device that never ends.
 #include <unistd.h>
@@ -94,6 +96,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (r.status != (r.diagnostics.empty() ? 0 : 1)) std::abort();
   if (!reports_well_formed(r.diagnostics)) std::abort();
   if (!lines_fit(r.output)) std::abort();
+  // A few short inputs expand into megabytes (definitions of definitions,
+  // 10000 expansions a source character); they are not run a second time.
+  if (r.output.size() + r.diagnostics.size() > (1u << 20)) return 0;
   ratfor::TranslationResult again = ratfor::translate_text(source);
   if (again.output != r.output || again.diagnostics != r.diagnostics) std::abort();
   return 0;

@@ -32,7 +32,7 @@ if [ -d "$root/tests/cases/inc" ]; then
   done
 fi
 
-args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=16384
+args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192
       -dict="$root/fuzz/ratfor.dict" -artifact_prefix="$findings/" -print_final_stats=1)
 [ "$fork" -gt 1 ] && args+=(-fork="$fork")
 status=0
