@@ -28,7 +28,7 @@ inline bool is_word_char(int c) { return kWordChars.table[static_cast<unsigned c
 
 struct BlankChars {
   bool table[256] = {};
-  constexpr BlankChars() { table[' '] = table['\t'] = true; }
+  constexpr BlankChars() { table[int{' '}] = table[int{'\t'}] = true; }
 };
 constexpr BlankChars kBlankChars;
 
@@ -76,7 +76,7 @@ struct CommentChars {
   bool table[256] = {};
   constexpr CommentChars() {
     for (int c = 0; c < 256; ++c) table[c] = true;
-    table['\n'] = table['\r'] = table[26] = table[255] = false;
+    table[int{'\n'}] = table[int{'\r'}] = table[26] = table[255] = false;
   }
 };
 constexpr CommentChars kCommentChars;

@@ -38,8 +38,8 @@ struct StartClass {
     }
     for (unsigned char c : {' ', '\t', '\'', '"', '#', '>', '<', '~', '!', '^', '=', '&', '|'})
       table[c] = kRest;
-    table['\n'] = kNewline;
-    table['\r'] = table[26] = table[255] = kSlow;  // bytes that text mode changes
+    table[int{'\n'}] = kNewline;
+    table[int{'\r'}] = table[26] = table[255] = kSlow;  // bytes that text mode changes
   }
 };
 inline constexpr StartClass kStart;
