@@ -8,9 +8,9 @@
 //
 // Include files are opened from the working directory, so the target sets up
 // a small directory once and works inside it: a file that includes another,
-// a file that includes itself, and a file of definitions. A '/' in the input is read as '?' (both are characters that
-// begin no token), so that no input can name a file outside that directory,
-// such as a device that never ends.
+// a file that includes itself, and a file of definitions. A '/' in the input
+// is read as '?' (both are characters that begin no token), so that no input
+// can name a file outside that directory, such as a device that never ends.
 #include <unistd.h>
 
 #include <cstdint>

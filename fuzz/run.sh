@@ -7,6 +7,7 @@
 #
 # RATFOR_FUZZ_BUILD: build directory (default build-fuzz in the repository).
 # RATFOR_FUZZ_FORK:  number of parallel fuzzing processes (default 1).
+# RATFOR_FUZZ_SEED:  libFuzzer's random seed (default: a new one each run).
 # Needs clang and libclang-rt-14-dev (the libFuzzer runtime).
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS}
@@ -35,6 +36,9 @@ fi
 args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192
       -dict="$root/fuzz/ratfor.dict" -artifact_prefix="$findings/" -print_final_stats=1)
 [ "$fork" -gt 1 ] && args+=(-fork="$fork")
+# RATFOR_FUZZ_SEED: a fixed seed makes a short run explore the same inputs
+# each time, so that CI does not depend on which inputs a run happens to try.
+[ -n "${RATFOR_FUZZ_SEED:-}" ] && args+=(-seed="$RATFOR_FUZZ_SEED")
 status=0
 "$build/fuzz/ratfor_fuzz" "${args[@]}" "$corpus" "$seeds" </dev/null || status=$?
 if [ "$status" -ne 0 ] || [ -n "$(ls -A "$findings")" ]; then
