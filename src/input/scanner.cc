@@ -173,6 +173,45 @@ int scan_relational(Context& cx, char* buf) {
   return i - 1;
 }
 
+int scan_blank(Context& cx, char* buf) {
+  CharSource& src = cx.chars;
+  char scratch;
+  int k;
+  if (src.pushback_top < 0) skip_run(*src.stream, kBlankChars);
+  do {
+    k = src.get_char(&scratch);
+  } while (k == ' ' || k == '\t');
+  if (k == '#') k = skip_comment(src) == NEWLINE ? '\n' : END_OF_FILE;
+  buf[1] = 0;
+  if (k == '\n') {
+    buf[0] = '\n';
+    ++cx.include.line_number[cx.include.include_level];
+    return NEWLINE;
+  }
+  src.push_back_char(k);
+  buf[0] = ' ';
+  return BLANK;
+}
+
+int scan_word(Context& cx, char* buf, int n, int c) {
+  CharSource& src = cx.chars;
+  int i = 1;
+  bool upper = is_upper(static_cast<unsigned char>(c));
+  if (src.pushback_top < 0) i = take_word(*src.stream, buf, i, n - 2, &upper);
+  while (i < n - 2) {
+    int d = src.get_char(&buf[i]);
+    if (!is_word_char(d)) {
+      src.push_back_char(d);
+      break;
+    }
+    upper |= is_upper(static_cast<unsigned char>(d));
+    ++i;
+  }
+  buf[i] = 0;
+  src.word_has_upper = upper;
+  return WORD;
+}
+
 int scan_token_slow(Context& cx, char* buf, int n) {
   int c = cx.chars.get_char(&buf[0]);
   return scan_rest(cx, buf, n, c);
@@ -183,25 +222,8 @@ int scan_rest(Context& cx, char* buf, int n, int c) {
   int kind;
   switch (c) {
     case ' ':
-    case '\t': {
-      char scratch;
-      int k;
-      if (src.pushback_top < 0) skip_run(*src.stream, kBlankChars);
-      do {
-        k = src.get_char(&scratch);
-      } while (k == ' ' || k == '\t');
-      if (k == '#') k = skip_comment(src) == NEWLINE ? '\n' : END_OF_FILE;
-      if (k == '\n') {
-        buf[0] = '\n';
-        kind = NEWLINE;
-      } else {
-        src.push_back_char(k);
-        buf[0] = ' ';
-        kind = BLANK;
-      }
-      buf[1] = 0;
-      break;
-    }
+    case '\t':
+      return scan_blank(cx, buf);
     case '#':
       kind = skip_comment(src);
       buf[0] = kind == NEWLINE ? '\n' : static_cast<char>(END_OF_FILE);
@@ -215,23 +237,7 @@ int scan_rest(Context& cx, char* buf, int n, int c) {
       return c;
     default: {
       int k = char_class(c);
-      if (k == LETTER) {
-        int i = 1;
-        bool upper = is_upper(static_cast<unsigned char>(c));
-        if (src.pushback_top < 0) i = take_word(*src.stream, buf, i, n - 2, &upper);
-        while (i < n - 2) {
-          int d = src.get_char(&buf[i]);
-          if (!is_word_char(d)) {
-            src.push_back_char(d);
-            break;
-          }
-          upper |= is_upper(static_cast<unsigned char>(d));
-          ++i;
-        }
-        buf[i] = 0;
-        src.word_has_upper = upper;
-        return WORD;
-      }
+      if (k == LETTER) return scan_word(cx, buf, n, c);
       if (k == DIGIT) {
         int16_t value = static_cast<int16_t>(static_cast<signed char>(c) - '0');
         int i = 1;

@@ -19,13 +19,19 @@ int scan_token_slow(Context& cx, char* buf, int n);
 /// The rest of scan_token once the first character `c` is in buf[0].
 int scan_rest(Context& cx, char* buf, int n, int c);
 
+/// The rest of a word whose first character `c` is in buf[0].
+int scan_word(Context& cx, char* buf, int n, int c);
+
+/// The rest of a run of blanks (or a line end after it) begun at buf[0].
+int scan_blank(Context& cx, char* buf);
+
 /// Completes the operator whose first character is at buf[0]; returns the
 /// index of its last character (0 for a lone =).
 int scan_relational(Context& cx, char* buf);
 
 namespace scan_detail {
 
-enum : uint8_t { kRest, kSingle, kNewline, kSlow };
+enum : uint8_t { kRest, kSingle, kNewline, kSlow, kWord, kBlank };
 
 // How a token that starts with a byte read from the buffer is scanned.
 struct StartClass {
@@ -34,10 +40,12 @@ struct StartClass {
     for (int c = 0; c < 256; ++c) {
       int k = char_class(c);
       table[c] = kSingle;
-      if (k == LETTER || k == DIGIT) table[c] = kRest;
+      if (k == DIGIT) table[c] = kRest;
+      if (k == LETTER) table[c] = kWord;
     }
-    for (unsigned char c : {' ', '\t', '\'', '"', '#', '>', '<', '~', '!', '^', '=', '&', '|'})
+    for (unsigned char c : {'\'', '"', '#', '>', '<', '~', '!', '^', '=', '&', '|'})
       table[c] = kRest;
+    table[int{' '}] = table[int{'\t'}] = kBlank;
     table[int{'\n'}] = kNewline;
     table[int{'\r'}] = table[26] = table[255] = kSlow;  // bytes that text mode changes
   }
@@ -63,6 +71,8 @@ inline int scan_token(Context& cx, char* buf, int n) {
   if (start == kSlow) return scan_token_slow(cx, buf, n);
   in.skip_to(p + 1);
   buf[0] = static_cast<char>(c);
+  if (start == kWord) return scan_word(cx, buf, n, c);
+  if (start == kBlank) return scan_blank(cx, buf);
   if (start == kRest) return scan_rest(cx, buf, n, static_cast<signed char>(c));
   buf[1] = 0;
   if (start == kNewline) {
