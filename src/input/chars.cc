@@ -90,6 +90,14 @@ void CharSource::skip_blanks() {
   push_back_char(k);
 }
 
+void CharSource::settle_unread() {
+  const unsigned char* p = unread_at;
+  unread_at = nullptr;
+  if (stream != unread_in || stream->pos() != p) return;  // read since
+  stream->skip_to(p + 1);
+  pushback_buffer[++pushback_top] = static_cast<char>(*p);
+}
+
 void CharSource::overflow() { diag->fatal_error("too many characters pushed back."); }
 
 }  // namespace ratfor

@@ -92,6 +92,8 @@ struct CharSource {
   char pushback_buffer[kPushbackSize] = {};
   int pushback_top = -1;          ///< index of the last pushed character; -1 when empty
   bool word_has_upper = true;     ///< the word scanned last holds a letter A-Z
+  const unsigned char* unread_at = nullptr;  ///< see leave_unread
+  InputStream* unread_in = nullptr;
   InputStream* stream = nullptr;  ///< the stream of the current include level
   Diagnostics* diag = nullptr;    ///< reports an overfull stack
 
@@ -110,9 +112,24 @@ struct CharSource {
 
   /// Pushes the low 8 bits of `c`; a full stack ends the run.
   void push_back_char(int c) {
+    if (unread_at) settle_unread();
     if (pushback_top >= kPushbackSize - 1) overflow();
     pushback_buffer[++pushback_top] = static_cast<char>(c);
   }
+
+  /// Marks the byte at the stream's read position, which ends a token, as
+  /// read and pushed back. It stays in the buffer, where the next read takes
+  /// it as it would from the stack; anything that would tell the two apart
+  /// (a push on top of it, counting the characters read, a change of stream)
+  /// calls settle_unread first.
+  void leave_unread() {
+    unread_at = stream->pos();
+    unread_in = stream;
+  }
+
+  /// Makes a byte left by leave_unread, when still unread, read and pushed
+  /// back for real.
+  void settle_unread();
 
   /// Pushes `s` so that it is read again first character first.
   void push_back_string(const char* s);

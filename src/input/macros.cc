@@ -14,6 +14,7 @@ namespace {
 // Counts one replacement text pushed back; a long run of them with no file
 // character read in between is a definition that loops.
 void count_expansion(Context& cx) {
+  if (cx.chars.unread_at) cx.chars.settle_unread();
   uint64_t seen = cx.include.chars_read();
   if (seen != cx.macros.chars_seen) {
     cx.macros.chars_seen = seen;

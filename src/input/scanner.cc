@@ -70,6 +70,27 @@ int radix_digit(int c) {
   return 99;
 }
 
+// Bytes that read as themselves: all but those that text mode changes.
+struct PlainChars {
+  bool table[256] = {};
+  constexpr PlainChars() {
+    for (int c = 0; c < 256; ++c) table[c] = true;
+    table[int{'\r'}] = table[26] = table[255] = false;
+  }
+};
+constexpr PlainChars kPlain;
+
+// Bytes that end a blank token as they are: not a blank, a comment or a line
+// end, and read as themselves.
+struct EndsBlank {
+  bool table[256] = {};
+  constexpr EndsBlank() {
+    for (int c = 0; c < 256; ++c) table[c] = kPlain.table[c];
+    table[int{' '}] = table[int{'\t'}] = table[int{'#'}] = table[int{'\n'}] = false;
+  }
+};
+constexpr EndsBlank kEndsBlank;
+
 // Bytes that may stand in a comment's body in the buffer: all but the line
 // end and the bytes that text mode changes.
 struct CommentChars {
@@ -177,7 +198,16 @@ int scan_blank(Context& cx, char* buf) {
   CharSource& src = cx.chars;
   char scratch;
   int k;
-  if (src.pushback_top < 0) skip_run(*src.stream, kBlankChars);
+  if (src.pushback_top < 0) {
+    skip_run(*src.stream, kBlankChars);
+    const unsigned char* p = src.stream->pos();
+    if (p < src.stream->limit() && kEndsBlank.table[*p]) {
+      src.leave_unread();
+      buf[0] = ' ';
+      buf[1] = 0;
+      return BLANK;
+    }
+  }
   do {
     k = src.get_char(&scratch);
   } while (k == ' ' || k == '\t');
@@ -197,7 +227,16 @@ int scan_word(Context& cx, char* buf, int n, int c) {
   CharSource& src = cx.chars;
   int i = 1;
   bool upper = is_upper(static_cast<unsigned char>(c));
-  if (src.pushback_top < 0) i = take_word(*src.stream, buf, i, n - 2, &upper);
+  if (src.pushback_top < 0) {
+    i = take_word(*src.stream, buf, i, n - 2, &upper);
+    const unsigned char* p = src.stream->pos();
+    if (i < n - 2 && p < src.stream->limit() && kPlain.table[*p]) {
+      src.leave_unread();
+      buf[i] = 0;
+      src.word_has_upper = upper;
+      return WORD;
+    }
+  }
   while (i < n - 2) {
     int d = src.get_char(&buf[i]);
     if (!is_word_char(d)) {

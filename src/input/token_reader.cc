@@ -75,6 +75,7 @@ bool open_include(Context& cx, const IncludeName& name) {
   std::string path(first, last);
   std::unique_ptr<InputStream> stream = InputStream::open(path.c_str());
   if (!stream) return false;
+  if (cx.chars.unread_at) cx.chars.settle_unread();
   int level = ++inc.include_level;
   inc.owned[level] = std::move(stream);
   inc.input_file[level] = inc.owned[level].get();
@@ -133,6 +134,7 @@ int read_include(Context& cx, char* buf, int n) {
 // Closes the include file that has ended and goes back to the one before.
 void end_of_file(Context& cx) {
   IncludeState& inc = cx.include;
+  if (cx.chars.unread_at) cx.chars.settle_unread();
   int level = inc.include_level;
   if (level > 0) {
     inc.closed_chars += inc.input_file[level]->consumed();
