@@ -91,9 +91,12 @@ void CharSource::skip_blanks() {
 }
 
 void CharSource::settle_unread() {
-  const unsigned char* p = unread_at;
-  unread_at = nullptr;
-  if (stream != unread_in || stream->pos() != p) return;  // read since
+  // The offset, unlike a place in the buffer, is never met again once the
+  // byte has been read: reading only moves it on.
+  uint64_t at = unread_at;
+  unread_at = 0;
+  if (stream != unread_in || stream->consumed() + 1 != at) return;  // read since
+  const unsigned char* p = stream->pos();
   stream->skip_to(p + 1);
   pushback_buffer[++pushback_top] = static_cast<char>(*p);
 }

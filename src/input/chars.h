@@ -92,7 +92,7 @@ struct CharSource {
   char pushback_buffer[kPushbackSize] = {};
   int pushback_top = -1;          ///< index of the last pushed character; -1 when empty
   bool word_has_upper = true;     ///< the word scanned last holds a letter A-Z
-  const unsigned char* unread_at = nullptr;  ///< see leave_unread
+  uint64_t unread_at = 0;           ///< see leave_unread: 1 + the byte's offset, 0 for none
   InputStream* unread_in = nullptr;
   InputStream* stream = nullptr;  ///< the stream of the current include level
   Diagnostics* diag = nullptr;    ///< reports an overfull stack
@@ -123,8 +123,8 @@ struct CharSource {
   /// (a push on top of it, counting the characters read, a change of stream)
   /// calls settle_unread first.
   void leave_unread() {
-    unread_at = stream->pos();
     unread_in = stream;
+    unread_at = stream->consumed() + 1;
   }
 
   /// Makes a byte left by leave_unread, when still unread, read and pushed
