@@ -8,6 +8,7 @@
 # RATFOR_FUZZ_BUILD: build directory (default build-fuzz in the repository).
 # RATFOR_FUZZ_FORK:  number of parallel fuzzing processes (default 1).
 # RATFOR_FUZZ_SEED:  libFuzzer's random seed (default: a new one each run).
+# RATFOR_FUZZ_RUNS:  the most inputs to try (default: as many as time allows).
 # Needs clang and libclang-rt-14-dev (the libFuzzer runtime).
 set -euo pipefail
 seconds=${1:?usage: fuzz/run.sh SECONDS}
@@ -39,6 +40,9 @@ args=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=8192
 # RATFOR_FUZZ_SEED: a fixed seed makes a short run explore the same inputs
 # each time, so that CI does not depend on which inputs a run happens to try.
 [ -n "${RATFOR_FUZZ_SEED:-}" ] && args+=(-seed="$RATFOR_FUZZ_SEED")
+# RATFOR_FUZZ_RUNS: with a fixed seed, a bound on the inputs tried makes the
+# run the same however fast the machine is.
+[ -n "${RATFOR_FUZZ_RUNS:-}" ] && args+=(-runs="$RATFOR_FUZZ_RUNS")
 status=0
 "$build/fuzz/ratfor_fuzz" "${args[@]}" "$corpus" "$seeds" </dev/null || status=$?
 if [ "$status" -ne 0 ] || [ -n "$(ls -A "$findings")" ]; then
