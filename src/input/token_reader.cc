@@ -168,13 +168,11 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
       if (kind != WORD || (buf[0] != 'f' && buf[0] != 'i')) return kind;
       if (strings_equal(buf, "function")) {
         cx.chars.skip_blanks();
-        // The name is read again next; a line end in its place is then
-        // counted again, so the count of this reading is taken back below,
-        // after the report that names the line it was read on.
+        // The name is read again next; the report comes first, so that it
+        // names the line a line end read in its place has begun.
         int name_kind = expand_token(cx, inc.function_name, kNameSize);
-        cx.chars.push_back_string(inc.function_name);
         if (name_kind != WORD) cx.diag.syntax_error("missing function name.");
-        if (name_kind == NEWLINE) --inc.line_number[inc.include_level];
+        push_back_token(cx, name_kind, inc.function_name);
         cx.chars.push_back_char(' ');
         return kind;
       }
