@@ -76,11 +76,8 @@ void CharSource::skip_blanks() {
     // Blanks straight from the buffer. Leaving the first other byte there
     // unread is the same as reading it and pushing it back: every caller
     // reads it next.
-    const unsigned char* p = stream->pos();
-    const unsigned char* end = stream->limit();
-    while (p < end && (*p == ' ' || *p == '\t')) ++p;
-    stream->skip_to(p);
-    if (p < end) return;
+    stream->skip_while(kBlankChars.table);
+    if (stream->pos() < stream->limit()) return;
   }
   char c;
   int k;

@@ -51,6 +51,11 @@ class InputStream {
   const unsigned char* limit() const { return end_; }
   /// Marks the bytes before `p` as read.
   void skip_to(const unsigned char* p) { p_ = p; }
+  /// Marks as read the run of buffered bytes that `table` holds true; the
+  /// table must hold none of the bytes that text mode changes.
+  void skip_while(const bool (&table)[256]) {
+    while (p_ < end_ && table[*p_]) ++p_;
+  }
   /// Steps back over the byte just read when it is `c`, so that it is read
   /// again; false when it cannot. Reading `c` pushed back, or reading it again
   /// from the stream, gives the same characters from then on.
@@ -75,6 +80,13 @@ class InputStream {
   uint64_t base_ = 0;
   bool at_end_ = false;
 };
+
+/// Blanks and tabs.
+struct BlankChars {
+  bool table[256] = {};
+  constexpr BlankChars() { table[int{' '}] = table[int{'\t'}] = true; }
+};
+inline constexpr BlankChars kBlankChars;
 
 /// Class of a character: DIGIT for 0-9, LETTER for a-z and A-Z, else its own
 /// signed value (so the control bytes 1 and 2 class as LETTER and DIGIT).

@@ -26,12 +26,6 @@ constexpr WordChars kWordChars;
 
 inline bool is_word_char(int c) { return kWordChars.table[static_cast<unsigned char>(c)]; }
 
-struct BlankChars {
-  bool table[256] = {};
-  constexpr BlankChars() { table[int{' '}] = table[int{'\t'}] = true; }
-};
-constexpr BlankChars kBlankChars;
-
 inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
 
 // Fast paths for when nothing is pushed back: a run of characters of one
@@ -52,14 +46,6 @@ int take_word(InputStream& s, char* buf, int i, int max, bool* upper) {
   s.skip_to(p);
   *upper |= up;
   return i;
-}
-
-template <typename Table>
-void skip_run(InputStream& s, const Table& t) {
-  const unsigned char* p = s.pos();
-  const unsigned char* stop = s.limit();
-  while (p < stop && t.table[*p]) ++p;
-  s.skip_to(p);
 }
 
 // Value of a character as a digit of a radix number, or 99 when it is none.
@@ -96,8 +82,8 @@ constexpr EndsBlank kEndsBlank;
 struct CommentChars {
   bool table[256] = {};
   constexpr CommentChars() {
-    for (int c = 0; c < 256; ++c) table[c] = true;
-    table[int{'\n'}] = table[int{'\r'}] = table[26] = table[255] = false;
+    for (int c = 0; c < 256; ++c) table[c] = kPlain.table[c];
+    table[int{'\n'}] = false;
   }
 };
 constexpr CommentChars kCommentChars;
@@ -107,7 +93,7 @@ constexpr CommentChars kCommentChars;
 int skip_comment(CharSource& src) {
   char c;
   for (;;) {
-    if (src.pushback_top < 0) skip_run(*src.stream, kCommentChars);
+    if (src.pushback_top < 0) src.stream->skip_while(kCommentChars.table);
     int k = src.get_char(&c);
     if (k == '\n') return NEWLINE;
     if (k == END_OF_FILE) return END_OF_FILE;
@@ -199,7 +185,7 @@ int scan_blank(Context& cx, char* buf) {
   char scratch;
   int k;
   if (src.pushback_top < 0) {
-    skip_run(*src.stream, kBlankChars);
+    src.stream->skip_while(kBlankChars.table);
     const unsigned char* p = src.stream->pos();
     if (p < src.stream->limit() && kEndsBlank.table[*p]) {
       src.leave_unread();
