@@ -51,23 +51,5 @@ void Diagnostics::fatal_error(const char* message) {
   throw FatalExit{};
 }
 
-int int_to_text(int value, char* buffer, int size) {
-  int16_t v = static_cast<int16_t>(value);
-  bool negative = v < 0;
-  uint32_t magnitude = negative ? static_cast<uint32_t>(-static_cast<int32_t>(v)) : static_cast<uint32_t>(v);
-  int n = 0;
-  do {
-    buffer[n++] = static_cast<char>('0' + magnitude % 10);
-    magnitude /= 10;
-  } while (magnitude != 0 && n < size - 2);
-  if (negative) buffer[n++] = '-';
-  buffer[n] = 0;
-  for (int i = 0, j = n - 1; i < j; ++i, --j) {
-    char t = buffer[i];
-    buffer[i] = buffer[j];
-    buffer[j] = t;
-  }
-  return n - 1;
-}
 
 }  // namespace ratfor

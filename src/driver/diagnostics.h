@@ -29,8 +29,4 @@ struct Diagnostics {
   [[noreturn]] void fatal_error(const char* message);
 };
 
-/// Writes the decimal text of the 16-bit `value` into `buffer` of `size`
-/// bytes (at most size - 2 digits, the lowest kept); returns its length - 1.
-int int_to_text(int value, char* buffer, int size);
-
 }  // namespace ratfor

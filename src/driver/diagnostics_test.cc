@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "driver/context.h"
+#include "context.h"
 #include "driver/translator.h"
 
 namespace ratfor {
@@ -90,28 +90,6 @@ TEST(TranslateText, StatusIsZeroOnlyWithoutReports) {
   TranslationResult empty = translate_text("");
   EXPECT_EQ(empty.output, "");
   EXPECT_EQ(empty.status, 0);
-}
-
-TEST(IntToText, DigitsSignAndSize) {
-  struct Case {
-    int value;
-    int size;
-    const char* text;
-    int last;
-  };
-  const Case cases[] = {
-      {0, 10, "0", 0},         {-45, 10, "-45", 2},  {-32768, 10, "-32768", 5}, {32767, 10, "32767", 4},
-      {987, 4, "87", 1},       {-987, 4, "-87", 2},  {255, 10, "255", 2},       {7, 3, "7", 0},
-      {-1, 10, "-1", 1},       {12345, 6, "2345", 3}, {-12345, 6, "-2345", 4},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.value) + " in " + std::to_string(c.size) + " bytes");
-    char buf[16];
-    std::memset(buf, '@', sizeof buf);
-    EXPECT_EQ(int_to_text(c.value, buf, c.size), c.last);
-    EXPECT_STREQ(buf, c.text);
-    for (int i = c.size; i < static_cast<int>(sizeof buf); ++i) EXPECT_EQ(buf[i], '@');
-  }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <memory>
 #include <system_error>
 
-#include "driver/context.h"
+#include "context.h"
 
 namespace ratfor {
 
@@ -28,10 +28,10 @@ void report(std::FILE* err, const std::string& text) { std::fwrite(text.data(), 
 
 }  // namespace
 
-TranslationResult translate_text(std::string_view source) {
+TranslationResult translate_text(std::string_view source, const Settings& settings) {
   TranslationResult result;
   InputStream stream(source);
-  Context cx(&stream);
+  Context cx(&stream, settings);
   cx.out.text = &result.output;
   cx.diag.text = &result.diagnostics;
   translate(cx);

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "settings.h"
+
 namespace ratfor {
 
 /// What one in-process translation produced.
@@ -16,7 +18,7 @@ struct TranslationResult {
 };
 
 /// Translates `source` held in memory; include files are opened from disk.
-TranslationResult translate_text(std::string_view source);
+TranslationResult translate_text(std::string_view source, const Settings& settings = {});
 
 /// Runs `ratfor SOURCE [OUTPUT]`: writes the Fortran to OUTPUT or `out`, the
 /// reports to `err`, and returns the exit status (0 clean, 1 otherwise).

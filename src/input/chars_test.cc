@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "driver/context.h"
+#include "context.h"
 
 namespace ratfor {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/context.h"
+#include "context.h"
 #include "input/macros.h"
 
 namespace ratfor {

@@ -3,7 +3,7 @@
 // are read here and never reach the parser.
 #include "input/macros.h"
 
-#include "driver/context.h"
+#include "context.h"
 #include "input/expand.h"
 #include "input/text.h"
 

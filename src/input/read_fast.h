@@ -3,7 +3,7 @@
 // straight through.
 #pragma once
 
-#include "driver/context.h"
+#include "context.h"
 #include "input/expand.h"
 #include "input/token_reader.h"
 

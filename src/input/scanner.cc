@@ -5,7 +5,8 @@
 
 #include <cstdint>
 
-#include "driver/context.h"
+#include "context.h"
+#include "input/text.h"
 
 namespace ratfor {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "driver/context.h"
+#include "context.h"
 
 namespace ratfor {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "driver/context.h"
+#include "context.h"
 
 namespace ratfor {
 namespace {

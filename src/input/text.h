@@ -20,6 +20,10 @@ int is_all_digits(const char* s);
 /// wrapping 16-bit value, leaves `*index` after them; 0 when none follow.
 int16_t parse_decimal(const char* s, int* index);
 
+/// Writes the decimal text of the 16-bit `value` into `buffer` of `size`
+/// bytes (at most size - 2 digits, the lowest kept); returns its length - 1.
+int int_to_text(int value, char* buffer, int size);
+
 /// Folds A-Z to a-z in place.
 void to_lower_case(char* s);
 

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "driver/context.h"
+#include "context.h"
 #include "input/expand.h"
 #include "input/text.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "driver/context.h"
+#include "context.h"
 #include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/plain.h"

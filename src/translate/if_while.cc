@@ -1,7 +1,7 @@
 // if, else and while.
 #include "translate/if_while.h"
 
-#include "driver/context.h"
+#include "context.h"
 #include "translate/plain.h"
 
 namespace ratfor {

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "driver/context.h"
+#include "context.h"
 #include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/kinds.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/context.h"
+#include "context.h"
 
 namespace ratfor {
 namespace {

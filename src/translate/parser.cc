@@ -1,7 +1,7 @@
 // Parse loop and statement stack.
 #include "translate/parser.h"
 
-#include "driver/context.h"
+#include "context.h"
 #include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/for_loop.h"

@@ -1,7 +1,7 @@
 // Plain statements and conditions.
 #include "translate/plain.h"
 
-#include "driver/context.h"
+#include "context.h"
 #include "input/read_fast.h"
 
 namespace ratfor {

@@ -1,7 +1,7 @@
 // repeat, until and do.
 #include "translate/repeat_do.h"
 
-#include "driver/context.h"
+#include "context.h"
 #include "translate/if_while.h"
 #include "translate/kinds.h"
 #include "translate/parser.h"

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "driver/context.h"
+#include "context.h"
 #include "input/token_reader.h"
 
 namespace ratfor {

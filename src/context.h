@@ -7,6 +7,7 @@
 #include "input/definitions.h"
 #include "input/macros.h"
 #include "input/token_reader.h"
+#include "settings.h"
 #include "translate/for_loop.h"
 #include "translate/output.h"
 #include "translate/parser.h"
@@ -17,10 +18,11 @@ namespace ratfor {
 struct Context {
   /// Starts a translation of `main_source`; output and reports go nowhere
   /// until their sinks are set.
-  explicit Context(InputStream* main_source);
+  explicit Context(InputStream* main_source, Settings run_settings = {});
   Context(const Context&) = delete;
   Context& operator=(const Context&) = delete;
 
+  Settings settings;
   Diagnostics diag;
   CharSource chars;
   IncludeState include;

@@ -1,9 +1,11 @@
 // The translation context: start values of a run.
-#include "driver/context.h"
+#include "context.h"
+
+#include <utility>
 
 namespace ratfor {
 
-Context::Context(InputStream* main_source) {
+Context::Context(InputStream* main_source, Settings run_settings) : settings(std::move(run_settings)) {
   diag.include = &include;
   chars.diag = &diag;
   chars.stream = main_source;
