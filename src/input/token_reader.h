@@ -5,6 +5,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "input/chars.h"
 #include "input/tokens.h"
@@ -27,6 +29,8 @@ struct IncludeState {
   int file_names_length = 0;
   char function_name[kNameSize] = {};        ///< the word after the last word function
   uint64_t closed_chars = 0;                 ///< characters read from files now closed
+  std::string opened_path[kMaxLevel + 1];    ///< the path each include level was opened by
+  std::vector<std::string> opened_includes;  ///< every include file opened, by path, in order (repeats kept)
 
   /// Characters read from all files so far.
   uint64_t chars_read() const;
