@@ -7,7 +7,9 @@ namespace ratfor {
 
 Context::Context(InputStream* main_source, Settings run_settings) : settings(std::move(run_settings)) {
   diag.include = &include;
+  diag.stop_after_bytes = settings.stop_after_bytes;
   chars.diag = &diag;
+  chars.fast = settings.fast_paths;
   chars.stream = main_source;
   out.diag = &diag;
   include.input_file[0] = main_source;

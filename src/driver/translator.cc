@@ -14,13 +14,15 @@ namespace {
 
 const char kUsage[] = "usage: ratfor <input file> [output file]\n";
 
-// Runs the parse loop to the end of the input or to a fatal error, then
-// sends every completed line to the sink; a line still pending is dropped.
+// Runs the parse loop to the end of the input, to a fatal error or to the
+// bound on what it writes, then sends every completed line to the sink; a
+// line still pending is dropped.
 void translate(Context& cx) {
   try {
     parse_statements(cx);
   } catch (const FatalExit&) {
   }
+  cx.diag.stop_after_bytes = 0;  // the run is over: the last lines go out whole
   cx.out.flush();
 }
 
@@ -36,10 +38,12 @@ TranslationResult translate_text(std::string_view source, const Settings& settin
   cx.diag.text = &result.diagnostics;
   translate(cx);
   result.status = cx.diag.any ? 1 : 0;
+  result.stopped = cx.diag.stopped;
   return result;
 }
 
-int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err,
+                     const Settings& base) {
   if (argc < 2) {
     report(err, kUsage);
     return 1;
@@ -62,7 +66,7 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
     }
   }
 
-  Context cx(source.get());
+  Context cx(source.get(), base);
   cx.out.file = output;
   cx.diag.file = err;
   translate(cx);

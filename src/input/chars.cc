@@ -72,7 +72,7 @@ void CharSource::push_back_string(const char* s) {
 }
 
 void CharSource::skip_blanks() {
-  if (pushback_top < 0) {
+  if (fast && pushback_top < 0) {
     // Blanks straight from the buffer. Leaving the first other byte there
     // unread is the same as reading it and pushing it back: every caller
     // reads it next.

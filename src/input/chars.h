@@ -103,6 +103,7 @@ struct CharSource {
 
   char pushback_buffer[kPushbackSize] = {};
   int pushback_top = -1;          ///< index of the last pushed character; -1 when empty
+  bool fast = true;               ///< the fast paths are on (Settings::fast_paths)
   bool word_has_upper = true;     ///< the word scanned last holds a letter A-Z
   uint64_t unread_at = 0;           ///< see leave_unread: 1 + the byte's offset, 0 for none
   InputStream* unread_in = nullptr;

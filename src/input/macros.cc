@@ -47,7 +47,7 @@ int expand_word(Context& cx, char* buf, int n) {
     }
     kind = scan_token(cx, buf, n);
   }
-  if (kind == WORD && cx.chars.word_has_upper) to_lower_case(buf);
+  if (kind == WORD && (cx.chars.word_has_upper || !cx.chars.fast)) to_lower_case(buf);
   return kind;
 }
 

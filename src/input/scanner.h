@@ -58,6 +58,7 @@ inline int scan_token(Context& cx, char* buf, int n) {
   using namespace scan_detail;
   CharSource& src = cx.chars;
   InputStream& in = *src.stream;
+  if (!src.fast) return scan_token_slow(cx, buf, n);
   if (src.pushback_top >= 0) {
     // The character that ended the last token, pushed back, is the byte
     // just read: reading that byte again is the same.

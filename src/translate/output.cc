@@ -61,12 +61,14 @@ int Output::new_labels(int count) {
 
 void Output::flush() {
   if (buffer_.empty()) return;
+  std::size_t n = buffer_.size();
   if (text) {
     text->append(buffer_);
   } else if (file) {
     if (std::fwrite(buffer_.data(), 1, buffer_.size(), file) != buffer_.size()) write_failed = true;
   }
   buffer_.clear();
+  if (diag) diag->count_written(n);
 }
 
 }  // namespace ratfor

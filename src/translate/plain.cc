@@ -60,7 +60,7 @@ void copy_statement_rest(Context& cx) {
       }
       // A blank pushed back is read again as the same blank, which the next
       // round writes: write it now (when the push-back would not overflow).
-      if (next == BLANK && cx.chars.pushback_top < CharSource::kPushbackSize - 1)
+      if (next == BLANK && cx.chars.fast && cx.chars.pushback_top < CharSource::kPushbackSize - 1)
         blank_follows = true;
       else
         cx.chars.push_back_string(lookahead);
