@@ -97,6 +97,19 @@ constexpr int char_class(int c) {
   return s;
 }
 
+/// Characters that go on a word after its first letter: letters and digits by
+/// class (the control bytes 1 and 2 among them), underscore, dollar, period.
+struct WordChars {
+  bool table[256] = {};
+  constexpr WordChars() {
+    for (int c = 0; c < 256; ++c) {
+      int k = char_class(c);
+      table[c] = k == LETTER || k == DIGIT || c == '_' || c == '$' || c == '.';
+    }
+  }
+};
+inline constexpr WordChars kWordChars;
+
 /// The push-back stack in front of the current stream.
 struct CharSource {
   static constexpr int kPushbackSize = 300;

@@ -41,6 +41,16 @@ DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
   return nullptr;
 }
 
+DefinitionEntry* DefinitionTable::find_entry(const char* name, std::size_t length) const {
+  int16_t sum = 0;
+  for (std::size_t i = 0; i < length; ++i) sum = static_cast<int16_t>(sum + static_cast<signed char>(name[i]));
+  int bucket = sum % kBuckets;
+  if (bucket < 0) bucket += kBuckets;
+  for (DefinitionEntry* e = definition_table[bucket]; e; e = e->next)
+    if (std::strncmp(e->name, name, length) == 0 && e->name[length] == 0) return e;
+  return nullptr;
+}
+
 DefinitionEntry* DefinitionTable::install_definition(const char* name, const char* text) {
   DefinitionEntry* e = find_entry(name);
   if (e) {

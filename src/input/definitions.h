@@ -1,6 +1,7 @@
 // Definition table: names and their replacement texts, in 100 hashed chains.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace ratfor {
@@ -25,6 +26,16 @@ struct DefinitionTable {
   static int hash_name(const char* name);
   /// The entry named exactly `name`, or null.
   DefinitionEntry* find_entry(const char* name) const;
+  /// Whether the `length` bytes at `name` (no terminator needed) are a name
+  /// entered in the table; the first byte and the length reject most words
+  /// before any hashing.
+  bool is_defined(const char* name, std::size_t length) const {
+    uint64_t lengths = entered_[static_cast<unsigned char>(name[0])];
+    if (!(lengths & (uint64_t{1} << (length < 63 ? length : 63)))) return false;
+    return find_entry(name, length) != nullptr;
+  }
+  /// The entry named exactly by the `length` bytes at `name`, or null.
+  DefinitionEntry* find_entry(const char* name, std::size_t length) const;
   /// Enters `name` with `text`, or gives its entry the new text; null when
   /// memory runs out (a redefinition then keeps its previous text).
   DefinitionEntry* install_definition(const char* name, const char* text);

@@ -12,19 +12,6 @@ namespace ratfor {
 
 namespace {
 
-// Characters that go on a word after its first letter: letters and digits by
-// class (the control bytes 1 and 2 among them), underscore, dollar, period.
-struct WordChars {
-  bool table[256] = {};
-  constexpr WordChars() {
-    for (int c = 0; c < 256; ++c) {
-      int k = char_class(c);
-      table[c] = k == LETTER || k == DIGIT || c == '_' || c == '$' || c == '.';
-    }
-  }
-};
-constexpr WordChars kWordChars;
-
 inline bool is_word_char(int c) { return kWordChars.table[static_cast<unsigned char>(c)]; }
 
 inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }

@@ -29,6 +29,15 @@ struct Output {
     if (output_column >= kLastColumn) continue_line();
     output_line[output_column++] = c;
   }
+  /// Appends the `n` characters at `s`.
+  void out_text(const char* s, int n) {
+    if (output_column + n <= kLastColumn) {
+      for (int i = 0; i < n; ++i) output_line[output_column + i] = s[i];
+      output_column += n;
+      return;
+    }
+    for (int i = 0; i < n; ++i) out_char(s[i]);
+  }
   /// Appends the characters of `s` up to its NUL.
   void out_string(const char* s) {
     for (; *s; ++s) out_char(*s);

@@ -1,0 +1,258 @@
+// The statement copiers' fast path (see plain_fast.h for what it skips and
+// when it hands over). Each token is classified by its first byte and copied
+// from the input buffer as the reading chain would have rendered it: words in
+// lower case, a run of blanks and tabs as one blank, operators in their dotted
+// form; the buffer position moves past it only once it is copied.
+#include "translate/plain_fast.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "context.h"
+
+namespace ratfor {
+
+namespace {
+
+// How a token that begins with a byte is copied.
+enum : uint8_t {
+  kHandOver,   // the token reader must read it
+  kLetter,     // a word
+  kDigit,      // a number
+  kBlank,      // a run of blanks and tabs
+  kQuote,      // a quoted string
+  kOperator,   // > < ~ ! ^ = & |
+  kSingle,     // a character that is a token of its own
+  kContinues,  // , + - *: a token of its own after which a statement goes on
+  kOpen,       // ( : goes on too, and counts
+  kClose,      // )
+};
+
+struct FirstByte {
+  uint8_t table[256] = {};
+  constexpr FirstByte() {
+    for (int c = 0; c < 256; ++c) table[c] = c < 32 ? kHandOver : kSingle;  // control bytes, 1 and 2 among them
+    for (int c = 'a'; c <= 'z'; ++c) table[c] = table[c - 'a' + 'A'] = kLetter;
+    for (int c = '0'; c <= '9'; ++c) table[c] = kDigit;
+    table[int{' '}] = table[int{'\t'}] = kBlank;
+    table[int{'\''}] = table[int{'"'}] = kQuote;
+    for (unsigned char c : {'>', '<', '~', '!', '^', '=', '&', '|'}) table[c] = kOperator;
+    for (unsigned char c : {',', '+', '-', '*'}) table[c] = kContinues;
+    table[int{'('}] = kOpen;
+    table[int{')'}] = kClose;
+    for (unsigned char c : {'#', ';', '{', '}', '_'}) table[c] = kHandOver;
+    table[255] = kHandOver;  // reads as the end of the file
+  }
+};
+constexpr FirstByte kFirst;
+
+// Bytes that a quoted string copied here may not hold: those that end it
+// early, join a line or change in text mode, and NUL, which ends its text.
+struct StringStops {
+  bool table[256] = {};
+  constexpr StringStops() {
+    for (unsigned char c : {'\n', '_', '\0', '\r'}) table[c] = true;
+    table[26] = table[255] = true;
+  }
+};
+constexpr StringStops kStringStops;
+
+constexpr int kWordMax = kTokenSize - 2;    // a word or a number stops at 130 characters
+constexpr int kStringMax = kTokenSize - 1;  // a string holds 131, both quotes included
+
+inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
+
+// The end of the run of `table` bytes that follows p[0], when the run ends
+// within the buffer and below `max` bytes; null otherwise.
+inline const unsigned char* run_end(const unsigned char* p, const unsigned char* e, const bool (&table)[256],
+                                    int max) {
+  const unsigned char* stop = e - p > max ? p + max : e;
+  const unsigned char* q = p + 1;
+  while (q < stop && table[*q]) ++q;
+  return q < stop ? q : nullptr;
+}
+
+// Digits 0-9.
+struct Digits {
+  bool table[256] = {};
+  constexpr Digits() {
+    for (int c = '0'; c <= '9'; ++c) table[c] = true;
+  }
+};
+constexpr Digits kDigits;
+
+// The end of the string that begins at p, closed on its line within the
+// length of a token and holding none of kStringStops; null otherwise.
+inline const unsigned char* string_end(const unsigned char* p, const unsigned char* e) {
+  const unsigned char* stop = e - p > kStringMax ? p + kStringMax : e;
+  unsigned char quote = *p;
+  for (const unsigned char* q = p + 1; q < stop; ++q) {
+    if (*q == quote) return q + 1;
+    if (kStringStops.table[*q]) return nullptr;
+  }
+  return nullptr;
+}
+
+// A word of `length` bytes, as the reading chain gives it: its lower-case
+// text in `folded`, or null when the chain would do more with it (expand
+// it, or act on function or include). With `read_twice`, the word is read,
+// given back in lower case and read again, so that form must not be defined
+// either.
+const char* plain_word(const DefinitionTable& defs, const unsigned char* p, int length, bool read_twice,
+                       char* folded) {
+  const char* text = reinterpret_cast<const char*>(p);
+  if (defs.is_defined(text, static_cast<std::size_t>(length))) return nullptr;
+  bool upper = false;
+  for (int i = 0; i < length; ++i) upper |= is_upper(p[i]);
+  if (upper) {
+    for (int i = 0; i < length; ++i) folded[i] = static_cast<char>(is_upper(p[i]) ? p[i] + 32 : p[i]);
+    text = folded;
+    if (read_twice && defs.is_defined(text, static_cast<std::size_t>(length))) return nullptr;
+  }
+  if (length == 8 && std::memcmp(text, "function", 8) == 0) return nullptr;
+  if (length == 7 && std::memcmp(text, "include", 7) == 0) return nullptr;
+  return text;
+}
+
+// Whether the token at p, read after a token that continues a statement,
+// given back and read again, reads the same both times and is no line end.
+bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, const unsigned char* e) {
+  if (p >= e) return false;
+  const unsigned char* q;
+  char folded[kTokenSize];
+  switch (kFirst.table[*p]) {
+    case kBlank:
+      q = run_end(p, e, kBlankChars.table, kTokenSize);
+      return q && *q != '\n' && *q != '#' && *q != '\r';
+    case kLetter:
+      q = run_end(p, e, kWordChars.table, kWordMax);
+      return q && plain_word(defs, p, static_cast<int>(q - p), true, folded);
+    case kDigit:
+      q = run_end(p, e, kDigits.table, kWordMax);
+      return q && *q != '%';
+    case kQuote:
+      return string_end(p, e) != nullptr;
+    case kOperator:  // a dotted form reads again as a period and a word; a lone = as itself
+      return *p == '=' && p + 1 < e && p[1] != '=';
+    case kSingle:
+    case kContinues:
+    case kOpen:
+    case kClose:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The dotted text of the operator at p and its length in the source, or
+// null when the byte after it is not in the buffer or it is && or ||.
+const char* operator_text(const unsigned char* p, const unsigned char* e, int* source_length) {
+  if (p + 1 >= e) return nullptr;
+  unsigned char c = p[0];
+  bool equals = p[1] == '=';
+  *source_length = equals ? 2 : 1;
+  switch (c) {
+    case '>': return equals ? ".ge." : ".gt.";
+    case '<': return equals ? ".le." : ".lt.";
+    case '=': return equals ? ".eq." : "=";
+    case '&': return p[1] == '&' ? nullptr : ".and.";
+    case '|': return p[1] == '|' ? nullptr : ".or.";
+    default: return equals ? ".ne." : ".not.";  // ~ ! ^
+  }
+}
+
+}  // namespace
+
+bool copy_plain_tokens(Context& cx, int* depth, bool condition) {
+  CharSource& src = cx.chars;
+  if (!src.fast || cx.include.include_level < 0) return false;
+  InputStream& in = *src.stream;
+  if (src.pushback_top >= 0) {
+    // The character that ended the last token, pushed back, is the byte just
+    // read: reading that byte again is the same.
+    if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return false;
+    src.pushback_top = -1;
+  }
+  const DefinitionTable& defs = cx.defs;
+  Output& out = cx.out;
+  const unsigned char* p = in.pos();
+  const unsigned char* const e = in.limit();
+  int d = *depth;
+  bool closed = false;
+  char folded[kTokenSize];
+  while (p < e) {
+    const unsigned char* q;
+    const char* text;
+    int length;
+    uint8_t first = kFirst.table[*p];
+    if (first == kLetter) {
+      q = run_end(p, e, kWordChars.table, kWordMax);
+      if (!q) break;
+      length = static_cast<int>(q - p);
+      text = plain_word(defs, p, length, false, folded);
+      if (!text) break;
+      out.out_text(text, length);
+      p = q;
+      continue;
+    }
+    if (first == kBlank) {
+      q = run_end(p, e, kBlankChars.table, kTokenSize);
+      if (!q || *q == '\n' || *q == '#' || *q == '\r') break;  // a line end, or maybe one
+      out.out_char(' ');
+      p = q;
+      continue;
+    }
+    bool continues = false;
+    switch (first) {
+      case kDigit:
+        q = run_end(p, e, kDigits.table, kWordMax);
+        if (!q || *q == '%') goto hand_over;
+        break;
+      case kQuote:
+        q = string_end(p, e);
+        if (!q) goto hand_over;
+        break;
+      case kOperator:
+        text = operator_text(p, e, &length);
+        if (!text) goto hand_over;
+        continues = *p == '!' || *p == '=' || *p == '&' || *p == '|';
+        if (!condition && continues && !reads_again_alike(defs, p + length, e)) goto hand_over;
+        out.out_string(text);
+        p += length;
+        continue;
+      case kSingle:
+        q = p + 1;
+        break;
+      case kContinues:
+        q = p + 1;
+        continues = true;
+        break;
+      case kOpen:
+        q = p + 1;
+        continues = true;
+        break;
+      case kClose:
+        q = p + 1;
+        break;
+      default:
+        goto hand_over;
+    }
+    if (!condition && continues && !reads_again_alike(defs, q, e)) break;
+    out.out_text(reinterpret_cast<const char*>(p), static_cast<int>(q - p));
+    p = q;
+    if (first == kOpen) ++d;
+    if (first == kClose) {
+      --d;
+      if (condition ? d == 0 : d < 0) {
+        closed = true;
+        break;
+      }
+    }
+  }
+hand_over:
+  in.skip_to(p);
+  *depth = d;
+  return closed;
+}
+
+}  // namespace ratfor
