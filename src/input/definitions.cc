@@ -36,19 +36,49 @@ uint64_t DefinitionTable::length_bit(const char* name) {
 DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
   uint64_t lengths = entered_[static_cast<unsigned char>(name[0])];
   if (lengths == 0 || !(lengths & length_bit(name))) return nullptr;
-  for (DefinitionEntry* e = definition_table[hash_name(name)]; e; e = e->next)
-    if (strings_equal(e->name, name)) return e;
-  return nullptr;
+  return find_entry(name, std::strlen(name));
+}
+
+uint64_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
+  uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
+  for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 0x100000001b3ULL;
+  return h;
 }
 
 DefinitionEntry* DefinitionTable::find_entry(const char* name, std::size_t length) const {
-  int16_t sum = 0;
-  for (std::size_t i = 0; i < length; ++i) sum = static_cast<int16_t>(sum + static_cast<signed char>(name[i]));
-  int bucket = sum % kBuckets;
-  if (bucket < 0) bucket += kBuckets;
-  for (DefinitionEntry* e = definition_table[bucket]; e; e = e->next)
-    if (std::strncmp(e->name, name, length) == 0 && e->name[length] == 0) return e;
-  return nullptr;
+  if (index_.empty()) return nullptr;
+  uint64_t h = hash_bytes(name, length);
+  std::size_t mask = index_.size() - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const Slot& s = index_[i];
+    if (!s.entry) return nullptr;
+    if (s.hash == h && std::strncmp(s.entry->name, name, length) == 0 && s.entry->name[length] == 0)
+      return s.entry;
+  }
+}
+
+namespace {
+
+// Puts `slot` into the first free place of `index` from its hash on.
+template <typename Slot>
+void place(std::vector<Slot>& index, const Slot& slot) {
+  std::size_t mask = index.size() - 1;
+  std::size_t i = slot.hash & mask;
+  while (index[i].entry) i = (i + 1) & mask;
+  index[i] = slot;
+}
+
+}  // namespace
+
+void DefinitionTable::index_entry(DefinitionEntry* e, uint64_t hash) {
+  if (2 * (entries_ + 1) > index_.size()) {
+    std::vector<Slot> grown(index_.empty() ? 64 : 2 * index_.size());  // may throw: the index stays whole
+    for (const Slot& s : index_)
+      if (s.entry) place(grown, s);
+    index_.swap(grown);
+  }
+  place(index_, Slot{hash, e});
+  ++entries_;
 }
 
 DefinitionEntry* DefinitionTable::install_definition(const char* name, const char* text) {
@@ -66,6 +96,14 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
   e->name = save_string(name);
   e->text = save_string(text);
   if (!e->name || !e->text) {
+    delete[] e->name;
+    delete[] e->text;
+    delete e;
+    return nullptr;
+  }
+  try {
+    index_entry(e, hash_bytes(e->name, std::strlen(e->name)));
+  } catch (const std::bad_alloc&) {  // no room for the index: the name stays undefined
     delete[] e->name;
     delete[] e->text;
     delete e;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace ratfor {
 
@@ -43,6 +44,20 @@ struct DefinitionTable {
   DefinitionEntry* definition_table[kBuckets] = {};
 
  private:
+  /// One place of the index: an entry and the hash of its name.
+  struct Slot {
+    uint64_t hash = 0;
+    DefinitionEntry* entry = nullptr;
+  };
+  static uint64_t hash_bytes(const char* name, std::size_t length);
+  void index_entry(DefinitionEntry* e, uint64_t hash);
+
+  /// Every entry by a hash of its name, open addressing, at most half full:
+  /// a lookup costs one probe or two however many names are entered (the
+  /// buckets keep the order of entry, which no lookup depends on).
+  std::vector<Slot> index_;
+  std::size_t entries_ = 0;
+
   /// For each first byte, a bit per name length (63 for 63 and longer) of the
   /// names entered: most words of a source are rejected by it without a hash.
   static uint64_t length_bit(const char* name);

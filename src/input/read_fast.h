@@ -1,6 +1,11 @@
-// The token reader's inline fast path, for the statement copiers: a token
-// that is neither a word beginning with f or i nor the end of a file passes
-// straight through.
+// The token reader's fast half. read_token_fast is read_token with its
+// common case inline: a token that is neither a word beginning with f or i
+// nor the end of a file passes straight through. read_statement_word and
+// word_as_read take words straight from the input buffer while nothing is
+// pushed back, and hand over to the reading chain, having read nothing but
+// blanks and line ends, whenever a word could read differently through it: a
+// word that may be defined, the words function and include, a word that may
+// go on past the buffer or its length limit.
 #pragma once
 
 #include "context.h"
@@ -16,5 +21,19 @@ inline int read_token_fast(Context& cx, char* buf, int n) {
   if (kind != END_OF_FILE && (kind != WORD || (buf[0] != 'f' && buf[0] != 'i'))) return kind;
   return read_token_after(cx, buf, n, kind);
 }
+
+/// The text the reading chain gives a word of `length` bytes at `p`: the
+/// bytes themselves, or their lower-case form in `folded`; null when the
+/// chain would do more with it (expand it, or act on function or include).
+/// With `read_twice` the word is taken to be read, given back in lower case
+/// and read again, so that form must not be defined either.
+const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, int length, bool read_twice,
+                         char* folded);
+
+/// The first token of a statement, as classify_statement reads it with
+/// read_nonblank_token past line ends, when it is a word that reads as it
+/// stands: its text goes to `buf` (kTokenSize bytes) and the result is WORD.
+/// Otherwise 0, with only blanks and line ends (counted) read.
+int read_statement_word(Context& cx, char* buf);
 
 }  // namespace ratfor

@@ -2,6 +2,7 @@
 #include "translate/parser.h"
 
 #include "context.h"
+#include "input/read_fast.h"
 #include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/for_loop.h"
@@ -69,6 +70,7 @@ int classify_statement(Context& cx, char* buf) {
     copy_string_at(p.lookahead_text, 0, buf, 0);
     return p.lookahead_kind;
   }
+  if (read_statement_word(cx, buf) == WORD) return keyword_kind(buf);
   int kind;
   do {
     kind = read_nonblank_token(cx, buf, kTokenSize);

@@ -43,7 +43,7 @@ void copy_statement_rest(Context& cx) {
   char lookahead[kTokenSize];
   int depth = 0;
   for (;;) {
-    if (copy_plain_tokens(cx, &depth, false)) break;
+    if (copy_plain_tokens(cx, &depth, false) != PlainStop::kHandOver) break;
     int kind = read_token_fast(cx, token, kTokenSize);
     if (kind == ';' || kind == NEWLINE) break;
     if (kind == '{' || kind == '}') {
@@ -86,7 +86,7 @@ void copy_condition(Context& cx) {
   cx.out.out_string(token);
   int depth = 1;
   while (depth > 0) {
-    if (copy_plain_tokens(cx, &depth, true)) break;
+    if (copy_plain_tokens(cx, &depth, true) == PlainStop::kClosed) break;
     int kind = read_token_fast(cx, token, kTokenSize);
     if (kind == ';' || kind == '{' || kind == '}' || kind == END_OF_FILE) {
       cx.chars.push_back_string(token);

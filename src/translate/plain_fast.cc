@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "context.h"
+#include "input/read_fast.h"
 
 namespace ratfor {
 
@@ -26,6 +27,7 @@ enum : uint8_t {
   kContinues,  // , + - *: a token of its own after which a statement goes on
   kOpen,       // ( : goes on too, and counts
   kClose,      // )
+  kLineEnd,    // a line end
 };
 
 struct FirstByte {
@@ -42,6 +44,7 @@ struct FirstByte {
     table[int{')'}] = kClose;
     for (unsigned char c : {'#', ';', '{', '}', '_'}) table[c] = kHandOver;
     table[255] = kHandOver;  // reads as the end of the file
+    table[int{'\n'}] = kLineEnd;
   }
 };
 constexpr FirstByte kFirst;
@@ -59,8 +62,6 @@ constexpr StringStops kStringStops;
 
 constexpr int kWordMax = kTokenSize - 2;    // a word or a number stops at 130 characters
 constexpr int kStringMax = kTokenSize - 1;  // a string holds 131, both quotes included
-
-inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
 
 // The end of the run of `table` bytes that follows p[0], when the run ends
 // within the buffer and below `max` bytes; null otherwise.
@@ -93,27 +94,6 @@ inline const unsigned char* string_end(const unsigned char* p, const unsigned ch
   return nullptr;
 }
 
-// A word of `length` bytes, as the reading chain gives it: its lower-case
-// text in `folded`, or null when the chain would do more with it (expand
-// it, or act on function or include). With `read_twice`, the word is read,
-// given back in lower case and read again, so that form must not be defined
-// either.
-const char* plain_word(const DefinitionTable& defs, const unsigned char* p, int length, bool read_twice,
-                       char* folded) {
-  const char* text = reinterpret_cast<const char*>(p);
-  if (defs.is_defined(text, static_cast<std::size_t>(length))) return nullptr;
-  bool upper = false;
-  for (int i = 0; i < length; ++i) upper |= is_upper(p[i]);
-  if (upper) {
-    for (int i = 0; i < length; ++i) folded[i] = static_cast<char>(is_upper(p[i]) ? p[i] + 32 : p[i]);
-    text = folded;
-    if (read_twice && defs.is_defined(text, static_cast<std::size_t>(length))) return nullptr;
-  }
-  if (length == 8 && std::memcmp(text, "function", 8) == 0) return nullptr;
-  if (length == 7 && std::memcmp(text, "include", 7) == 0) return nullptr;
-  return text;
-}
-
 // Whether the token at p, read after a token that continues a statement,
 // given back and read again, reads the same both times and is no line end.
 bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, const unsigned char* e) {
@@ -126,7 +106,7 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
       return q && *q != '\n' && *q != '#' && *q != '\r';
     case kLetter:
       q = run_end(p, e, kWordChars.table, kWordMax);
-      return q && plain_word(defs, p, static_cast<int>(q - p), true, folded);
+      return q && word_as_read(defs, p, static_cast<int>(q - p), true, folded);
     case kDigit:
       q = run_end(p, e, kDigits.table, kWordMax);
       return q && *q != '%';
@@ -139,7 +119,7 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
     case kOpen:
     case kClose:
       return true;
-    default:
+    default:  // a line end among them
       return false;
   }
 }
@@ -163,22 +143,23 @@ const char* operator_text(const unsigned char* p, const unsigned char* e, int* s
 
 }  // namespace
 
-bool copy_plain_tokens(Context& cx, int* depth, bool condition) {
+PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
   CharSource& src = cx.chars;
-  if (!src.fast || cx.include.include_level < 0) return false;
+  if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
   InputStream& in = *src.stream;
   if (src.pushback_top >= 0) {
     // The character that ended the last token, pushed back, is the byte just
     // read: reading that byte again is the same.
-    if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return false;
+    if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return PlainStop::kHandOver;
     src.pushback_top = -1;
   }
+  int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const DefinitionTable& defs = cx.defs;
   Output& out = cx.out;
   const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();
   int d = *depth;
-  bool closed = false;
+  PlainStop stop = PlainStop::kHandOver;
   char folded[kTokenSize];
   while (p < e) {
     const unsigned char* q;
@@ -189,7 +170,7 @@ bool copy_plain_tokens(Context& cx, int* depth, bool condition) {
       q = run_end(p, e, kWordChars.table, kWordMax);
       if (!q) break;
       length = static_cast<int>(q - p);
-      text = plain_word(defs, p, length, false, folded);
+      text = word_as_read(defs, p, length, false, folded);
       if (!text) break;
       out.out_text(text, length);
       p = q;
@@ -197,10 +178,21 @@ bool copy_plain_tokens(Context& cx, int* depth, bool condition) {
     }
     if (first == kBlank) {
       q = run_end(p, e, kBlankChars.table, kTokenSize);
-      if (!q || *q == '\n' || *q == '#' || *q == '\r') break;  // a line end, or maybe one
-      out.out_char(' ');
-      p = q;
-      continue;
+      if (!q || *q == '#' || *q == '\r') break;  // maybe a line end
+      if (*q != '\n') {
+        out.out_char(' ');
+        p = q;
+        continue;
+      }
+      p = q;  // blanks before a line end are part of the line end token
+      first = kLineEnd;
+    }
+    if (first == kLineEnd) {
+      ++p;
+      ++line_number;
+      if (condition) continue;
+      stop = PlainStop::kLineEnd;
+      break;
     }
     bool continues = false;
     switch (first) {
@@ -244,7 +236,7 @@ bool copy_plain_tokens(Context& cx, int* depth, bool condition) {
     if (first == kClose) {
       --d;
       if (condition ? d == 0 : d < 0) {
-        closed = true;
+        stop = PlainStop::kClosed;
         break;
       }
     }
@@ -252,7 +244,7 @@ bool copy_plain_tokens(Context& cx, int* depth, bool condition) {
 hand_over:
   in.skip_to(p);
   *depth = d;
-  return closed;
+  return stop;
 }
 
 }  // namespace ratfor

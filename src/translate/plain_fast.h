@@ -19,11 +19,19 @@ namespace ratfor {
 
 struct Context;
 
+/// Where copy_plain_tokens stopped.
+enum class PlainStop {
+  kHandOver,  ///< at a token for the token reader
+  kClosed,    ///< after the right parenthesis that ends the copy
+  kLineEnd,   ///< after the line end that ends a statement, counted
+};
+
 /// Copies plain tokens of a statement's rest (`condition` false) or of a
 /// condition (`condition` true) to the output line, counting parentheses in
-/// `depth`, for as long as they read as they stand. Returns true when a right
-/// parenthesis has ended the copy: in a statement the one that makes `depth`
-/// negative, in a condition the one that brings it to 0.
-bool copy_plain_tokens(Context& cx, int* depth, bool condition);
+/// `depth`, for as long as they read as they stand. A right parenthesis ends
+/// the copy in a statement when it makes `depth` negative, in a condition
+/// when it brings it to 0; a line end ends a statement and is nothing in a
+/// condition.
+PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition);
 
 }  // namespace ratfor

@@ -1,0 +1,71 @@
+// The token reader's fast half (see read_fast.h for what it skips and when
+// it hands over).
+#include "input/read_fast.h"
+
+#include <cstring>
+
+namespace ratfor {
+
+namespace {
+
+inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
+
+inline bool is_letter(unsigned char c) { return static_cast<unsigned char>((c | 32) - 'a') < 26; }
+
+}  // namespace
+
+const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, int length, bool read_twice,
+                         char* folded) {
+  const char* text = reinterpret_cast<const char*>(p);
+  if (defs.is_defined(text, static_cast<std::size_t>(length))) return nullptr;
+  bool upper = false;
+  for (int i = 0; i < length; ++i) upper |= is_upper(p[i]);
+  if (upper) {
+    for (int i = 0; i < length; ++i) folded[i] = static_cast<char>(is_upper(p[i]) ? p[i] + 32 : p[i]);
+    text = folded;
+    if (read_twice && defs.is_defined(text, static_cast<std::size_t>(length))) return nullptr;
+  }
+  if (length == 8 && std::memcmp(text, "function", 8) == 0) return nullptr;
+  if (length == 7 && std::memcmp(text, "include", 7) == 0) return nullptr;
+  return text;
+}
+
+int read_statement_word(Context& cx, char* buf) {
+  CharSource& src = cx.chars;
+  if (!src.fast || cx.include.include_level < 0) return 0;
+  InputStream& in = *src.stream;
+  if (src.pushback_top >= 0) {
+    // The character that ended the last token, pushed back, is the byte just
+    // read: reading that byte again is the same.
+    if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return 0;
+    src.pushback_top = -1;
+  }
+  int64_t& line_number = cx.include.line_number[cx.include.include_level];
+  const unsigned char* p = in.pos();
+  const unsigned char* const e = in.limit();
+  for (;; ++p) {
+    if (p >= e) break;
+    if (*p == ' ' || *p == '\t') continue;
+    if (*p == '\n') {
+      ++line_number;
+      continue;
+    }
+    if (!is_letter(*p)) break;
+    constexpr int kWordMax = kTokenSize - 2;
+    const unsigned char* stop = e - p > kWordMax ? p + kWordMax : e;
+    const unsigned char* q = p + 1;
+    while (q < stop && kWordChars.table[*q]) ++q;
+    if (q >= stop) break;
+    int length = static_cast<int>(q - p);
+    const char* text = word_as_read(cx.defs, p, length, false, buf);
+    if (!text) break;
+    if (text != buf) std::memcpy(buf, text, static_cast<std::size_t>(length));
+    buf[length] = 0;
+    in.skip_to(q);
+    return WORD;
+  }
+  in.skip_to(p);
+  return 0;
+}
+
+}  // namespace ratfor
