@@ -35,6 +35,12 @@ struct DefinitionTable {
     if (!(lengths & (uint64_t{1} << (length < 63 ? length : 63)))) return false;
     return find_entry(name, length) != nullptr;
   }
+  /// is_defined's entry, or null.
+  DefinitionEntry* defined_entry(const char* name, std::size_t length) const {
+    uint64_t lengths = entered_[static_cast<unsigned char>(name[0])];
+    if (!(lengths & (uint64_t{1} << (length < 63 ? length : 63)))) return nullptr;
+    return find_entry(name, length);
+  }
   /// The entry named exactly by the `length` bytes at `name`, or null.
   DefinitionEntry* find_entry(const char* name, std::size_t length) const;
   /// Enters `name` with `text`, or gives its entry the new text; null when

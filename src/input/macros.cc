@@ -9,10 +9,6 @@
 
 namespace ratfor {
 
-namespace {
-
-// Counts one replacement text pushed back; a long run of them with no file
-// character read in between is a definition that loops.
 void count_expansion(Context& cx) {
   if (cx.chars.unread_at) cx.chars.settle_unread();
   uint64_t seen = cx.include.chars_read();
@@ -22,8 +18,6 @@ void count_expansion(Context& cx) {
   }
   if (++cx.macros.expansions > MacroState::kMaxExpansions) cx.diag.fatal_error("definition loops.");
 }
-
-}  // namespace
 
 int lookup_definition(Context& cx, const char* name, char* text) {
   DefinitionEntry* e = cx.defs.find_entry(name);

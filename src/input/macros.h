@@ -20,6 +20,10 @@ struct MacroState {
 /// (Defined inline in input/expand.h.)
 inline int expand_token(Context& cx, char* buf, int n);
 
+/// Counts one replacement text about to be read; a long run of them with no
+/// file character read in between is a definition that loops, which ends the run.
+void count_expansion(Context& cx);
+
 /// expand_token's work for a WORD just scanned into `buf`.
 int expand_word(Context& cx, char* buf, int n);
 

@@ -40,6 +40,7 @@ int read_statement_word(Context& cx, char* buf) {
     if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return 0;
     src.pushback_top = -1;
   }
+  src.unread_at = 0;  // a byte left unread is read here, from the buffer
   int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();

@@ -141,23 +141,55 @@ const char* operator_text(const unsigned char* p, const unsigned char* e, int* s
   }
 }
 
-}  // namespace
+// Copies plain tokens from [*at, e) and moves *at past them. In a
+// replacement text (`in_text`) a defined word is handed over; in the buffer
+// it is replaced in place by copy_text.
+PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
+                   bool in_text);
 
-PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
+// Reads the replacement text of a defined word that ends at q in place, as
+// if it had been pushed back: its tokens are copied from a scratch copy of
+// the text followed by the next bytes of the buffer, so that a token that
+// begins in the text and ends in the source reads as one. Whatever of the
+// text is left when the copy stops is pushed back after all, on top of the
+// byte that ended the word, as the reading chain leaves them (which decides
+// when the push-back stack overflows). Moves *at to where reading goes on in
+// the buffer; the copy goes on in the buffer when the result is kHandOver
+// and nothing was pushed back. The byte at q is no CR, 26 or 255.
+PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const unsigned char* e,
+                    const unsigned char** at, int* depth, bool condition, bool* pushed) {
+  constexpr std::size_t kTail = 128;
   CharSource& src = cx.chars;
-  if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
-  InputStream& in = *src.stream;
-  if (src.pushback_top >= 0) {
-    // The character that ended the last token, pushed back, is the byte just
-    // read: reading that byte again is the same.
-    if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return PlainStop::kHandOver;
-    src.pushback_top = -1;
+  src.stream->skip_to(q + 1);  // the word and the byte that ended it are read,
+  src.push_back_char(*q);      // and that byte is pushed back
+  count_expansion(cx);
+  std::size_t text_length = std::strlen(text);
+  std::size_t tail = static_cast<std::size_t>(e - q) < kTail ? static_cast<std::size_t>(e - q) : kTail;
+  unsigned char scratch[kDefinitionSize + kTail];
+  std::memcpy(scratch, text, text_length);
+  std::memcpy(scratch + text_length, q, tail);
+  const unsigned char* sp = scratch;
+  PlainStop stop = copy_run(cx, &sp, scratch + text_length + tail, depth, condition, true);
+  std::size_t used = static_cast<std::size_t>(sp - scratch);
+  if (used >= text_length) {
+    src.pushback_top = -1;  // the byte that ended the word is read from the buffer instead
+    src.stream->skip_to(q);
+    *at = q + (used - text_length);
+    *pushed = false;
+  } else {
+    src.push_back_string(text + used);
+    *at = q + 1;
+    *pushed = true;
   }
+  return stop;
+}
+
+PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
+                   bool in_text) {
   int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const DefinitionTable& defs = cx.defs;
   Output& out = cx.out;
-  const unsigned char* p = in.pos();
-  const unsigned char* const e = in.limit();
+  const unsigned char* p = *at;
   int d = *depth;
   PlainStop stop = PlainStop::kHandOver;
   char folded[kTokenSize];
@@ -170,6 +202,18 @@ PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
       q = run_end(p, e, kWordChars.table, kWordMax);
       if (!q) break;
       length = static_cast<int>(q - p);
+      if (!in_text) {
+        const DefinitionEntry* def = defs.defined_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+        if (def) {
+          if (def->text[0] == DEFINE_MARK || *q == '\r' || *q == 26 || *q == 255) break;
+          bool pushed;
+          *depth = d;
+          stop = copy_text(cx, def->text, q, e, &p, depth, condition, &pushed);
+          d = *depth;
+          if (pushed || stop != PlainStop::kHandOver) break;
+          continue;
+        }
+      }
       text = word_as_read(defs, p, length, false, folded);
       if (!text) break;
       out.out_text(text, length);
@@ -242,8 +286,27 @@ PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
     }
   }
 hand_over:
-  in.skip_to(p);
+  *at = p;
   *depth = d;
+  return stop;
+}
+
+}  // namespace
+
+PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
+  CharSource& src = cx.chars;
+  if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
+  InputStream& in = *src.stream;
+  if (src.pushback_top >= 0) {
+    // The character that ended the last token, pushed back, is the byte just
+    // read: reading that byte again is the same.
+    if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return PlainStop::kHandOver;
+    src.pushback_top = -1;
+  }
+  src.unread_at = 0;  // a byte left unread is read here, from the buffer
+  const unsigned char* p = in.pos();
+  PlainStop stop = copy_run(cx, &p, in.limit(), depth, condition, false);
+  in.skip_to(p);
   return stop;
 }
 
