@@ -320,6 +320,23 @@ TEST_F(OutputFile, AnOutputInADirectoryTheRunCannotWriteIsWrittenInPlace) {
   EXPECT_EQ(large.status, 1);
   EXPECT_EQ(checksum(read_file(path("ro/out.f"))), checksum(big.fortran));
 
+  // Another user's file in a sticky directory (as in /tmp) may be written
+  // but not replaced.
+  fs::create_directory(path("sticky"));
+  write_file(path("sticky/out.f"), "old\n");
+  fs::permissions(path("sticky/out.f"), fs::perms(0666));
+  fs::permissions(path("sticky"), fs::perms(01777));
+  const auto sticky_before = snapshot();
+  Result sticky = run({"a.r", "sticky/out.f"}, unprivileged);
+  EXPECT_EQ(sticky.err, "");
+  EXPECT_EQ(sticky.status, 0);
+  EXPECT_EQ(read_file(path("sticky/out.f")), "      x = 1\n");
+  auto sticky_after = snapshot();
+  sticky_after.erase("sticky/out.f");
+  auto sticky_expected = sticky_before;
+  sticky_expected.erase("sticky/out.f");
+  EXPECT_EQ(sticky_after, sticky_expected);
+
   // A file the run may not write, or may not create, is refused as before.
   const auto before = snapshot();
   for (const std::string output : {"ro/locked.f", "ro/new.f"}) {

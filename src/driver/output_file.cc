@@ -110,6 +110,16 @@ std::filesystem::path final_target(const char* name) {
   return p;
 }
 
+// True when a file may be written but not replaced: in a directory with the
+// sticky bit (as /tmp), only the owner of the file or of the directory may.
+bool may_not_replace(const std::filesystem::path& target, const struct stat& file) {
+  std::filesystem::path dir = target.parent_path();
+  struct stat st;
+  if (::stat(dir.empty() ? "." : dir.c_str(), &st) != 0 || !(st.st_mode & S_ISVTX)) return false;
+  uid_t me = ::geteuid();
+  return me != 0 && file.st_uid != me && st.st_uid != me;
+}
+
 // Creates a new file beside `target`, with the permission bits a new output
 // would get; -1 when the directory does not allow it.
 int create_temp(const std::filesystem::path& target, std::string* path) {
@@ -157,7 +167,8 @@ bool OutputFile::open(const char* name) {
       ::close(probe);
     }
     std::filesystem::path target = final_target(name);
-    fd = create_temp(target, &temp_path_);
+    SignalsHeld held;  // no signal between the file's creation and its handler
+    if (!(exists && may_not_replace(target, old))) fd = create_temp(target, &temp_path_);
     if (fd >= 0) {
       target_ = target.string();
       if (exists) ::fchmod(fd, old.st_mode & 0777);
