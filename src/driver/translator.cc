@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 #include "context.h"
+#include "driver/output_file.h"
 
 namespace ratfor {
 
@@ -55,25 +57,38 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
     return 1;
   }
   const char* output_name = argc > 2 ? argv[2] : nullptr;
-  std::FILE* output = out;
+  OutputFile output;
   if (output_name) {
     // Opening the source itself for writing would empty it before it is read.
     std::error_code ec;
-    if (std::filesystem::equivalent(source_name, output_name, ec) ||
-        !(output = std::fopen(output_name, "wb"))) {
+    if (std::filesystem::equivalent(source_name, output_name, ec) || !output.open(output_name)) {
       report(err, std::string(output_name) + ": cannot create.\n");
       return 1;
     }
+  } else {
+    output.use(out);
   }
 
   Context cx(source.get(), base);
-  cx.out.file = output;
+  if (std::optional<FileId> id = output.id()) cx.files.written.push_back(*id);
+  // A source that is the output (a standard output appended to it) would be
+  // read back as it is written.
+  if (cx.files.is_written(source->file())) {
+    report(err, std::string(source_name) + ": cannot open.\n");
+    return 1;
+  }
+  cx.files.add_read(source->file());
+  cx.out.file = output.stream();
   cx.diag.file = err;
   translate(cx);
 
   bool write_failed = cx.out.write_failed;
-  if (std::fflush(output) != 0 || std::ferror(output)) write_failed = true;
-  if (output_name && std::fclose(output) != 0) write_failed = true;
+  if (!output.close()) write_failed = true;
+  // The output does not replace a file that the translation has read.
+  if (!output.commit(cx.files.read)) {
+    report(err, std::string(output_name) + ": cannot create.\n");
+    return 1;
+  }
   if (write_failed) {
     report(err, std::string(output_name ? output_name : "standard output") + ": write error.\n");
     return 1;

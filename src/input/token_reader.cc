@@ -73,7 +73,7 @@ bool open_include(Context& cx, const IncludeName& name) {
   while (first < last && *first == ' ') ++first;
   while (last > first && last[-1] == ' ') --last;
   std::string path(first, last);
-  std::unique_ptr<InputStream> stream = InputStream::open(path.c_str());
+  std::unique_ptr<InputStream> stream = open_include_file(cx, path);
   if (!stream) return false;
   if (cx.chars.unread_at) cx.chars.settle_unread();
   int level = ++inc.include_level;
@@ -149,6 +149,15 @@ void end_of_file(Context& cx) {
 }
 
 }  // namespace
+
+std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path) {
+  std::unique_ptr<InputStream> stream = InputStream::open(path.c_str());
+  if (!stream) return nullptr;
+  // Reading the output back would translate the run's own Fortran, without end.
+  if (cx.files.is_written(stream->file())) return nullptr;
+  cx.files.add_read(stream->file());
+  return stream;
+}
 
 uint64_t IncludeState::chars_read() const {
   uint64_t total = closed_chars;
