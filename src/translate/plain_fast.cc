@@ -73,6 +73,20 @@ inline const unsigned char* run_end(const unsigned char* p, const unsigned char*
   return q < stop ? q : nullptr;
 }
 
+// Bytes in lower case.
+struct Lower {
+  unsigned char table[256] = {};
+  constexpr Lower() {
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+};
+constexpr Lower kLower;
+
+// Whether the token reader acts on a word of this lower-case text.
+inline bool acted_on(const char* word, int length) {
+  return (length == 8 && std::memcmp(word, "function", 8) == 0) || (length == 7 && std::memcmp(word, "include", 7) == 0);
+}
+
 // Digits 0-9.
 struct Digits {
   bool table[256] = {};
@@ -193,31 +207,48 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   int d = *depth;
   PlainStop stop = PlainStop::kHandOver;
   char folded[kTokenSize];
+  // After a token that continues a statement the token reader reads the next
+  // token, gives it back and reads it again. The continuation token is copied
+  // at once and taken back (`undo`) when the token after it could read
+  // differently the second time: a defined word or one whose lower-case form
+  // is defined, a dotted operator, a line end, or anything handed over.
+  const unsigned char* undo = nullptr;
+  int undo_column = 0;
+  int undo_depth = 0;
   while (p < e) {
     const unsigned char* q;
-    const char* text;
     int length;
+    const bool lookahead = undo != nullptr;
     uint8_t first = kFirst.table[*p];
     if (first == kLetter) {
       q = run_end(p, e, kWordChars.table, kWordMax);
       if (!q) break;
       length = static_cast<int>(q - p);
-      if (!in_text) {
-        const DefinitionEntry* def = defs.defined_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
-        if (def) {
-          if (def->text[0] == DEFINE_MARK || *q == '\r' || *q == 26 || *q == 255) break;
-          bool pushed;
-          *depth = d;
-          stop = copy_text(cx, def->text, q, e, &p, depth, condition, &pushed);
-          d = *depth;
-          if (pushed || stop != PlainStop::kHandOver) break;
-          continue;
-        }
+      const DefinitionEntry* def =
+          defs.defined_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+      if (def) {
+        if (in_text || lookahead || def->text[0] == DEFINE_MARK || *q == '\r' || *q == 26 || *q == 255) break;
+        bool pushed;
+        *depth = d;
+        stop = copy_text(cx, def->text, q, e, &p, depth, condition, &pushed);
+        d = *depth;
+        if (pushed || stop != PlainStop::kHandOver) break;
+        continue;
       }
-      text = word_as_read(defs, p, length, false, folded);
-      if (!text) break;
-      out.out_text(text, length);
+      // Folded straight into the output line when it fits, and taken only
+      // when it is not function or include.
+      char* dst = out.output_column + length <= Output::kLastColumn ? out.output_line + out.output_column : folded;
+      for (int i = 0; i < length; ++i) dst[i] = static_cast<char>(kLower.table[p[i]]);
+      if (acted_on(dst, length)) break;
+      if (lookahead && std::memcmp(dst, p, static_cast<std::size_t>(length)) != 0 &&
+          defs.is_defined(dst, static_cast<std::size_t>(length)))
+        break;
+      if (dst == folded)
+        out.out_text(folded, length);
+      else
+        out.output_column += length;
       p = q;
+      undo = nullptr;
       continue;
     }
     if (first == kBlank) {
@@ -226,12 +257,15 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       if (*q != '\n') {
         out.out_char(' ');
         p = q;
+        undo = nullptr;
         continue;
       }
+      if (lookahead) break;
       p = q;  // blanks before a line end are part of the line end token
       first = kLineEnd;
     }
     if (first == kLineEnd) {
+      if (lookahead) break;
       ++p;
       ++line_number;
       if (condition) continue;
@@ -239,6 +273,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       break;
     }
     bool continues = false;
+    const char* text = nullptr;
     switch (first) {
       case kDigit:
         q = run_end(p, e, kDigits.table, kWordMax);
@@ -250,31 +285,40 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         break;
       case kOperator:
         text = operator_text(p, e, &length);
-        if (!text) goto hand_over;
+        if (!text || (lookahead && text[1] != 0)) goto hand_over;  // only a lone = reads again as itself
         continues = *p == '!' || *p == '=' || *p == '&' || *p == '|';
-        if (!condition && continues && !reads_again_alike(defs, p + length, e)) goto hand_over;
-        out.out_string(text);
-        p += length;
-        continue;
+        q = p + length;
+        break;
       case kSingle:
+      case kClose:
         q = p + 1;
         break;
       case kContinues:
-        q = p + 1;
-        continues = true;
-        break;
       case kOpen:
         q = p + 1;
         continues = true;
         break;
-      case kClose:
-        q = p + 1;
-        break;
       default:
         goto hand_over;
     }
-    if (!condition && continues && !reads_again_alike(defs, q, e)) break;
-    out.out_text(reinterpret_cast<const char*>(p), static_cast<int>(q - p));
+    if (!condition && continues) {
+      int width = text ? static_cast<int>(std::strlen(text)) : 1;
+      if (out.output_column + width <= Output::kLastColumn) {
+        undo = p;
+        undo_column = out.output_column;
+        undo_depth = d;
+      } else {
+        // Copying it starts a continuation line, which cannot be taken back.
+        undo = nullptr;
+        if (!reads_again_alike(defs, q, e)) break;
+      }
+    } else {
+      undo = nullptr;
+    }
+    if (text)
+      out.out_string(text);
+    else
+      out.out_text(reinterpret_cast<const char*>(p), static_cast<int>(q - p));
     p = q;
     if (first == kOpen) ++d;
     if (first == kClose) {
@@ -286,6 +330,12 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
     }
   }
 hand_over:
+  if (undo) {
+    p = undo;
+    out.output_column = undo_column;
+    d = undo_depth;
+    stop = PlainStop::kHandOver;
+  }
   *at = p;
   *depth = d;
   return stop;
