@@ -75,6 +75,7 @@ bool open_include(Context& cx, const IncludeName& name) {
   std::string path(first, last);
   std::unique_ptr<InputStream> stream = InputStream::open(path.c_str());
   if (!stream) return false;
+  stream->end_with_line_end();
   if (cx.chars.unread_at) cx.chars.settle_unread();
   int level = ++inc.include_level;
   inc.owned[level] = std::move(stream);
