@@ -87,8 +87,8 @@ class InputStream {
   uint64_t base_ = 0;
   bool at_end_ = false;
   bool ends_with_line_end_ = false;
-  unsigned char before_start_ = '\n';  ///< the byte before start_: none counts as a line end
-  uint8_t supplied_ = 0;                 ///< 1 once a missing last line end has been read
+  unsigned char before_start_ = '\n';  ///< the byte before start_; none counts as a line end
+  uint8_t supplied_ = 0;               ///< 1 once a missing last line end has been read
 };
 
 /// Blanks and tabs.
