@@ -17,10 +17,13 @@ namespace {
 const char kUsage[] = "usage: ratfor <input file> [output file]\n";
 
 // Runs the parse loop to the end of the input or to a fatal error, then
-// sends every completed line to the sink; a line still pending is dropped.
+// sends every completed line to the sink. At the end of the input a line
+// still pending (a label with no statement, a data line short of its EOS)
+// is written as it stands; after a fatal error it is dropped.
 void translate(Context& cx) {
   try {
     parse_statements(cx);
+    if (cx.out.output_column > 0) cx.out.out_line_end();
   } catch (const FatalExit&) {
   }
   cx.out.flush();

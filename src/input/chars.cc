@@ -39,23 +39,32 @@ bool InputStream::refill() {
   if (!file_) return false;
   std::size_t n = std::fread(buffer_.get(), 1, kBufferSize, file_);
   if (n == 0) return false;  // the end, or a read error, which reads as the end
+  if (p_ > start_) before_start_ = p_[-1];
   base_ += static_cast<uint64_t>(p_ - start_);
   start_ = p_ = buffer_.get();
   end_ = start_ + n;
   return true;
 }
 
+int InputStream::at_end() {
+  // Whatever ends the text, a last line without its line end gets one, read
+  // once before the end.
+  at_end_ = true;
+  unsigned char last = p_ > start_ ? p_[-1] : before_start_;
+  if (ends_with_line_end_ && last != '\n') {
+    supplied_ = 1;
+    return '\n';
+  }
+  return END_OF_FILE;
+}
+
 int InputStream::get_slow() {
   if (at_end_) return END_OF_FILE;
-  if (p_ >= end_ && !refill()) {
-    at_end_ = true;
-    return END_OF_FILE;
-  }
+  if (p_ >= end_ && !refill()) return at_end();
   unsigned char c = *p_;
   if (c == 26 || c == 255) {  // ends the file, whatever follows
-    at_end_ = true;
     end_ = p_;
-    return END_OF_FILE;
+    return at_end();
   }
   ++p_;
   if (c != '\r') return c;

@@ -32,6 +32,11 @@ class InputStream {
   /// Opens `path` for reading; null when it cannot be opened or is a directory.
   static std::unique_ptr<InputStream> open(const char* path);
 
+  /// Makes the stream read as though it ended with a line end when its last
+  /// line has none (an include file, whose last line must not run into the
+  /// next line of the file that includes it).
+  void end_with_line_end() { ends_with_line_end_ = true; }
+
   /// The next character, 0 to 255, or END_OF_FILE at the end and ever after.
   int get() {
     if (p_ < end_) {
@@ -68,12 +73,14 @@ class InputStream {
   /// The file read, which the stream owns; null for a text in memory.
   std::FILE* file() const { return file_; }
 
-  /// Bytes taken from the stream so far; it grows whenever a character is read.
-  uint64_t consumed() const { return base_ + static_cast<uint64_t>(p_ - start_); }
+  /// Characters taken from the stream so far, a supplied line end included;
+  /// it grows whenever a character is read.
+  uint64_t consumed() const { return base_ + static_cast<uint64_t>(p_ - start_) + supplied_; }
 
  private:
   int get_slow();
   bool refill();
+  int at_end();
 
   std::FILE* file_ = nullptr;
   std::unique_ptr<unsigned char[]> buffer_;
@@ -82,6 +89,9 @@ class InputStream {
   const unsigned char* end_ = nullptr;
   uint64_t base_ = 0;
   bool at_end_ = false;
+  bool ends_with_line_end_ = false;
+  unsigned char before_start_ = '\n';  ///< the byte before start_; none counts as a line end
+  uint8_t supplied_ = 0;               ///< 1 once a missing last line end has been read
 };
 
 /// Blanks and tabs.

@@ -75,6 +75,7 @@ bool open_include(Context& cx, const IncludeName& name) {
   std::string path(first, last);
   std::unique_ptr<InputStream> stream = open_include_file(cx, path);
   if (!stream) return false;
+  stream->end_with_line_end();
   if (cx.chars.unread_at) cx.chars.settle_unread();
   int level = ++inc.include_level;
   inc.owned[level] = std::move(stream);
@@ -181,7 +182,11 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
         cx.chars.skip_blanks();
         // The name is read again next; the report comes first, so that it
         // names the line a line end read in its place has begun.
-        int name_kind = expand_token(cx, inc.function_name, kNameSize);
+        // A blank here begins a replacement text, define(NM, g) for one.
+        int name_kind;
+        do {
+          name_kind = expand_token(cx, inc.function_name, kNameSize);
+        } while (name_kind == BLANK);
         if (name_kind != WORD) cx.diag.syntax_error("missing function name.");
         push_back_token(cx, name_kind, inc.function_name);
         cx.chars.push_back_char(' ');
