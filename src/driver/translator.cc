@@ -2,17 +2,20 @@
 // once, and turning what happened into an exit status.
 #include "driver/translator.h"
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <vector>
 
 #include "context.h"
+#include "driver/depfile.h"
+#include "driver/options.h"
 
 namespace ratfor {
 
 namespace {
-
-const char kUsage[] = "usage: ratfor <input file> [output file]\n";
 
 // Runs the parse loop to the end of the input or to a fatal error, then
 // sends every completed line to the sink; a line still pending is dropped.
@@ -25,6 +28,29 @@ void translate(Context& cx) {
 }
 
 void report(std::FILE* err, const std::string& text) { std::fwrite(text.data(), 1, text.size(), err); }
+
+// Writes the text that -h or --version asks for; the exit status.
+int print(std::FILE* out, const std::string& text) {
+  report(out, text);
+  return std::fflush(out) == 0 && !std::ferror(out) ? 0 : 1;
+}
+
+// -MF: the make rule of the files that the translation read; false when it
+// could not be written. The rule is written after diagnostics too.
+bool write_dependencies(const CommandLine& cl, const Context& cx, const std::string& source_file,
+                        std::FILE* err) {
+  std::vector<std::string> targets = cl.targets;
+  if (targets.empty()) targets.push_back(cl.output);
+  const std::vector<std::string>& includes = cx.include.opened_includes;
+  std::string rule = dependency_rule(targets, cl.source_is_stdin() ? "" : cl.source, includes, cl.phony_includes);
+  std::vector<std::string> keep = includes;
+  keep.push_back(source_file);
+  if (cl.output_is_file()) keep.push_back(cl.output);
+  std::string failure = write_dependency_file(cl.depfile, rule, keep, cl.settings.gnu_diagnostics);
+  if (failure.empty()) return true;
+  report(err, failure);
+  return false;
+}
 
 }  // namespace
 
@@ -40,41 +66,66 @@ TranslationResult translate_text(std::string_view source, const Settings& settin
 }
 
 int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
-  if (argc < 2) {
-    report(err, kUsage);
-    return 1;
+  CommandLine cl = parse_command_line(argc, argv);
+  switch (cl.action) {
+    case Action::kHelp:
+      return print(out, kHelpText);
+    case Action::kVersion:
+      return print(out, version_text());
+    case Action::kUsageError:
+      report(err, cl.message + kUsageText);
+      return 1;
+    case Action::kTranslate:
+      break;
   }
-  const char* source_name = argv[1];
-  std::unique_ptr<InputStream> source = InputStream::open(source_name);
+  const bool gnu = cl.settings.gnu_diagnostics;
+  cl.settings.source_name = cl.source_is_stdin() ? "<stdin>" : cl.source;
+  // The standard input is the source's file for the checks against overwriting it.
+  const std::string source_file = cl.source_is_stdin() ? "/dev/stdin" : cl.source;
+  std::unique_ptr<InputStream> source =
+      cl.source_is_stdin() ? std::make_unique<InputStream>(stdin, false) : InputStream::open(cl.source.c_str());
   if (!source) {
-    report(err, std::string(source_name) + ": cannot open.\n");
+    report(err, file_failure(gnu, cl.source, "cannot open", std::strerror(errno)));
     return 1;
   }
-  const char* output_name = argc > 2 ? argv[2] : nullptr;
+  const char* output_name = cl.output_is_file() ? cl.output.c_str() : nullptr;
   std::FILE* output = out;
   if (output_name) {
     // Opening the source itself for writing would empty it before it is read.
     std::error_code ec;
-    if (std::filesystem::equivalent(source_name, output_name, ec) ||
-        !(output = std::fopen(output_name, "wb"))) {
-      report(err, std::string(output_name) + ": cannot create.\n");
+    if (std::filesystem::equivalent(source_file, output_name, ec)) {
+      report(err, file_failure(gnu, output_name, "cannot create", "it is the source"));
+      return 1;
+    }
+    if (!(output = std::fopen(output_name, "wb"))) {
+      report(err, file_failure(gnu, output_name, "cannot create", std::strerror(errno)));
       return 1;
     }
   }
 
-  Context cx(source.get());
+  Context cx(source.get(), cl.settings);
   cx.out.file = output;
   cx.diag.file = err;
   translate(cx);
 
+  int status = cx.diag.any ? 1 : 0;
   bool write_failed = cx.out.write_failed;
-  if (std::fflush(output) != 0 || std::ferror(output)) write_failed = true;
-  if (output_name && std::fclose(output) != 0) write_failed = true;
-  if (write_failed) {
-    report(err, std::string(output_name ? output_name : "standard output") + ": write error.\n");
-    return 1;
+  int write_error = cx.out.write_error;
+  if (std::fflush(output) != 0 || std::ferror(output)) {
+    if (!write_failed) write_error = errno;
+    write_failed = true;
   }
-  return cx.diag.any ? 1 : 0;
+  if (output_name && std::fclose(output) != 0) {
+    if (!write_failed) write_error = errno;
+    write_failed = true;
+  }
+  if (write_failed) {
+    report(err, file_failure(gnu, output_name ? output_name : "standard output", "write error",
+                             std::strerror(write_error)));
+    status = 1;
+  }
+  if (cl.depfile_named && !write_dependencies(cl, cx, source_file, err)) status = 1;
+  return status;
 }
 
 }  // namespace ratfor

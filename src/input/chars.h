@@ -23,13 +23,15 @@ class InputStream {
  public:
   /// Reads `text`, which must outlive the stream (useful for tests).
   explicit InputStream(std::string_view text);
-  /// Reads `file`, which the stream closes.
-  explicit InputStream(std::FILE* file);
+  /// Reads `file`, which the stream closes unless `close_file` is false
+  /// (the standard input).
+  explicit InputStream(std::FILE* file, bool close_file = true);
   ~InputStream();
   InputStream(const InputStream&) = delete;
   InputStream& operator=(const InputStream&) = delete;
 
-  /// Opens `path` for reading; null when it cannot be opened or is a directory.
+  /// Opens `path` for reading; null when it cannot be opened or is a
+  /// directory, with errno saying why.
   static std::unique_ptr<InputStream> open(const char* path);
 
   /// The next character, 0 to 255, or END_OF_FILE at the end and ever after.
@@ -73,6 +75,7 @@ class InputStream {
   bool refill();
 
   std::FILE* file_ = nullptr;
+  bool close_file_ = false;
   std::unique_ptr<unsigned char[]> buffer_;
   const unsigned char* start_ = nullptr;
   const unsigned char* p_ = nullptr;
