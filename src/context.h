@@ -3,6 +3,7 @@
 #pragma once
 
 #include "driver/diagnostics.h"
+#include "driver/output_file.h"
 #include "input/chars.h"
 #include "input/definitions.h"
 #include "input/macros.h"
@@ -26,6 +27,7 @@ struct Context {
   Diagnostics diag;
   CharSource chars;
   IncludeState include;
+  RunFiles files;  ///< what the run writes, and every file it has read
   DefinitionTable defs;
   MacroState macros;
   Output out;

@@ -411,6 +411,8 @@ TEST_F(CommandLine, OptionTable) {
       {{"--diagnostics=gnu", "a.r", "nosuch/out.f"}, 1, "",
        "ratfor: nosuch/out.f: cannot create: No such file or directory\n"},
       {{"--diagnostics=gnu", "a.r", "a.r"}, 1, "", "ratfor: a.r: cannot create: it is the source\n"},
+      {{"--diagnostics=gnu", "-I", "dir1", "-I", "dir2", "inc.r", "dir2/deep.r"}, 1, "",
+       "ratfor: dir2/deep.r: cannot create: it would replace a file that the translation read\n"},
       {{"--diagnostics=gnu", "-MF", "nosuch/out.d", "a.r", "out.f"}, 1, "",
        "ratfor: nosuch/out.d: cannot create: No such file or directory\n", {{"out.f", "      x = 1\n"}}},
       // --line-markers is taken; what it writes is checked with its cases.

@@ -6,12 +6,14 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <system_error>
 #include <vector>
 
 #include "context.h"
 #include "driver/depfile.h"
 #include "driver/options.h"
+#include "driver/output_file.h"
 
 namespace ratfor {
 
@@ -89,7 +91,7 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
     return 1;
   }
   const char* output_name = cl.output_is_file() ? cl.output.c_str() : nullptr;
-  std::FILE* output = out;
+  OutputFile output;
   if (output_name) {
     // Opening the source itself for writing would empty it before it is read.
     std::error_code ec;
@@ -97,27 +99,38 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
       report(err, file_failure(gnu, output_name, "cannot create", "it is the source"));
       return 1;
     }
-    if (!(output = std::fopen(output_name, "wb"))) {
+    if (!output.open(output_name)) {
       report(err, file_failure(gnu, output_name, "cannot create", std::strerror(errno)));
       return 1;
     }
+  } else {
+    output.use(out);
   }
 
   Context cx(source.get(), cl.settings);
-  cx.out.file = output;
+  if (std::optional<FileId> id = output.id()) cx.files.written.push_back(*id);
+  // A source that is the output (a standard output appended to it) would be
+  // read back as it is written.
+  if (cx.files.is_written(source->file())) {
+    report(err, file_failure(gnu, cl.source, "cannot open", "it is the output"));
+    return 1;
+  }
+  cx.files.add_read(source->file());
+  cx.out.file = output.stream();
   cx.diag.file = err;
   translate(cx);
 
   int status = cx.diag.any ? 1 : 0;
   bool write_failed = cx.out.write_failed;
   int write_error = cx.out.write_error;
-  if (std::fflush(output) != 0 || std::ferror(output)) {
+  if (!output.close()) {
     if (!write_failed) write_error = errno;
     write_failed = true;
   }
-  if (output_name && std::fclose(output) != 0) {
-    if (!write_failed) write_error = errno;
-    write_failed = true;
+  // The output does not replace a file that the translation has read.
+  if (!output.commit(cx.files.read)) {
+    report(err, file_failure(gnu, output_name, "cannot create", "it would replace a file that the translation read"));
+    return 1;
   }
   if (write_failed) {
     report(err, file_failure(gnu, output_name ? output_name : "standard output", "write error",

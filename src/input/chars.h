@@ -67,6 +67,9 @@ class InputStream {
     return true;
   }
 
+  /// The file read; null for a text in memory.
+  std::FILE* file() const { return file_; }
+
   /// Bytes taken from the stream so far; it grows whenever a character is read.
   uint64_t consumed() const { return base_ + static_cast<uint64_t>(p_ - start_); }
 

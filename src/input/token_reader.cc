@@ -65,12 +65,6 @@ void pop_name(IncludeState& inc) {
     --inc.file_names_length;
 }
 
-// Opens one place where an include file may be; every attempt to open an
-// include file comes here.
-std::unique_ptr<InputStream> open_include_path(Context&, const std::string& path) {
-  return InputStream::open(path.c_str());
-}
-
 // `dir` and `name` joined into one path.
 std::string join_path(const std::string& dir, const std::string& name) {
   if (dir.empty()) return name;
@@ -82,11 +76,11 @@ std::string join_path(const std::string& dir, const std::string& name) {
 // opened in `path`.
 std::unique_ptr<InputStream> find_include(Context& cx, const std::string& name, std::string& path) {
   path = name;
-  std::unique_ptr<InputStream> stream = open_include_path(cx, path);
+  std::unique_ptr<InputStream> stream = open_include_file(cx, path);
   if (stream || name.empty() || name[0] == '/') return stream;
   for (const std::string& dir : cx.settings.include_dirs) {
     path = join_path(dir, name);
-    if ((stream = open_include_path(cx, path))) return stream;
+    if ((stream = open_include_file(cx, path))) return stream;
   }
   return nullptr;
 }
@@ -176,6 +170,15 @@ void end_of_file(Context& cx) {
 }
 
 }  // namespace
+
+std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path) {
+  std::unique_ptr<InputStream> stream = InputStream::open(path.c_str());
+  if (!stream) return nullptr;
+  // Reading the output back would translate the run's own Fortran, without end.
+  if (cx.files.is_written(stream->file())) return nullptr;
+  cx.files.add_read(stream->file());
+  return stream;
+}
 
 uint64_t IncludeState::chars_read() const {
   uint64_t total = closed_chars;

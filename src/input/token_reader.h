@@ -36,6 +36,11 @@ struct IncludeState {
   uint64_t chars_read() const;
 };
 
+/// Opens `path` as an include file: null when it cannot be opened for reading
+/// or is a file the run writes, else the file is recorded as read. Every
+/// attempt to open an include file goes through here.
+std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path);
+
 /// The next token, blanks included, with includes and function names handled.
 int read_token(Context& cx, char* buf, int n);
 
