@@ -290,6 +290,7 @@ const std::map<std::string, std::string> kTree = {
     {"abs.r", "include /defs.r\n"},
     {"bad.r", "23000 x = 1\ninclude err.r\nelse\ny = 2\n"},
     {"dir1/err.r", "y = (1\n"},
+    {"fatal.r", "include sub.r\ndefine 1X 2\ninclude a.r\n"},
     {"my prog.r", "include d$.r\n"},
     {"sp ace/d$.r", "d = 1\n"},
 };
@@ -388,6 +389,8 @@ TEST_F(CommandLine, OptionTable) {
        "error at line 2 in  err.r: \n      unbalanced parentheses.\n"
        "error at line 3: \n      illegal else.\n",
        {{"out.f", "23000 x = 1\n      y = (1\n      y = 2\n1     continue\n"}, {"out.d", "out.f: bad.r \\\n  dir1/err.r\n"}}},
+      {{"-MF", "out.d", "fatal.r", "out.f"}, 1, "", "error at line 2: \n      non-alphanumeric name.\n",
+       {{"out.f", "      s = 1\n"}, {"out.d", "out.f: fatal.r \\\n  sub.r\n"}}},
       // A dependency file that cannot be written, or that would overwrite a
       // file of the run.
       {{"-MF", "nosuch/out.d", "a.r", "out.f"}, 1, "", "nosuch/out.d: cannot create.\n", {{"out.f", "      x = 1\n"}}},
