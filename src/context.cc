@@ -7,6 +7,7 @@ namespace ratfor {
 
 Context::Context(InputStream* main_source, Settings run_settings) : settings(std::move(run_settings)) {
   diag.include = &include;
+  diag.settings = &settings;
   chars.diag = &diag;
   chars.stream = main_source;
   out.diag = &diag;

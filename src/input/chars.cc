@@ -1,6 +1,7 @@
 // Character source: buffer refills, text-mode translation and push-back.
 #include "input/chars.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -18,18 +19,21 @@ InputStream::InputStream(std::string_view text)
       p_(start_),
       end_(start_ + text.size()) {}
 
-InputStream::InputStream(std::FILE* file)
-    : file_(file), buffer_(new unsigned char[kBufferSize]) {
+InputStream::InputStream(std::FILE* file, bool close_file)
+    : file_(file), close_file_(close_file), buffer_(new unsigned char[kBufferSize]) {
   start_ = p_ = end_ = buffer_.get();
 }
 
 InputStream::~InputStream() {
-  if (file_) std::fclose(file_);
+  if (file_ && close_file_) std::fclose(file_);
 }
 
 std::unique_ptr<InputStream> InputStream::open(const char* path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return nullptr;
+  if (std::filesystem::is_directory(path, ec)) {
+    errno = EISDIR;
+    return nullptr;
+  }
   std::FILE* f = std::fopen(path, "rb");
   if (!f) return nullptr;
   return std::make_unique<InputStream>(f);

@@ -23,13 +23,15 @@ class InputStream {
  public:
   /// Reads `text`, which must outlive the stream (useful for tests).
   explicit InputStream(std::string_view text);
-  /// Reads `file`, which the stream closes.
-  explicit InputStream(std::FILE* file);
+  /// Reads `file`, which the stream closes unless `close_file` is false
+  /// (the standard input).
+  explicit InputStream(std::FILE* file, bool close_file = true);
   ~InputStream();
   InputStream(const InputStream&) = delete;
   InputStream& operator=(const InputStream&) = delete;
 
-  /// Opens `path` for reading; null when it cannot be opened or is a directory.
+  /// Opens `path` for reading; null when it cannot be opened or is a
+  /// directory, with errno saying why.
   static std::unique_ptr<InputStream> open(const char* path);
 
   /// Makes the stream read as though it ended with a line end when its last
@@ -70,7 +72,7 @@ class InputStream {
     return true;
   }
 
-  /// The file read, which the stream owns; null for a text in memory.
+  /// The file read; null for a text in memory.
   std::FILE* file() const { return file_; }
 
   /// Characters taken from the stream so far, a supplied line end included;
@@ -83,6 +85,7 @@ class InputStream {
   int at_end();
 
   std::FILE* file_ = nullptr;
+  bool close_file_ = false;
   std::unique_ptr<unsigned char[]> buffer_;
   const unsigned char* start_ = nullptr;
   const unsigned char* p_ = nullptr;
