@@ -2,7 +2,8 @@
 #
 #   find_package(Ratfor)         # or: include(Ratfor) with this file on
 #                                #     CMAKE_MODULE_PATH
-#   ratfor_add_sources(<out_var> [WORKING_DIRECTORY <dir>] <file.r>...)
+#   ratfor_add_sources(<out_var> [WORKING_DIRECTORY <dir>] <file.r>...
+#                      [INCLUDE_DIRECTORIES <dir>...])
 #   add_executable(prog ${<out_var>})
 #
 # Each <file.r> gets a custom command that translates it into a .f file in
@@ -11,17 +12,22 @@
 # of those .f files in the order given. The .f files are marked as generated
 # fixed-form Fortran.
 #
-# The translator opens include files by the name written in the source,
-# relative to its working directory: that is the directory of each .r file,
-# or <dir> when WORKING_DIRECTORY is given (relative to the current source
-# directory).
+# An include file is looked for by the name written in the source, relative
+# to the directory of each .r file (or to <dir> when WORKING_DIRECTORY is
+# given), then in each INCLUDE_DIRECTORIES <dir> in the order given (ratfor
+# -I). Relative directories are taken from the current source directory.
+# INCLUDE_DIRECTORIES comes last: every argument after it is a directory.
 #
 # A .f file is made again when its .r file, any file that it includes
-# (directly or through other include files), or the translator changes.
-# With the Ninja and Makefile generators the included files are found at
-# build time and handed to the build tool as a depfile; with other
-# generators they are found when CMake runs, and CMake runs again when one
-# of the scanned files changes.
+# (directly or through other include files), or the translator changes: the
+# translator writes the list of the files it opened as a depfile (ratfor -MF)
+# that the build tool reads. Generators without depfiles (Visual Studio and
+# Xcode before CMake 3.21, and a few others) see only the .r file and the
+# translator.
+#
+# The .f files carry line markers (ratfor --line-markers), so that compiler
+# messages and debuggers name the .r file and line. Set RATFOR_LINE_MARKERS
+# to OFF before ratfor_add_sources() to leave them out.
 #
 # A translation that writes any diagnostic (ratfor's exit status 1) fails
 # the build: its messages are shown and no .f file is left behind, so the
@@ -39,71 +45,34 @@ endif()
 cmake_policy(PUSH)
 cmake_policy(VERSION 3.20)
 
-# Adds the include files named by SOURCE to the list <out_var>, and those
-# named by the files it includes, and so on. Names are relative to
-# <work_dir>, as the translator opens them. Only statements that begin a
-# line (or follow a semicolon) are seen; quoted names (Fortran's own include,
-# passed through) and files that do not exist are left out.
-function(_ratfor_scan_includes source work_dir out_var)
-  set(found "")
-  set(pending "${source}")
-  while(pending)
-    list(POP_FRONT pending file)
-    file(READ "${file}" text)
-    # Words come out of the translator in lower case, the word include and
-    # the words of a file name included.
-    string(TOLOWER "${text}" text)
-    string(REPLACE ";" "\n" text "${text}")
-    string(REGEX MATCHALL "(^|\n)[ \t]*include[ \t]+[^\n#]*" statements "${text}")
-    foreach(statement IN LISTS statements)
-      string(REGEX REPLACE "^\n?[ \t]*include[ \t]+" "" name "${statement}")
-      string(REGEX REPLACE "[ \t]+" " " name "${name}")
-      string(STRIP "${name}" name)
-      if(name STREQUAL "" OR name MATCHES "^['\"]")
-        continue()
-      endif()
-      get_filename_component(path "${name}" ABSOLUTE BASE_DIR "${work_dir}")
-      if(EXISTS "${path}" AND NOT IS_DIRECTORY "${path}" AND NOT path IN_LIST found)
-        list(APPEND found "${path}")
-        list(APPEND pending "${path}")
-      endif()
-    endforeach()
-  endwhile()
-  set(${out_var} "${found}" PARENT_SCOPE)
-endfunction()
-
-# The build step, run as cmake -P on this file: translates SOURCE into a
-# temporary file that replaces OUTPUT only when the translation is clean,
-# and writes DEPFILE, when one is asked for, with the included files.
+# The build step, run as cmake -P on this file: translates SOURCE into
+# OUTPUT with the include directories INCLUDE_DIRS, and writes DEPFILE when
+# one is asked for. When the translation fails, OUTPUT is removed: the
+# translator leaves there what it wrote before the failure.
 function(_ratfor_translate)
-  get_filename_component(work_dir "${WORKING_DIRECTORY}" ABSOLUTE)
-  if(DEPFILE)
-    _ratfor_scan_includes("${SOURCE}" "${work_dir}" includes)
-    string(REPLACE " " "\\ " rule "${OUTPUT}")
-    string(APPEND rule ":")
-    foreach(path IN LISTS includes)
-      string(REPLACE " " "\\ " path "${path}")
-      string(APPEND rule " \\\n  ${path}")
-    endforeach()
-    file(WRITE "${DEPFILE}" "${rule}\n")
+  set(command "${RATFOR}")
+  if(LINE_MARKERS)
+    list(APPEND command --line-markers)
   endif()
-  set(partial "${OUTPUT}.partial")
-  execute_process(
-    COMMAND "${RATFOR}" "${SOURCE}" "${partial}"
-    WORKING_DIRECTORY "${work_dir}"
-    RESULT_VARIABLE status)
+  foreach(dir IN LISTS INCLUDE_DIRS)
+    list(APPEND command -I "${dir}")
+  endforeach()
+  if(DEPFILE)
+    list(APPEND command -MF "${DEPFILE}")
+  endif()
+  list(APPEND command -- "${SOURCE}" "${OUTPUT}")
+  execute_process(COMMAND ${command} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    file(REMOVE "${partial}" "${OUTPUT}")
+    file(REMOVE "${OUTPUT}")
     message(FATAL_ERROR "ratfor: ${SOURCE} did not translate cleanly "
                         "(exit status ${status}); see the messages above.")
   endif()
-  file(RENAME "${partial}" "${OUTPUT}")
 endfunction()
 
 set_property(GLOBAL PROPERTY RATFOR_MODULE_FILE "${CMAKE_CURRENT_LIST_FILE}")
 
 function(ratfor_add_sources out_var)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "WORKING_DIRECTORY" "")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "WORKING_DIRECTORY" "INCLUDE_DIRECTORIES")
   get_property(module GLOBAL PROPERTY RATFOR_MODULE_FILE)
 
   if(NOT RATFOR_EXECUTABLE)
@@ -126,11 +95,32 @@ function(ratfor_add_sources out_var)
     set(translator_dependency "${translator}")
   endif()
 
-  if(CMAKE_GENERATOR MATCHES "Ninja|Makefiles")
+  if(CMAKE_GENERATOR MATCHES "Ninja|Makefiles" OR
+     (CMAKE_GENERATOR MATCHES "Visual Studio|Xcode" AND NOT CMAKE_VERSION VERSION_LESS 3.21))
     set(use_depfile TRUE)
   else()
     set(use_depfile FALSE)
   endif()
+
+  if(NOT DEFINED RATFOR_LINE_MARKERS OR RATFOR_LINE_MARKERS)
+    set(line_markers ON)
+  else()
+    set(line_markers OFF)
+  endif()
+
+  set(include_dirs "")
+  foreach(dir IN LISTS arg_INCLUDE_DIRECTORIES)
+    get_filename_component(dir "${dir}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+    list(APPEND include_dirs "${dir}")
+  endforeach()
+
+  # The translator runs in an empty directory, with the directory that
+  # include names are relative to as its first -I: each include file opens
+  # as it would from there, but by its absolute path, which the depfile and
+  # the line markers then carry to the build tool, the compiler and the
+  # debugger, none of which runs in that directory.
+  set(empty_dir "${CMAKE_BINARY_DIR}/CMakeFiles/ratfor_empty_dir")
+  file(MAKE_DIRECTORY "${empty_dir}")
 
   set(outputs "")
   foreach(source IN LISTS arg_UNPARSED_ARGUMENTS)
@@ -151,20 +141,18 @@ function(ratfor_add_sources out_var)
       get_filename_component(work_dir "${source}" DIRECTORY)
     endif()
 
+    string(REPLACE ";" "$<SEMICOLON>" dirs "${work_dir};${include_dirs}")
     set(command "${CMAKE_COMMAND}"
       "-DRATFOR=${translator}"
       "-DSOURCE=${source}"
       "-DOUTPUT=${output}"
-      "-DWORKING_DIRECTORY=${work_dir}")
+      "-DINCLUDE_DIRS=${dirs}"
+      "-DLINE_MARKERS=${line_markers}")
     set(depends "${source}" "${translator_dependency}" "${module}")
     if(use_depfile)
       list(APPEND command "-DDEPFILE=${output}.d")
       set(depfile_option DEPFILE "${output}.d")
     else()
-      _ratfor_scan_includes("${source}" "${work_dir}" includes)
-      list(APPEND depends ${includes})
-      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                   "${source}" ${includes})
       set(depfile_option "")
     endif()
     list(APPEND command -P "${module}")
@@ -173,7 +161,7 @@ function(ratfor_add_sources out_var)
       COMMAND ${command}
       DEPENDS ${depends}
       ${depfile_option}
-      WORKING_DIRECTORY "${work_dir}"
+      WORKING_DIRECTORY "${empty_dir}"
       COMMENT "Translating Ratfor source ${relative}"
       VERBATIM)
     set_source_files_properties("${output}" PROPERTIES

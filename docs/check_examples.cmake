@@ -3,7 +3,9 @@
 # its own; the fortran block that follows it must be the output exactly, and
 # a diagnostics block after that the standard error stream exactly. A
 # ratfor block without a diagnostics block must translate with exit status 0
-# and no messages; one with it, with exit status 1.
+# and no messages; one with it, with exit status 1. A block marked
+# ratfor-no-line-end is checked the same way, as a source whose last line
+# has no line end.
 #
 #   cmake -DRATFOR=<translator> -DGUIDE=<file.md> -DWORK=<scratch dir>
 #         -P check_examples.cmake
@@ -52,11 +54,15 @@ while(TRUE)
   if(info STREQUAL "")
     break()
   endif()
-  if(NOT info STREQUAL "ratfor")
+  if(NOT info STREQUAL "ratfor" AND NOT info STREQUAL "ratfor-no-line-end")
     continue()
   endif()
   math(EXPR count "${count} + 1")
   set(source "${body}")
+  # A ratfor-no-line-end block is a source whose last line has no line end.
+  if(info STREQUAL "ratfor-no-line-end")
+    string(REGEX REPLACE "\n$" "" source "${source}")
+  endif()
   set(expected_output "")
   set(expected_messages "")
   set(expected_status 0)

@@ -1,13 +1,17 @@
 # cmake_project_test.cmake: installs the translator from BUILD_DIR into a
-# scratch prefix, builds a copy of the example project cmake-project/
-# against it with find_package(Ratfor), and checks what a user relies on:
+# scratch prefix, builds a copy of the example project cmake-project/ (in a
+# directory whose name holds a blank) against it with find_package(Ratfor),
+# and checks what a user relies on:
 #
 # - the installed tree holds the translator, its CMake package and the
 #   manual page;
 # - the program builds and prints roman.expected;
 # - a build with nothing changed translates nothing;
-# - a change in limits.r, included only through romandefs.r, translates both
-#   sources again and the program shows the new value;
+# - the translator's own depfile (ratfor -MF) names every file each source
+#   read, the include file found through INCLUDE_DIRECTORIES by its absolute
+#   path;
+# - a change in config/limits.r, included only through romandefs.r,
+#   translates both sources again and the program shows the new value;
 # - a source with a diagnostic fails the build and leaves no .f file behind,
 #   and the build succeeds again once the source is mended.
 #
@@ -49,8 +53,8 @@ foreach(installed bin/ratfor share/ratfor/cmake/Ratfor.cmake
   endif()
 endforeach()
 
-file(COPY "${PROJECT}/" DESTINATION "${WORK}/src")
-run("configuring the example project" "${CMAKE_COMMAND}" -S "${WORK}/src" -B "${WORK}/build"
+file(COPY "${PROJECT}/" DESTINATION "${WORK}/the src")
+run("configuring the example project" "${CMAKE_COMMAND}" -S "${WORK}/the src" -B "${WORK}/build"
     -G "${GENERATOR}" "-DCMAKE_PREFIX_PATH=${prefix}" "-DCMAKE_Fortran_COMPILER=${FORTRAN}")
 build("building the example project")
 file(READ "${PROJECT}/roman.expected" expected)
@@ -61,9 +65,33 @@ if(run_output MATCHES "Translating")
   message(FATAL_ERROR "a build with nothing changed translated again:\n${run_output}")
 endif()
 
-file(READ "${WORK}/src/limits.r" limits)
+# A path as a make rule writes it.
+function(make_escape path out_var)
+  string(REPLACE "$" "$$" path "${path}")
+  string(REPLACE "#" "\\#" path "${path}")
+  string(REPLACE " " "\\ " path "${path}")
+  set(${out_var} "${path}" PARENT_SCOPE)
+endfunction()
+
+foreach(source main roman)
+  set(depfile "${WORK}/build/${source}.f.d")
+  if(NOT EXISTS "${depfile}")
+    message(FATAL_ERROR "the translation of ${source}.r wrote no depfile")
+  endif()
+  file(READ "${depfile}" rule)
+  make_escape("${WORK}/build/${source}.f" target)
+  make_escape("${WORK}/the src/${source}.r" source_path)
+  make_escape("${WORK}/the src/romandefs.r" defs_path)
+  make_escape("${WORK}/the src/config/limits.r" limits_path)
+  set(expected_rule "${target}: ${source_path} \\\n  ${defs_path} \\\n  ${limits_path}\n")
+  if(NOT rule STREQUAL expected_rule)
+    message(FATAL_ERROR "the depfile of ${source}.r reads:\n${rule}\nexpected:\n${expected_rule}")
+  endif()
+endforeach()
+
+file(READ "${WORK}/the src/config/limits.r" limits)
 string(REPLACE "define(STEP, 997)" "define(STEP, 1000)" limits "${limits}")
-file(WRITE "${WORK}/src/limits.r" "${limits}")
+file(WRITE "${WORK}/the src/config/limits.r" "${limits}")
 build("building after a change in limits.r")
 foreach(source main.r roman.r)
   if(NOT run_output MATCHES "Translating Ratfor source ${source}")
@@ -75,8 +103,8 @@ string(REGEX REPLACE "\n   998[^\n]*\n  1995[^\n]*\n  2992[^\n]*\n  3989[^\n]*\n
        "\n  1001  MI\n  2001  MMI\n  3001  MMMI\n" expected "${expected}")
 expect_output("${expected}")
 
-file(READ "${WORK}/src/main.r" main)
-file(APPEND "${WORK}/src/main.r" "      else\n")
+file(READ "${WORK}/the src/main.r" main)
+file(APPEND "${WORK}/the src/main.r" "      else\n")
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(status EQUAL 0)
@@ -85,9 +113,10 @@ endif()
 if(NOT output MATCHES "error at line [0-9]+: \n      illegal else\\.")
   message(FATAL_ERROR "the build did not show the translator's diagnostic:\n${output}")
 endif()
-if(EXISTS "${WORK}/build/main.f")
-  message(FATAL_ERROR "a failed translation left main.f behind")
+file(GLOB left "${WORK}/build/main.f" "${WORK}/build/main.f.*[!d]")
+if(left)
+  message(FATAL_ERROR "a failed translation left ${left} behind")
 endif()
-file(WRITE "${WORK}/src/main.r" "${main}")
+file(WRITE "${WORK}/the src/main.r" "${main}")
 build("building after the source is mended")
 expect_output("${expected}")

@@ -15,9 +15,11 @@
 //
 // Include files are opened from the working directory, so the target sets up
 // a small directory once and works inside it: a file that includes another,
-// a file that includes itself, and a file of definitions. A '/' in the input
-// is read as '?' (both are characters that begin no token), so that no input
-// can name a file outside that directory, such as a device that never ends.
+// a file that includes itself, a file of definitions, and two whose last
+// line has no line end (one ends in an include, one in an open string). A
+// '/' in the input is read as '?' (both are characters that begin no token),
+// so that no input can name a file outside that directory, such as a device
+// that never ends.
 #include <unistd.h>
 
 #include <cstdint>
@@ -92,6 +94,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   write_file("defs.r",
              "define(MAX, 100)\ndefine EOS 0\ndefine(elif, else if)\n"
              "define loop while (i < MAX)\ndefine(TWICE, 2*MAX)\n");
+  write_file("tail.r", "w = 1\ninclude b.r");
+  write_file("open.r", "s = 'ab # c");
   if (chdir(pattern) != 0) std::abort();
   std::atexit(remove_dir);
   return 0;

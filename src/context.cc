@@ -8,6 +8,7 @@ namespace ratfor {
 Context::Context(InputStream* main_source, Settings run_settings) : settings(std::move(run_settings)) {
   diag.include = &include;
   diag.stop_after_bytes = settings.stop_after_bytes;
+  diag.settings = &settings;
   chars.diag = &diag;
   chars.fast = settings.fast_paths;
   chars.stream = main_source;

@@ -8,9 +8,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "driver/options.h"
 
 namespace fs = std::filesystem;
 
@@ -50,12 +55,17 @@ class CommandLine : public testing::Test {
   fs::path path(const std::string& name) const { return dir_ / name; }
 
   // Runs the translator with `args` in the temporary directory. Its standard
-  // output goes to `stdout_fd` when given, else it is captured.
-  Result run(const std::vector<std::string>& args, int stdout_fd = -1) {
-    const fs::path out_path = dir_ / ".stdout", err_path = dir_ / ".stderr";
+  // output goes to `stdout_fd` when given, else it is captured; its standard
+  // input reads `stdin_fd` when given, else `input` when that is not empty.
+  Result run(const std::vector<std::string>& args, int stdout_fd = -1, const std::string& input = "",
+             int stdin_fd = -1) {
+    const fs::path out_path = dir_ / ".stdout", err_path = dir_ / ".stderr", in_path = dir_ / ".stdin";
+    if (!input.empty()) write_file(in_path, input);
     pid_t pid = ::fork();
     if (pid == 0) {
       if (::chdir(dir_.c_str()) != 0) ::_exit(127);
+      int in = stdin_fd >= 0 ? stdin_fd : !input.empty() ? ::open(in_path.c_str(), O_RDONLY) : 0;
+      if (in < 0 || ::dup2(in, 0) < 0) ::_exit(127);
       int out = stdout_fd >= 0 ? stdout_fd : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(127);
@@ -75,6 +85,7 @@ class CommandLine : public testing::Test {
     r.err = read_file(err_path);
     fs::remove(out_path);
     fs::remove(err_path);
+    fs::remove(in_path);
     return r;
   }
 
@@ -156,14 +167,20 @@ TEST_F(CommandLine, WithoutAnOutputNameTheFortranGoesToTheStandardOutput) {
   EXPECT_EQ(r.status, 1);
 }
 
-TEST_F(CommandLine, ArgumentsAfterTheSecondAreIgnored) {
+// `ratfor *.r` once took the second source as the output and emptied it.
+TEST_F(CommandLine, MoreThanTwoArgumentsGiveTheUsageAndTouchNothing) {
   write_file(path("a.r"), "x = 1\n");
-  Result r = run({"a.r", "out.f", "extra.f", "nosuch.r"});
-  EXPECT_EQ(r.status, 0);
-  EXPECT_EQ(r.err, "");
-  EXPECT_EQ(r.out, "");
-  EXPECT_EQ(read_file(path("out.f")), "      x = 1\n");
-  EXPECT_FALSE(fs::exists(path("extra.f")));
+  write_file(path("b.r"), "y = 2\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"a.r", "b.r", "c.r"}, {"a.r", "b.r", "extra.f", "nosuch.r"}}) {
+    Result r = run(args);
+    EXPECT_EQ(r.err, kUsage);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(read_file(path("b.r")), "y = 2\n");
+    EXPECT_FALSE(fs::exists(path("c.r")));
+    EXPECT_FALSE(fs::exists(path("extra.f")));
+  }
 }
 
 TEST_F(CommandLine, StatusIsZeroOnlyForARunWithoutReports) {
@@ -257,6 +274,226 @@ TEST_F(CommandLine, AClosedPipeIsAWriteError) {
   ::close(fds[1]);
   EXPECT_EQ(r.err, "standard output: write error.\n");
   EXPECT_EQ(r.status, 1);
+}
+
+// The files that every case of the option table starts from.
+const std::map<std::string, std::string> kTree = {
+    {"a.r", "x = 1\n"},
+    {"-x", "y = 2\n"},
+    {"sub.r", "s = 1\n"},
+    // inc.r includes defs.r twice; defs.r is found in dir1 (dir2 has
+    // another), and includes deep.r, found only in dir2.
+    {"inc.r", "include defs.r\nz = 3\ninclude defs.r\n"},
+    {"dir1/defs.r", "p = 1\ninclude deep.r\n"},
+    {"dir2/defs.r", "w = 9\n"},
+    {"dir2/deep.r", "q = 2\n"},
+    {"abs.r", "include /defs.r\n"},
+    {"bad.r", "23000 x = 1\ninclude err.r\nelse\ny = 2\n"},
+    {"dir1/err.r", "y = (1\n"},
+    {"fatal.r", "include sub.r\ndefine 1X 2\ninclude a.r\n"},
+    {"my prog.r", "include d$.r\n"},
+    {"sp ace/d$.r", "d = 1\n"},
+};
+
+const char kIncOut[] = "      p = 1\n      q = 2\n      z = 3\n      p = 1\n      q = 2\n";
+const char kIncRule[] = "out.f: inc.r \\\n  dir1/defs.r \\\n  dir2/deep.r\n";
+
+std::string usage_after(const std::string& message) { return message + kUsage; }
+
+// A command line, what it must print and return, and the files that it must
+// leave beside those of kTree (with their contents).
+struct OptionCase {
+  std::vector<std::string> args;
+  int status;
+  std::string out;
+  std::string err;
+  std::map<std::string, std::optional<std::string>> written = {};  ///< nullopt: not compared
+  std::string input = "";
+};
+
+std::set<std::string> files_below(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (!entry.is_directory()) names.insert(fs::relative(entry.path(), dir).string());
+  return names;
+}
+
+TEST_F(CommandLine, OptionTable) {
+  const std::string help = ratfor::kHelpText;
+  const std::string version = std::string("ratfor ") + RATFOR_EXPECTED_VERSION + "\n";
+  const OptionCase cases[] = {
+      // Help and version, on the standard output, before anything is opened.
+      {{"--help"}, 0, help, ""},
+      {{"-h"}, 0, help, ""},
+      {{"-h", "nosuch.r", "out.f"}, 0, help, ""},
+      {{"--version"}, 0, version, ""},
+      {{"--version", "a.r", "out.f"}, 0, version, ""},
+      // Bad options: a line naming the option, the usage text, nothing written.
+      {{"--bogus", "a.r", "out.f"}, 1, "", usage_after("ratfor: unknown option '--bogus'\n")},
+      {{"-x"}, 1, "", usage_after("ratfor: unknown option '-x'\n")},
+      {{"-oout.f", "a.r"}, 1, "", usage_after("ratfor: unknown option '-oout.f'\n")},
+      {{"--diagnostics=vms", "a.r"}, 1, "", usage_after("ratfor: unknown option '--diagnostics=vms'\n")},
+      {{"--help=x"}, 1, "", usage_after("ratfor: unknown option '--help=x'\n")},
+      {{"-MPX", "a.r"}, 1, "", usage_after("ratfor: unknown option '-MPX'\n")},
+      {{"-o"}, 1, "", usage_after("ratfor: option '-o' needs an argument\n")},
+      {{"-I"}, 1, "", usage_after("ratfor: option '-I' needs an argument\n")},
+      {{"-MF"}, 1, "", usage_after("ratfor: option '-MF' needs an argument\n")},
+      {{"-MT"}, 1, "", usage_after("ratfor: option '-MT' needs an argument\n")},
+      {{"-MF", "out.d", "a.r"}, 1, "", usage_after("ratfor: -MF needs an output file or -MT TARGET\n")},
+      {{"-MF", "out.d", "a.r", "-"}, 1, "", usage_after("ratfor: -MF needs an output file or -MT TARGET\n")},
+      // Usage errors without a message: no source, two outputs, three arguments.
+      {{"--"}, 1, "", kUsage},
+      {{"-I", "dir1"}, 1, "", kUsage},
+      {{"-o", "out.f", "a.r", "other.f"}, 1, "", kUsage},
+      {{"-o", "out.f", "-o", "other.f", "a.r"}, 1, "", kUsage},
+      {{"a.r", "-o", "out.f"}, 1, "", kUsage},  // options only before SOURCE
+      {{"a.r", "out.f", "-"}, 1, "", kUsage},
+      // -o, and - as the output and as the source.
+      {{"-o", "out.f", "a.r"}, 0, "", "", {{"out.f", "      x = 1\n"}}},
+      {{"a.r", "-"}, 0, "      x = 1\n", ""},
+      {{"-o", "-", "a.r"}, 0, "      x = 1\n", ""},
+      {{"-"}, 0, "      t = 1\n", "", {}, "t = 1\n"},
+      {{"-", "out.f"}, 0, "", "", {{"out.f", "      t = 1\n"}}, "t = 1\n"},
+      {{"-", "-"}, 0, "      s = 1\n", "", {}, "include sub.r\n"},  // names relative to the working directory
+      {{"-"}, 1, "      x\n      y\n1     continue\n", "error at line 2: \n      illegal else.\n", {}, "x\nelse y\n"},
+      // -- ends the options.
+      {{"--", "-x"}, 0, "      y = 2\n", ""},
+      {{"--", "-x", "out.f"}, 0, "", "", {{"out.f", "      y = 2\n"}}},
+      {{"--", "--", "out.f"}, 1, "", "--: cannot open.\n"},
+      // -I: searched in order after the name as written; never for a name from /.
+      {{"inc.r"}, 1, "      z = 3\n",
+       "error at line 1: \n      can't open include.\nerror at line 3: \n      can't open include.\n"},
+      {{"-I", "dir1", "-I", "dir2", "inc.r"}, 0, kIncOut, ""},
+      {{"-Idir1", "-Idir2/", "inc.r"}, 0, kIncOut, ""},
+      {{"-I", "dir2", "-I", "dir1", "inc.r"}, 0, "      w = 9\n      z = 3\n      w = 9\n", ""},
+      {{"-I", "dir1", "inc.r"}, 1, "      p = 1\n      z = 3\n      p = 1\n",
+       "error at line 2 in  defs.r: \n      can't open include.\n"
+       "error at line 2 in  defs.r: \n      can't open include.\n"},
+      {{"-I", "dir1", "abs.r"}, 1, "", "error at line 1: \n      can't open include.\n"},
+      {{"-I", "nosuch", "-I", "dir1", "-I", "dir2", "-I", "dir1", "inc.r"}, 0, kIncOut, ""},
+      // -MF, -MT, -MP: the source and each include file opened, once, in order.
+      {{"-I", "dir1", "-I", "dir2", "-MF", "out.d", "inc.r", "out.f"}, 0, "", "",
+       {{"out.f", kIncOut}, {"out.d", kIncRule}}},
+      {{"-I", "dir1", "-I", "dir2", "-MF", "out.d", "-MP", "-o", "out.f", "inc.r"}, 0, "", "",
+       {{"out.f", kIncOut}, {"out.d", std::string(kIncRule) + "\ndir1/defs.r:\n\ndir2/deep.r:\n"}}},
+      {{"-I", "dir1", "-I", "dir2", "-MF", "out.d", "-MT", "a b.f", "-MT", "$c", "inc.r"}, 0, kIncOut, "",
+       {{"out.d", "a\\ b.f $$c: inc.r \\\n  dir1/defs.r \\\n  dir2/deep.r\n"}}},
+      {{"-MF", "out.d", "-MP", "a.r", "out.f"}, 0, "", "", {{"out.f", "      x = 1\n"}, {"out.d", "out.f: a.r\n"}}},
+      {{"-MF", "out.d", "-MT", "t", "-MP", "-"}, 0, "      s = 1\n", "", {{"out.d", "t: sub.r\n\nsub.r:\n"}},
+       "include sub.r\n"},
+      {{"-I", "sp ace", "-MF", "out.d", "-MP", "my prog.r", "out f.f"}, 0, "", "",
+       {{"out f.f", "      d = 1\n"}, {"out.d", "out\\ f.f: my\\ prog.r \\\n  sp\\ ace/d$$.r\n\nsp\\ ace/d$$.r:\n"}}},
+      // The rule is written after diagnostics and after a failed include too.
+      {{"-I", "dir1", "-MF", "out.d", "bad.r", "out.f"}, 1, "",
+       "error at line 1: \n      warning: possible label conflict.\n"
+       "error at line 2 in  err.r: \n      unbalanced parentheses.\n"
+       "error at line 3: \n      illegal else.\n",
+       {{"out.f", "23000 x = 1\n      y = (1\n      y = 2\n1     continue\n"}, {"out.d", "out.f: bad.r \\\n  dir1/err.r\n"}}},
+      {{"-MF", "out.d", "fatal.r", "out.f"}, 1, "", "error at line 2: \n      non-alphanumeric name.\n",
+       {{"out.f", "      s = 1\n"}, {"out.d", "out.f: fatal.r \\\n  sub.r\n"}}},
+      // A dependency file that cannot be written, or that would overwrite a
+      // file of the run.
+      {{"-MF", "nosuch/out.d", "a.r", "out.f"}, 1, "", "nosuch/out.d: cannot create.\n", {{"out.f", "      x = 1\n"}}},
+      {{"-MF", "dir1", "a.r", "out.f"}, 1, "", "dir1: cannot create.\n", {{"out.f", "      x = 1\n"}}},
+      {{"-MF", "a.r", "a.r", "out.f"}, 1, "", "a.r: cannot create.\n", {{"out.f", "      x = 1\n"}}},
+      {{"-MF", "out.f", "a.r", "out.f"}, 1, "", "out.f: cannot create.\n", {{"out.f", "      x = 1\n"}}},
+      {{"-I", "dir1", "-I", "dir2", "-MF", "dir2/deep.r", "inc.r", "out.f"}, 1, "", "dir2/deep.r: cannot create.\n",
+       {{"out.f", kIncOut}}},
+      // One-line reports name the file the line belongs to.
+      {{"--diagnostics=gnu", "-I", "dir1", "bad.r", "out.f"}, 1, "",
+       "bad.r:1: warning: possible label conflict.\n"
+       "dir1/err.r:2: error: unbalanced parentheses.\n"
+       "bad.r:3: error: illegal else.\n",
+       {{"out.f", "23000 x = 1\n      y = (1\n      y = 2\n1     continue\n"}}},
+      {{"--diagnostics=gnu", "inc.r"}, 1, "      z = 3\n",
+       "inc.r:1: error: can't open include.\ninc.r:3: error: can't open include.\n"},
+      {{"--diagnostics=gnu", "-"}, 1, "      x\n", "<stdin>:2: error: illegal else.\n<stdin>:4: error: unexpected EOF.\n",
+       {}, "x\nelse\n{\n"},
+      {{"--diagnostics=gnu", "nosuch.r", "out.f"}, 1, "", "ratfor: nosuch.r: cannot open: No such file or directory\n"},
+      {{"--diagnostics=gnu", "dir1", "out.f"}, 1, "", "ratfor: dir1: cannot open: Is a directory\n"},
+      {{"--diagnostics=gnu", "a.r", "nosuch/out.f"}, 1, "",
+       "ratfor: nosuch/out.f: cannot create: No such file or directory\n"},
+      {{"--diagnostics=gnu", "a.r", "a.r"}, 1, "", "ratfor: a.r: cannot create: it is the source\n"},
+      {{"--diagnostics=gnu", "-I", "dir1", "-I", "dir2", "inc.r", "dir2/deep.r"}, 1, "",
+       "ratfor: dir2/deep.r: cannot create: it would replace a file that the translation read\n"},
+      {{"--diagnostics=gnu", "-MF", "nosuch/out.d", "a.r", "out.f"}, 1, "",
+       "ratfor: nosuch/out.d: cannot create: No such file or directory\n", {{"out.f", "      x = 1\n"}}},
+      // --line-markers is taken; what it writes is checked with its cases.
+      {{"--line-markers", "-o", "out.f", "a.r"}, 0, "", "", {{"out.f", std::nullopt}}},
+  };
+  for (const OptionCase& c : cases) {
+    std::string line;
+    for (const std::string& a : c.args) line += " [" + a + "]";
+    SCOPED_TRACE("ratfor" + line);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const auto& [name, text] : kTree) {
+      fs::create_directories((dir_ / name).parent_path());
+      write_file(dir_ / name, text);
+    }
+    Result r = run(c.args, -1, c.input);
+    EXPECT_EQ(r.status, c.status);
+    EXPECT_EQ(r.out, c.out);
+    EXPECT_EQ(r.err, c.err);
+    std::set<std::string> expected_files;
+    for (const auto& [name, text] : kTree) {
+      expected_files.insert(name);
+      EXPECT_EQ(read_file(dir_ / name), text) << name << " was changed";
+    }
+    for (const auto& [name, text] : c.written) {
+      expected_files.insert(name);
+      EXPECT_TRUE(fs::exists(dir_ / name)) << name;
+      if (text) {
+        EXPECT_EQ(read_file(dir_ / name), *text) << name;
+      }
+    }
+    EXPECT_EQ(files_below(dir_), expected_files);
+  }
+}
+
+TEST_F(CommandLine, TheHelpNamesEveryOption) {
+  Result r = run({"--help"});
+  for (const char* option : {"-I DIR", "-IDIR", "-o FILE", "-MF FILE", "-MT TARGET", "-MP", "--line-markers",
+                             "--diagnostics=gnu", "-h, --help", "--version", "--", "SOURCE -"})
+    EXPECT_NE(r.out.find(option), std::string::npos) << option;
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "");
+}
+
+TEST_F(CommandLine, HelpToAFullDeviceIsAFailure) {
+  int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(run({"--help"}, full).status, 1);
+  EXPECT_EQ(run({"--version"}, full).status, 1);
+  ::close(full);
+}
+
+TEST_F(CommandLine, AnUnwritableDependencyFileIsReported) {
+  write_file(path("a.r"), "x = 1\n");
+  Result r = run({"-MF", "/dev/full", "a.r", "out.f"});
+  EXPECT_EQ(r.err, "/dev/full: write error.\n");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(read_file(path("out.f")), "      x = 1\n");
+  Result gnu = run({"--diagnostics=gnu", "-MF", "/dev/full", "a.r", "out.f"});
+  EXPECT_EQ(gnu.err, "ratfor: /dev/full: write error: No space left on device\n");
+  EXPECT_EQ(gnu.status, 1);
+  Result out = run({"--diagnostics=gnu", "a.r", "/dev/full"});
+  EXPECT_EQ(out.err, "ratfor: /dev/full: write error: No space left on device\n");
+}
+
+TEST_F(CommandLine, TheStandardInputIsNotOverwritten) {
+  write_file(path("a.r"), "x = 1\n");
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-", "a.r"}, {"-o", "a.r", "-"}, {"-MF", "a.r", "-", "out.f"}}) {
+    SCOPED_TRACE(args[1]);
+    int in = ::open(path("a.r").c_str(), O_RDONLY);
+    ASSERT_GE(in, 0);
+    Result r = run(args, -1, "", in);
+    ::close(in);
+    EXPECT_EQ(r.err, "a.r: cannot create.\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(read_file(path("a.r")), "x = 1\n");
+  }
 }
 
 }  // namespace

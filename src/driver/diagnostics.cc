@@ -1,10 +1,12 @@
-// Diagnostics: "error at line N[ in NAME]: " and the message on a line of its own.
+// Diagnostics: "error at line N[ in NAME]: " and the message on a line of
+// its own, or "NAME:LINE: error: MESSAGE" in the one-line form.
 #include "driver/diagnostics.h"
 
 #include <cstdint>
 #include <cstring>
 
 #include "input/token_reader.h"
+#include "settings.h"
 
 namespace ratfor {
 
@@ -20,6 +22,19 @@ const char* current_file_name(const IncludeState& inc) {
   return inc.file_names + i;
 }
 
+// "NAME:LINE: error: MESSAGE", NAME the file that the current line belongs
+// to; a message that begins with "warning:" is a warning.
+std::string one_line_report(const IncludeState& inc, const Settings& settings, const char* message) {
+  int level = inc.include_level < 0 ? 0 : inc.include_level;
+  std::string report = level > 0 ? inc.opened_path[level] : settings.source_name;
+  report += ':';
+  report += std::to_string(inc.line_number[level]);
+  report += std::strncmp(message, "warning:", 8) == 0 ? ": " : ": error: ";
+  report += message;
+  report += '\n';
+  return report;
+}
+
 }  // namespace
 
 void Diagnostics::write(const char* s, std::size_t n) {
@@ -29,6 +44,11 @@ void Diagnostics::write(const char* s, std::size_t n) {
 }
 
 void Diagnostics::syntax_error(const char* message) {
+  if (include && settings && settings->gnu_diagnostics) {
+    std::string report = one_line_report(*include, *settings, message);
+    write(report.data(), report.size());
+    return;
+  }
   std::string report = "error at line ";
   if (include) {
     int level = include->include_level < 0 ? 0 : include->include_level;
@@ -57,5 +77,9 @@ void Diagnostics::fatal_error(const char* message) {
   throw FatalExit{};
 }
 
+std::string file_failure(bool gnu, const std::string& name, const char* what, const std::string& reason) {
+  if (gnu) return "ratfor: " + name + ": " + what + ": " + reason + "\n";
+  return name + ": " + what + ".\n";
+}
 
 }  // namespace ratfor

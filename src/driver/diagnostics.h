@@ -1,5 +1,6 @@
-// Diagnostics: the one two-line report format on the error stream, and the
-// stop of a run after a fatal error.
+// Diagnostics: the report of each error on the error stream (two lines, or
+// one in the form compilers use, for editors and build logs), and the stop
+// of a run after a fatal error.
 #pragma once
 
 #include <cstddef>
@@ -10,6 +11,7 @@
 namespace ratfor {
 
 struct IncludeState;
+struct Settings;
 
 /// Thrown by fatal_error to unwind a translation back to its entry point,
 /// which flushes the output written so far and ends with status 1.
@@ -20,6 +22,7 @@ struct Diagnostics {
   std::FILE* file = nullptr;             ///< the error stream, when reports go to a stream
   std::string* text = nullptr;           ///< collected reports, when a test reads them back
   const IncludeState* include = nullptr; ///< names the current line and include file
+  const Settings* settings = nullptr;    ///< the report form and the main source's name
   bool any = false;                      ///< some report or message has been written
   uint64_t stop_after_bytes = 0;         ///< see Settings; 0 for no bound
   uint64_t bytes_written = 0;            ///< output and reports so far, counted against the bound
@@ -42,5 +45,9 @@ struct Diagnostics {
  private:
   [[noreturn]] void stop();
 };
+
+/// The message of a file named on the command line that failed: "NAME: WHAT.\n",
+/// or in the one-line form "ratfor: NAME: WHAT: REASON\n".
+std::string file_failure(bool gnu, const std::string& name, const char* what, const std::string& reason);
 
 }  // namespace ratfor

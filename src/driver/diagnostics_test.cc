@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "context.h"
@@ -117,6 +121,36 @@ TEST(StopAfterBytes, StopsARunThatWritesTooMuch) {
   EXPECT_GT(r.output.size(), 1000u);
   EXPECT_LT(r.output.size(), 128u * 1024);
   EXPECT_EQ(translate_text(many_lines).output.size(), 20000u * 12);
+}
+
+TEST(OneLineReports, NameTheFileOfTheLine) {
+  namespace fs = std::filesystem;
+  fs::path dir = fs::temp_directory_path() / ("ratfor_gnu_" + std::to_string(::getpid()));
+  fs::create_directories(dir / "inc");
+  std::ofstream(dir / "inc" / "defs.r") << "x = (1\n";
+  Settings settings;
+  settings.gnu_diagnostics = true;
+  settings.source_name = "main.r";
+  settings.include_dirs = {(dir / "inc").string()};
+  TranslationResult t = translate_text("23000 y = 1\ninclude defs.r\nelse\n{\n", settings);
+  EXPECT_EQ(t.diagnostics,
+            "main.r:1: warning: possible label conflict.\n" +
+            (dir / "inc" / "defs.r").string() + ":2: error: unbalanced parentheses.\n"
+            "main.r:3: error: illegal else.\n"
+            "main.r:5: error: unexpected EOF.\n");
+  EXPECT_EQ(t.status, 1);
+
+  // Fatal errors too, and a run without reports stays silent.
+  settings.include_dirs.clear();
+  EXPECT_EQ(translate_text("x\ndefine 1X 2\n", settings).diagnostics, "main.r:2: error: non-alphanumeric name.\n");
+  EXPECT_EQ(translate_text("x = 1\n", settings).diagnostics, "");
+  fs::remove_all(dir);
+}
+
+TEST(FileFailure, BothForms) {
+  EXPECT_EQ(file_failure(false, "a.r", "cannot open", "No such file or directory"), "a.r: cannot open.\n");
+  EXPECT_EQ(file_failure(true, "a.r", "cannot open", "No such file or directory"),
+            "ratfor: a.r: cannot open: No such file or directory\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Character source: buffer refills, text-mode translation and push-back.
 #include "input/chars.h"
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
@@ -18,18 +19,21 @@ InputStream::InputStream(std::string_view text)
       p_(start_),
       end_(start_ + text.size()) {}
 
-InputStream::InputStream(std::FILE* file)
-    : file_(file), buffer_(new unsigned char[kBufferSize]) {
+InputStream::InputStream(std::FILE* file, bool close_file)
+    : file_(file), close_file_(close_file), buffer_(new unsigned char[kBufferSize]) {
   start_ = p_ = end_ = buffer_.get();
 }
 
 InputStream::~InputStream() {
-  if (file_) std::fclose(file_);
+  if (file_ && close_file_) std::fclose(file_);
 }
 
 std::unique_ptr<InputStream> InputStream::open(const char* path) {
   std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) return nullptr;
+  if (std::filesystem::is_directory(path, ec)) {
+    errno = EISDIR;
+    return nullptr;
+  }
   std::FILE* f = std::fopen(path, "rb");
   if (!f) return nullptr;
   return std::make_unique<InputStream>(f);
@@ -39,23 +43,32 @@ bool InputStream::refill() {
   if (!file_) return false;
   std::size_t n = std::fread(buffer_.get(), 1, kBufferSize, file_);
   if (n == 0) return false;  // the end, or a read error, which reads as the end
+  if (p_ > start_) before_start_ = p_[-1];
   base_ += static_cast<uint64_t>(p_ - start_);
   start_ = p_ = buffer_.get();
   end_ = start_ + n;
   return true;
 }
 
+int InputStream::at_end() {
+  // Whatever ends the text, a last line without its line end gets one, read
+  // once before the end.
+  at_end_ = true;
+  unsigned char last = p_ > start_ ? p_[-1] : before_start_;
+  if (ends_with_line_end_ && last != '\n') {
+    supplied_ = 1;
+    return '\n';
+  }
+  return END_OF_FILE;
+}
+
 int InputStream::get_slow() {
   if (at_end_) return END_OF_FILE;
-  if (p_ >= end_ && !refill()) {
-    at_end_ = true;
-    return END_OF_FILE;
-  }
+  if (p_ >= end_ && !refill()) return at_end();
   unsigned char c = *p_;
   if (c == 26 || c == 255) {  // ends the file, whatever follows
-    at_end_ = true;
     end_ = p_;
-    return END_OF_FILE;
+    return at_end();
   }
   ++p_;
   if (c != '\r') return c;

@@ -23,14 +23,21 @@ class InputStream {
  public:
   /// Reads `text`, which must outlive the stream (useful for tests).
   explicit InputStream(std::string_view text);
-  /// Reads `file`, which the stream closes.
-  explicit InputStream(std::FILE* file);
+  /// Reads `file`, which the stream closes unless `close_file` is false
+  /// (the standard input).
+  explicit InputStream(std::FILE* file, bool close_file = true);
   ~InputStream();
   InputStream(const InputStream&) = delete;
   InputStream& operator=(const InputStream&) = delete;
 
-  /// Opens `path` for reading; null when it cannot be opened or is a directory.
+  /// Opens `path` for reading; null when it cannot be opened or is a
+  /// directory, with errno saying why.
   static std::unique_ptr<InputStream> open(const char* path);
+
+  /// Makes the stream read as though it ended with a line end when its last
+  /// line has none (an include file, whose last line must not run into the
+  /// next line of the file that includes it).
+  void end_with_line_end() { ends_with_line_end_ = true; }
 
   /// The next character, 0 to 255, or END_OF_FILE at the end and ever after.
   int get() {
@@ -65,23 +72,29 @@ class InputStream {
     return true;
   }
 
-  /// The file read, which the stream owns; null for a text in memory.
+  /// The file read; null for a text in memory.
   std::FILE* file() const { return file_; }
 
-  /// Bytes taken from the stream so far; it grows whenever a character is read.
-  uint64_t consumed() const { return base_ + static_cast<uint64_t>(p_ - start_); }
+  /// Characters taken from the stream so far, a supplied line end included;
+  /// it grows whenever a character is read.
+  uint64_t consumed() const { return base_ + static_cast<uint64_t>(p_ - start_) + supplied_; }
 
  private:
   int get_slow();
   bool refill();
+  int at_end();
 
   std::FILE* file_ = nullptr;
+  bool close_file_ = false;
   std::unique_ptr<unsigned char[]> buffer_;
   const unsigned char* start_ = nullptr;
   const unsigned char* p_ = nullptr;
   const unsigned char* end_ = nullptr;
   uint64_t base_ = 0;
   bool at_end_ = false;
+  bool ends_with_line_end_ = false;
+  unsigned char before_start_ = '\n';  ///< the byte before start_; none counts as a line end
+  uint8_t supplied_ = 0;               ///< 1 once a missing last line end has been read
 };
 
 /// Blanks and tabs.

@@ -78,6 +78,50 @@ TEST(InputStream, TextModeHoldsAcrossFileBlocks) {
   EXPECT_EQ(ctrl_z.get(), END_OF_FILE);
 }
 
+TEST(InputStream, AnIncludeStreamEndsWithALineEnd) {
+  // Whatever ends the text, a last line without a line end gets one, once;
+  // an empty text has no last line. The block cases put the last byte and
+  // the end in different 64 KiB blocks.
+  const std::string block(64 * 1024, 'x');
+  struct Case {
+    std::string text;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"x = 1", "x = 1\n"},
+      {"x = 1\n", "x = 1\n"},
+      {"x\r\n", "x\n"},
+      {"x\r", "x\r\n"},
+      {"# note", "# note\n"},
+      {"", ""},
+      {"\x1a" "abc", ""},
+      {"ab\x1a" "c\n", "ab\n"},
+      {"ab\n\xff" "c", "ab\n"},
+      {block, block + "\n"},
+      {block + "\x1a", block + "\n"},
+      {block.substr(1) + "\n\x1a", block.substr(1) + "\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 10));
+    InputStream plain(c.text);
+    plain.end_with_line_end();
+    EXPECT_EQ(read_all(plain), c.read);
+    EXPECT_EQ(plain.get(), END_OF_FILE);
+    InputStream file = file_stream(c.text);
+    file.end_with_line_end();
+    EXPECT_EQ(read_all(file), c.read);
+    EXPECT_EQ(file.get(), END_OF_FILE);
+  }
+  // The supplied line end counts as a character read.
+  InputStream counted(std::string_view("x = 1"));
+  counted.end_with_line_end();
+  read_all(counted);
+  EXPECT_EQ(counted.consumed(), 6u);
+  // Without it, the last line ends with the text.
+  InputStream main_source(std::string_view("x = 1"));
+  EXPECT_EQ(read_all(main_source), "x = 1");
+}
+
 TEST(InputStream, OpenRefusesMissingFilesAndDirectories) {
   EXPECT_EQ(InputStream::open("/nonexistent/ratfor/source.r"), nullptr);
   EXPECT_EQ(InputStream::open("/"), nullptr);

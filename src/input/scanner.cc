@@ -143,6 +143,8 @@ int scan_relational(Context& cx, char* buf) {
   CharSource& src = cx.chars;
   char c = buf[0];
   int d = src.get_char(&buf[1]);
+  // && and || are one operator each, the same as & and |.
+  if ((c == '&' || c == '|') && d == c) d = src.get_char(&buf[1]);
   bool equals = d == '=';
   if (!equals) src.push_back_char(d);
   const char* text;

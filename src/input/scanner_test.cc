@@ -71,7 +71,7 @@ TEST(ScanToken, TokenTable) {
       {"a<>b", {{"a", WORD}, {".lt.", '<'}, {".gt.", '>'}, {"b", WORD}}},
       {"~done", {{".not.", '~'}, {"done", WORD}}},
       {"p!=q", {{"p", WORD}, {".ne.", '!'}, {"q", WORD}}},
-      {"p&&q", {{"p", WORD}, {".and.", '&'}, {".and.", '&'}, {"q", WORD}}},
+      {"p&&q", {{"p", WORD}, {".and.", '&'}, {"q", WORD}}},
       {"a==b", {{"a", WORD}, {".eq.", '='}, {"b", WORD}}},
       {"'it''s'", {{"'it'", '\''}, {"'s'", '\''}}},
       {"'abc_\n   def'", {{"'abcdef'", '\''}}},  // the joined line is not counted
@@ -100,6 +100,14 @@ TEST(ScanToken, FurtherCases) {
         {".ne.", '^'}, {" ", BLANK}, {"=", '='}, {" ", BLANK}, {".eq.", '='}, {" ", BLANK},
         {".and.", '&'}, {" ", BLANK}, {".and.", '&'}, {" ", BLANK}, {".or.", '|'}, {" ", BLANK},
         {".or.", '|'}, {" ", BLANK}, {"=", '='}, {".gt.", '>'}}},
+      // && and || are one operator each, with an = after them dropped; any
+      // other pair stays two operators
+      {"&& &&= || ||= &&& |& &| <>",
+       {{".and.", '&'}, {" ", BLANK}, {".and.", '&'}, {" ", BLANK}, {".or.", '|'}, {" ", BLANK},
+        {".or.", '|'}, {" ", BLANK}, {".and.", '&'}, {".and.", '&'}, {" ", BLANK}, {".or.", '|'},
+        {".and.", '&'}, {" ", BLANK}, {".and.", '&'}, {".or.", '|'}, {" ", BLANK}, {".lt.", '<'},
+        {".gt.", '>'}}},
+      {"'a && b' # c || d\n", {{"'a && b'", '\''}, {kNl, NEWLINE}}, "", 2},
       // radix numbers
       {"16%0 36%zz 16%FF 10%99 16%",
        {{"0", DIGIT}, {" ", BLANK}, {"1295", DIGIT}, {" ", BLANK}, {"255", DIGIT}, {" ", BLANK},
@@ -330,7 +338,8 @@ TEST(ScanRelational, ReturnsTheIndexOfTheLastCharacter) {
   const Case cases[] = {
       {">=x", ".ge.", 3, "x"}, {">x", ".gt.", 3, "x"},   {"<=", ".le.", 3, ""},
       {"~x", ".not.", 4, "x"}, {"!=", ".ne.", 3, ""},    {"&=x", ".and.", 4, "x"},
-      {"&&", ".and.", 4, "&"}, {"|=", ".or.", 3, ""},    {"=x", "=", 0, "x"},
+      {"&&", ".and.", 4, ""},  {"|=", ".or.", 3, ""},    {"=x", "=", 0, "x"},
+      {"&&=x", ".and.", 4, "x"}, {"||\n", ".or.", 3, "\n"}, {"|||", ".or.", 3, "|"},
       {"==", ".eq.", 3, ""},   {"^\n", ".not.", 4, "\n"},
   };
   for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include "input/token_reader.h"
 
 #include <cstring>
+#include <string>
 
 #include "context.h"
 #include "input/expand.h"
@@ -64,6 +65,26 @@ void pop_name(IncludeState& inc) {
     --inc.file_names_length;
 }
 
+// `dir` and `name` joined into one path.
+std::string join_path(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  return dir.back() == '/' ? dir + name : dir + '/' + name;
+}
+
+// Opens the include file `name`: as written, then, unless it begins with
+// '/', in each include directory in the order given. Leaves the path that
+// opened in `path`.
+std::unique_ptr<InputStream> find_include(Context& cx, const std::string& name, std::string& path) {
+  path = name;
+  std::unique_ptr<InputStream> stream = open_include_file(cx, path);
+  if (stream || name.empty() || name[0] == '/') return stream;
+  for (const std::string& dir : cx.settings.include_dirs) {
+    path = join_path(dir, name);
+    if ((stream = open_include_file(cx, path))) return stream;
+  }
+  return nullptr;
+}
+
 // Opens the named include file at the next level; false when it cannot.
 bool open_include(Context& cx, const IncludeName& name) {
   IncludeState& inc = cx.include;
@@ -72,9 +93,10 @@ bool open_include(Context& cx, const IncludeName& name) {
   const char* last = name.text + name.length;
   while (first < last && *first == ' ') ++first;
   while (last > first && last[-1] == ' ') --last;
-  std::string path(first, last);
-  std::unique_ptr<InputStream> stream = open_include_file(cx, path);
+  std::string path;
+  std::unique_ptr<InputStream> stream = find_include(cx, std::string(first, last), path);
   if (!stream) return false;
+  stream->end_with_line_end();
   if (cx.chars.unread_at) cx.chars.settle_unread();
   int level = ++inc.include_level;
   inc.owned[level] = std::move(stream);
@@ -181,7 +203,11 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
         cx.chars.skip_blanks();
         // The name is read again next; the report comes first, so that it
         // names the line a line end read in its place has begun.
-        int name_kind = expand_token(cx, inc.function_name, kNameSize);
+        // A blank here begins a replacement text, define(NM, g) for one.
+        int name_kind;
+        do {
+          name_kind = expand_token(cx, inc.function_name, kNameSize);
+        } while (name_kind == BLANK);
         if (name_kind != WORD) cx.diag.syntax_error("missing function name.");
         push_back_token(cx, name_kind, inc.function_name);
         cx.chars.push_back_char(' ');

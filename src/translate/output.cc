@@ -1,6 +1,8 @@
 // Fortran output lines and generated labels.
 #include "translate/output.h"
 
+#include <cerrno>
+
 #include "driver/diagnostics.h"
 
 namespace ratfor {
@@ -65,7 +67,10 @@ void Output::flush() {
   if (text) {
     text->append(buffer_);
   } else if (file) {
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file) != buffer_.size()) write_failed = true;
+    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file) != buffer_.size() && !write_failed) {
+      write_failed = true;
+      write_error = errno;
+    }
   }
   buffer_.clear();
   if (diag) diag->count_written(n);

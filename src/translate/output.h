@@ -68,6 +68,7 @@ struct Output {
   std::FILE* file = nullptr;      ///< the sink, when it is a stream
   std::string* text = nullptr;    ///< the sink, when a test reads the output back
   bool write_failed = false;      ///< a write to the stream came up short
+  int write_error = 0;            ///< errno of the first short write
   Diagnostics* diag = nullptr;
 
  private:

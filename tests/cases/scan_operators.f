@@ -2,7 +2,7 @@
       m = 1295 + 0 + 255 + 99 + 0%1 + 1%1
       p = a.lt..gt.b
       q = .not.done
-      r = p.and..and.q
+      r = p.and.q
       t = x.ge.y
       u = a.eq.b
       v = p.ne.q

@@ -1,0 +1,2 @@
+o = 1
+include inc/include_end_inner.r

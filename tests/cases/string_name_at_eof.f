@@ -1,0 +1,2 @@
+      integer s(2)
+      data s(1),s(2)/255,
