@@ -101,14 +101,17 @@ void CharSource::skip_blanks() {
 }
 
 void CharSource::settle_unread() {
-  // The offset, unlike a place in the buffer, is never met again once the
-  // byte has been read: reading only moves it on.
-  uint64_t at = unread_at;
   unread_at = 0;
-  if (stream != unread_in || stream->consumed() + 1 != at) return;  // read since
   const unsigned char* p = stream->pos();
   stream->skip_to(p + 1);
   pushback_buffer[++pushback_top] = static_cast<char>(*p);
+}
+
+void CharSource::switch_stream(InputStream* next) {
+  if (unread_live()) settle_unread();
+  other_streams_ += stream->consumed();
+  other_streams_ -= next->consumed();
+  stream = next;
 }
 
 void CharSource::overflow() { diag->fatal_error("too many characters pushed back."); }

@@ -10,8 +10,7 @@
 namespace ratfor {
 
 void count_expansion(Context& cx) {
-  if (cx.chars.unread_at) cx.chars.settle_unread();
-  uint64_t seen = cx.include.chars_read();
+  uint64_t seen = cx.chars.chars_read();
   if (seen != cx.macros.chars_seen) {
     cx.macros.chars_seen = seen;
     cx.macros.expansions = 0;

@@ -34,13 +34,7 @@ int read_statement_word(Context& cx, char* buf) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return 0;
   InputStream& in = *src.stream;
-  if (src.pushback_top >= 0) {
-    // The character that ended the last token, pushed back, is the byte just
-    // read: reading that byte again is the same.
-    if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return 0;
-    src.pushback_top = -1;
-  }
-  src.unread_at = 0;  // a byte left unread is read here, from the buffer
+  if (!src.reads_stream()) return 0;
   int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();

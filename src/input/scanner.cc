@@ -178,7 +178,8 @@ int scan_blank(Context& cx, char* buf) {
     src.stream->skip_while(kBlankChars.table);
     const unsigned char* p = src.stream->pos();
     if (p < src.stream->limit() && kEndsBlank.table[*p]) {
-      src.leave_unread();
+      src.stream->skip_to(p + 1);
+      src.push_back_char(*p);
       buf[0] = ' ';
       buf[1] = 0;
       return BLANK;
@@ -207,7 +208,8 @@ int scan_word(Context& cx, char* buf, int n, int c) {
     i = take_word(*src.stream, buf, i, n - 2, &upper);
     const unsigned char* p = src.stream->pos();
     if (i < n - 2 && p < src.stream->limit() && kPlain.table[*p]) {
-      src.leave_unread();
+      src.stream->skip_to(p + 1);
+      src.push_back_char(*p);
       buf[i] = 0;
       src.word_has_upper = upper;
       return WORD;

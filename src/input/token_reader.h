@@ -28,12 +28,8 @@ struct IncludeState {
   char file_names[kNamesSize] = {};
   int file_names_length = 0;
   char function_name[kNameSize] = {};        ///< the word after the last word function
-  uint64_t closed_chars = 0;                 ///< characters read from files now closed
   std::string opened_path[kMaxLevel + 1];    ///< the path each include level was opened by
   std::vector<std::string> opened_includes;  ///< every include file opened, by path, in order (repeats kept)
-
-  /// Characters read from all files so far.
-  uint64_t chars_read() const;
 };
 
 /// Opens `path` as an include file: null when it cannot be opened for reading

@@ -186,8 +186,7 @@ PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const
   PlainStop stop = copy_run(cx, &sp, scratch + text_length + tail, depth, condition, true);
   std::size_t used = static_cast<std::size_t>(sp - scratch);
   if (used >= text_length) {
-    src.pushback_top = -1;  // the byte that ended the word is read from the buffer instead
-    src.stream->skip_to(q);
+    src.stream->skip_to(q);  // the byte that ended the word, pushed back, is read from the buffer
     *at = q + (used - text_length);
     *pushed = false;
   } else {
@@ -347,13 +346,7 @@ PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
   InputStream& in = *src.stream;
-  if (src.pushback_top >= 0) {
-    // The character that ended the last token, pushed back, is the byte just
-    // read: reading that byte again is the same.
-    if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return PlainStop::kHandOver;
-    src.pushback_top = -1;
-  }
-  src.unread_at = 0;  // a byte left unread is read here, from the buffer
+  if (!src.reads_stream()) return PlainStop::kHandOver;
   const unsigned char* p = in.pos();
   PlainStop stop = copy_run(cx, &p, in.limit(), depth, condition, false);
   in.skip_to(p);
