@@ -66,7 +66,7 @@ int InputStream::get_slow() {
   if (at_end_) return END_OF_FILE;
   if (p_ >= end_ && !refill()) return at_end();
   unsigned char c = *p_;
-  if (c == 26 || c == 255) {  // ends the file, whatever follows
+  if (c == kCtrlZ || c == kEndByte) {  // ends the file, whatever follows
     end_ = p_;
     return at_end();
   }

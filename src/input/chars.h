@@ -43,7 +43,7 @@ class InputStream {
   int get() {
     if (p_ < end_) {
       unsigned char c = *p_;
-      if (c != '\r' && c != 26 && c != 255) {
+      if (c != '\r' && c != kCtrlZ && c != kEndByte) {
         ++p_;
         return c;
       }
@@ -135,7 +135,7 @@ inline constexpr WordChars kWordChars;
 /// change of stream, first moves it onto the stack (settle_unread), and
 /// chars_read does not count it as read. Callers see a plain stack.
 struct CharSource {
-  static constexpr int kPushbackSize = 300;
+  static constexpr int kPushbackSize = limits::kPushbackSize;
 
   char pushback_buffer[kPushbackSize] = {};
   int pushback_top = -1;          ///< index of the last pushed character; -1 when empty

@@ -18,13 +18,6 @@ void count_expansion(Context& cx) {
   if (++cx.macros.expansions > MacroState::kMaxExpansions) cx.diag.fatal_error("definition loops.");
 }
 
-int lookup_definition(Context& cx, const char* name, char* text) {
-  DefinitionEntry* e = cx.defs.find_entry(name);
-  if (!e) return 0;
-  copy_string_at(e->text, 0, text, 0);
-  return 1;
-}
-
 int expand_word(Context& cx, char* buf, int n) {
   char text[kDefinitionSize];
   int kind = WORD;

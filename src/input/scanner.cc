@@ -49,7 +49,7 @@ struct PlainChars {
   bool table[256] = {};
   constexpr PlainChars() {
     for (int c = 0; c < 256; ++c) table[c] = true;
-    table[int{'\r'}] = table[26] = table[255] = false;
+    table[int{'\r'}] = table[kCtrlZ] = table[kEndByte] = false;
   }
 };
 constexpr PlainChars kPlain;

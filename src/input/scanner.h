@@ -47,7 +47,7 @@ struct StartClass {
       table[c] = kRest;
     table[int{' '}] = table[int{'\t'}] = kBlank;
     table[int{'\n'}] = kNewline;
-    table[int{'\r'}] = table[26] = table[255] = kSlow;  // bytes that text mode changes
+    table[int{'\r'}] = table[kCtrlZ] = table[kEndByte] = kSlow;  // bytes that text mode changes
   }
 };
 inline constexpr StartClass kStart;

@@ -10,6 +10,7 @@
 
 #include "input/chars.h"
 #include "input/tokens.h"
+#include "translator_limits.h"
 
 namespace ratfor {
 
@@ -17,7 +18,7 @@ struct Context;
 
 /// The stack of open source files and the names of the open include files.
 struct IncludeState {
-  static constexpr int kMaxLevel = 6;        ///< deepest include level; 7 files in all
+  static constexpr int kMaxLevel = limits::kMaxIncludeLevel;       ///< deepest include level; 7 files in all
   static constexpr int kNamesSize = 352;     ///< bytes of the name stack
 
   int include_level = 0;                     ///< 0 the main source; -1 after its end

@@ -32,9 +32,9 @@ void Output::out_line_end() {
 
 void Output::continue_line() {
   out_line_end();
-  for (int i = 0; i < 5; ++i) output_line[i] = ' ';
-  output_line[5] = kContinuationMark;
-  output_column = 6;
+  for (int i = 0; i < kLabelColumns; ++i) output_line[i] = ' ';
+  output_line[kContinuationColumn] = kContinuationMark;
+  output_column = kTextColumn;
 }
 
 void Output::out_goto(int label) {

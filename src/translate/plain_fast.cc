@@ -43,7 +43,7 @@ struct FirstByte {
     table[int{'('}] = kOpen;
     table[int{')'}] = kClose;
     for (unsigned char c : {'#', ';', '{', '}', '_'}) table[c] = kHandOver;
-    table[255] = kHandOver;  // reads as the end of the file
+    table[kEndByte] = kHandOver;  // reads as the end of the file
     table[int{'\n'}] = kLineEnd;
   }
 };
@@ -55,7 +55,7 @@ struct StringStops {
   bool table[256] = {};
   constexpr StringStops() {
     for (unsigned char c : {'\n', '_', '\0', '\r'}) table[c] = true;
-    table[26] = table[255] = true;
+    table[kCtrlZ] = table[kEndByte] = true;
   }
 };
 constexpr StringStops kStringStops;
@@ -224,9 +224,9 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       if (!q) break;
       length = static_cast<int>(q - p);
       const DefinitionEntry* def =
-          defs.defined_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+          defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
       if (def) {
-        if (in_text || lookahead || def->text[0] == DEFINE_MARK || *q == '\r' || *q == 26 || *q == 255) break;
+        if (in_text || lookahead || def->text[0] == DEFINE_MARK || *q == '\r' || *q == kCtrlZ || *q == kEndByte) break;
         bool pushed;
         *depth = d;
         stop = copy_text(cx, def->text, q, e, &p, depth, condition, &pushed);
