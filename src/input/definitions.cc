@@ -34,32 +34,38 @@ DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
   return find_entry(name, std::strlen(name));
 }
 
-uint64_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
-  uint64_t h = 0xcbf29ce484222325ULL;  // FNV-1a
-  for (std::size_t i = 0; i < length; ++i) h = (h ^ static_cast<unsigned char>(name[i])) * 0x100000001b3ULL;
-  return h;
+uint32_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
+  // The length and the first and last four bytes: names of a source often
+  // share a stem and differ at the end, and long names cost no more.
+  std::size_t k = length < 4 ? length : 4;
+  uint32_t head = 0, tail = 0;
+  for (std::size_t i = 0; i < k; ++i) {
+    head = head << 8 | static_cast<unsigned char>(name[i]);
+    tail = tail << 8 | static_cast<unsigned char>(name[length - 1 - i]);
+  }
+  uint32_t h = static_cast<uint32_t>(length) * 0x9e3779b1u ^ head * 0x85ebca6bu ^ tail * 0xc2b2ae35u;
+  return h ^ (h >> 15);
 }
 
 DefinitionEntry* DefinitionTable::probe(const char* name, std::size_t length) const {
   if (index_.empty()) return nullptr;
-  uint64_t h = hash_bytes(name, length);
+  uint32_t h = hash_bytes(name, length);
   std::size_t mask = index_.size() - 1;
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
     const Slot& s = index_[i];
     if (!s.entry) return nullptr;
-    if (s.hash == h && std::strncmp(s.entry->name, name, length) == 0 && s.entry->name[length] == 0)
-      return s.entry;
+    if (s.hash == h && s.length == length && std::memcmp(s.entry->name, name, length) == 0) return s.entry;
   }
 }
 
-void DefinitionTable::index_entry(DefinitionEntry* e, uint64_t hash) {
+void DefinitionTable::index_entry(DefinitionEntry* e, std::size_t length) {
   if (2 * (entries_ + 1) > index_.size()) {
     std::vector<Slot> grown(index_.empty() ? 64 : 2 * index_.size());  // may throw: the index stays whole
     for (const Slot& s : index_)
       if (s.entry) place(grown, s);
     index_.swap(grown);
   }
-  place(index_, Slot{hash, e});
+  place(index_, Slot{hash_bytes(e->name, length), static_cast<uint32_t>(length), e});
   ++entries_;
 }
 
@@ -81,7 +87,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
   bool indexed = false;
   if (e->name && e->text) {
     try {
-      index_entry(e, hash_bytes(name, length));
+      index_entry(e, length);
       indexed = true;
     } catch (const std::bad_alloc&) {  // no room for the index: the name stays undefined
     }

@@ -45,14 +45,15 @@ struct DefinitionTable {
  private:
   /// One place of the index: an entry and the hash of its name.
   struct Slot {
-    uint64_t hash = 0;
+    uint32_t hash = 0;
+    uint32_t length = 0;  ///< of the name
     DefinitionEntry* entry = nullptr;
   };
   /// A bit for a name length, 63 standing for 63 and longer.
   static uint64_t length_bit(std::size_t length) { return uint64_t{1} << (length < 63 ? length : 63); }
-  static uint64_t hash_bytes(const char* name, std::size_t length);
+  static uint32_t hash_bytes(const char* name, std::size_t length);
   DefinitionEntry* probe(const char* name, std::size_t length) const;
-  void index_entry(DefinitionEntry* e, uint64_t hash);
+  void index_entry(DefinitionEntry* e, std::size_t length);
 
   /// Every entry by a hash of its name, open addressing, at most half full.
   std::vector<Slot> index_;

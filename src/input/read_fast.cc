@@ -30,7 +30,7 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
   return text;
 }
 
-int read_statement_word(Context& cx, char* buf) {
+int read_statement_start(Context& cx, char* buf) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return 0;
   InputStream& in = *src.stream;
@@ -44,6 +44,23 @@ int read_statement_word(Context& cx, char* buf) {
     if (*p == '\n') {
       ++line_number;
       continue;
+    }
+    if (*p == '#') {  // a comment: only its line end is a token
+      const void* end = std::memchr(p, '\n', static_cast<std::size_t>(e - p));
+      // Bytes that text mode changes end or alter the comment: the chain reads those.
+      if (!end || std::memchr(p, '\r', static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p)) ||
+          std::memchr(p, kCtrlZ, static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p)) ||
+          std::memchr(p, kEndByte, static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p)))
+        break;
+      p = static_cast<const unsigned char*>(end);
+      ++line_number;
+      continue;
+    }
+    if (*p == '{' || *p == '}' || *p == ';') {
+      buf[0] = static_cast<char>(*p);
+      buf[1] = 0;
+      in.skip_to(p + 1);
+      return *p;
     }
     if (!is_letter(*p)) break;
     constexpr int kWordMax = kTokenSize - 2;

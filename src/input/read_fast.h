@@ -1,6 +1,6 @@
 // The token reader's fast half. read_token_fast is read_token with its
 // common case inline: a token that is neither a word beginning with f or i
-// nor the end of a file passes straight through. read_statement_word and
+// nor the end of a file passes straight through. read_statement_start and
 // word_as_read take words straight from the input buffer while nothing is
 // pushed back, and hand over to the reading chain, having read nothing but
 // blanks and line ends, whenever a word could read differently through it: a
@@ -31,9 +31,10 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
                          char* folded);
 
 /// The first token of a statement, as classify_statement reads it with
-/// read_nonblank_token past line ends, when it is a word that reads as it
-/// stands: its text goes to `buf` (kTokenSize bytes) and the result is WORD.
-/// Otherwise 0, with only blanks and line ends (counted) read.
-int read_statement_word(Context& cx, char* buf);
+/// read_nonblank_token past line ends and comments, when it is a word that
+/// reads as it stands or a brace or a semicolon: its text goes to `buf`
+/// (kTokenSize bytes) and the result is its kind. Otherwise 0, with only
+/// blanks, comments and line ends (counted) read.
+int read_statement_start(Context& cx, char* buf);
 
 }  // namespace ratfor

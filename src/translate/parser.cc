@@ -70,7 +70,13 @@ int classify_statement(Context& cx, char* buf) {
     copy_string_at(p.lookahead_text, 0, buf, 0);
     return p.lookahead_kind;
   }
-  if (read_statement_word(cx, buf) == WORD) return keyword_kind(buf);
+  switch (read_statement_start(cx, buf)) {
+    case WORD: return keyword_kind(buf);
+    case ';': return STMT_SEMICOLON;
+    case '{': return STMT_LEFT_BRACE;
+    case '}': return STMT_RIGHT_BRACE;
+    default: break;
+  }
   int kind;
   do {
     kind = read_nonblank_token(cx, buf, kTokenSize);

@@ -138,6 +138,19 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
   }
 }
 
+// reads_again_alike for the first token of a replacement text `text` put
+// in front of the bytes from q on.
+bool text_reads_again_alike(const DefinitionTable& defs, const char* text, const unsigned char* q,
+                            const unsigned char* e) {
+  constexpr std::size_t kTail = 64;
+  unsigned char joined[kDefinitionSize + kTail];
+  std::size_t n = std::strlen(text);
+  std::size_t tail = static_cast<std::size_t>(e - q) < kTail ? static_cast<std::size_t>(e - q) : kTail;
+  std::memcpy(joined, text, n);
+  std::memcpy(joined + n, q, tail);
+  return reads_again_alike(defs, joined, joined + n + tail);
+}
+
 // The dotted text of the operator at p and its length in the source, or
 // null when the byte after it is not in the buffer or it is && or ||.
 const char* operator_text(const unsigned char* p, const unsigned char* e, int* source_length) {
@@ -155,21 +168,31 @@ const char* operator_text(const unsigned char* p, const unsigned char* e, int* s
   }
 }
 
-// Copies plain tokens from [*at, e) and moves *at past them. In a
-// replacement text (`in_text`) a defined word is handed over; in the buffer
-// it is replaced in place by copy_text.
+// Where a copy from a replacement text met a defined word of the text.
+struct NestedWord {
+  const DefinitionEntry* entry = nullptr;  // null when none was met
+  const unsigned char* start = nullptr;
+};
+
+// Copies plain tokens from [*at, e) and moves *at past them. In the buffer
+// (`text_end` null) a defined word is replaced in place by copy_text; in a
+// scratch copy of a replacement text, whose text part ends at `text_end`, a
+// defined word of the text part stops the copy after it and is returned in
+// `nested`, and one of the bytes after the text is handed over.
 PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
-                   bool in_text);
+                   const unsigned char* text_end, NestedWord* nested);
 
 // Reads the replacement text of a defined word that ends at q in place, as
 // if it had been pushed back: its tokens are copied from a scratch copy of
 // the text followed by the next bytes of the buffer, so that a token that
-// begins in the text and ends in the source reads as one. Whatever of the
-// text is left when the copy stops is pushed back after all, on top of the
-// byte that ended the word, as the reading chain leaves them (which decides
-// when the push-back stack overflows). Moves *at to where reading goes on in
-// the buffer; the copy goes on in the buffer when the result is kHandOver
-// and nothing was pushed back. The byte at q is no CR, 26 or 255.
+// begins in the text and ends in the source reads as one. A defined word of
+// the text is replaced in the scratch copy in the same way, its text put in
+// front of the rest. Whatever of the text is left when the copy stops is
+// pushed back after all, on top of the byte that ended the word, as the
+// reading chain leaves them (which decides when the push-back stack
+// overflows). Moves *at to where reading goes on in the buffer; the copy
+// goes on in the buffer when the result is kHandOver and nothing was pushed
+// back. The byte at q is no CR, 26 or 255.
 PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const unsigned char* e,
                     const unsigned char** at, int* depth, bool condition, bool* pushed) {
   constexpr std::size_t kTail = 128;
@@ -179,18 +202,46 @@ PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const
   count_expansion(cx);
   std::size_t text_length = std::strlen(text);
   std::size_t tail = static_cast<std::size_t>(e - q) < kTail ? static_cast<std::size_t>(e - q) : kTail;
-  unsigned char scratch[kDefinitionSize + kTail];
+  // The text part stays within what the push-back stack holds over the byte
+  // that ended the word; the bytes of the buffer follow it.
+  unsigned char scratch[CharSource::kPushbackSize + kTail];
   std::memcpy(scratch, text, text_length);
   std::memcpy(scratch + text_length, q, tail);
+  std::size_t length = text_length + tail;
   const unsigned char* sp = scratch;
-  PlainStop stop = copy_run(cx, &sp, scratch + text_length + tail, depth, condition, true);
+  PlainStop stop;
+  for (;;) {
+    NestedWord nested;
+    stop = copy_run(cx, &sp, scratch + length, depth, condition, scratch + text_length, &nested);
+    if (!nested.entry) break;
+    // The chain would push the word's text back over the rest of this one.
+    const unsigned char* rest = sp;  // the byte that ended the word, and on
+    std::size_t rest_length = static_cast<std::size_t>(scratch + text_length - rest);
+    std::size_t inner = std::strlen(nested.entry->text);
+    if (1 + rest_length + inner > static_cast<std::size_t>(CharSource::kPushbackSize)) {
+      sp = nested.start;  // the stack would overflow: the chain reads the word and says so
+      stop = PlainStop::kHandOver;
+      break;
+    }
+    count_expansion(cx);
+    std::size_t kept = static_cast<std::size_t>(scratch + length - rest);
+    std::memmove(scratch + inner, rest, kept);
+    std::memcpy(scratch, nested.entry->text, inner);
+    text_length = inner + rest_length;
+    length = inner + kept;
+    sp = scratch;
+  }
   std::size_t used = static_cast<std::size_t>(sp - scratch);
   if (used >= text_length) {
     src.stream->skip_to(q);  // the byte that ended the word, pushed back, is read from the buffer
     *at = q + (used - text_length);
     *pushed = false;
   } else {
-    src.push_back_string(text + used);
+    char left[CharSource::kPushbackSize];
+    std::size_t n = text_length - used;
+    std::memcpy(left, sp, n);
+    left[n] = 0;
+    src.push_back_string(left);
     *at = q + 1;
     *pushed = true;
   }
@@ -198,7 +249,7 @@ PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const
 }
 
 PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
-                   bool in_text) {
+                   const unsigned char* text_end, NestedWord* nested) {
   int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const DefinitionTable& defs = cx.defs;
   Output& out = cx.out;
@@ -226,7 +277,20 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       const DefinitionEntry* def =
           defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
       if (def) {
-        if (in_text || lookahead || def->text[0] == DEFINE_MARK || *q == '\r' || *q == kCtrlZ || *q == kEndByte) break;
+        if (def->text[0] == DEFINE_MARK) break;
+        if (lookahead) {
+          // The first token of the text is the one read twice.
+          if (text_end || !text_reads_again_alike(defs, def->text, q, e)) break;
+          undo = nullptr;
+        }
+        if (text_end) {
+          if (p >= text_end) break;
+          nested->entry = def;
+          nested->start = p;
+          p = q;
+          break;
+        }
+        if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) break;
         bool pushed;
         *depth = d;
         stop = copy_text(cx, def->text, q, e, &p, depth, condition, &pushed);
@@ -237,11 +301,14 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       // Folded straight into the output line when it fits, and taken only
       // when it is not function or include.
       char* dst = out.output_column + length <= Output::kLastColumn ? out.output_line + out.output_column : folded;
-      for (int i = 0; i < length; ++i) dst[i] = static_cast<char>(kLower.table[p[i]]);
+      unsigned folds = 0;
+      for (int i = 0; i < length; ++i) {
+        unsigned char lower = kLower.table[p[i]];
+        folds |= lower ^ p[i];
+        dst[i] = static_cast<char>(lower);
+      }
       if (acted_on(dst, length)) break;
-      if (lookahead && std::memcmp(dst, p, static_cast<std::size_t>(length)) != 0 &&
-          defs.is_defined(dst, static_cast<std::size_t>(length)))
-        break;
+      if (lookahead && folds && defs.is_defined(dst, static_cast<std::size_t>(length))) break;
       if (dst == folded)
         out.out_text(folded, length);
       else
@@ -316,6 +383,8 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
     }
     if (text)
       out.out_string(text);
+    else if (q == p + 1)
+      out.out_char(static_cast<char>(*p));
     else
       out.out_text(reinterpret_cast<const char*>(p), static_cast<int>(q - p));
     p = q;
@@ -348,7 +417,7 @@ PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
   InputStream& in = *src.stream;
   if (!src.reads_stream()) return PlainStop::kHandOver;
   const unsigned char* p = in.pos();
-  PlainStop stop = copy_run(cx, &p, in.limit(), depth, condition, false);
+  PlainStop stop = copy_run(cx, &p, in.limit(), depth, condition, nullptr, nullptr);
   in.skip_to(p);
   return stop;
 }
