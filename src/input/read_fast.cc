@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "input/macros.h"
+
 namespace ratfor {
 
 namespace {
@@ -11,6 +13,23 @@ namespace {
 inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
 
 inline bool is_letter(unsigned char c) { return static_cast<unsigned char>((c | 32) - 'a') < 26; }
+
+// Whether `text`, the replacement of a defined name ended by the byte at q,
+// is one word that reads as it stands (a name that is not defined itself,
+// nor function or include): then its text, in lower case, goes to `buf`.
+bool alias_of_a_word(Context& cx, const char* text, const unsigned char* q, char* buf) {
+  if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) return false;
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(text);
+  if (!is_letter(t[0])) return false;
+  std::size_t n = 1;
+  while (kWordChars.table[t[n]]) ++n;
+  if (t[n] != 0 || n > static_cast<std::size_t>(kTokenSize - 3)) return false;
+  const char* read = word_as_read(cx.defs, t, static_cast<int>(n), false, buf);
+  if (!read) return false;
+  if (read != buf) std::memcpy(buf, read, n);
+  buf[n] = 0;
+  return true;
+}
 
 }  // namespace
 
@@ -69,6 +88,13 @@ int read_statement_start(Context& cx, char* buf) {
     while (q < stop && kWordChars.table[*q]) ++q;
     if (q >= stop) break;
     int length = static_cast<int>(q - p);
+    if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
+      if (!alias_of_a_word(cx, def->text, q, buf)) break;
+      in.skip_to(q + 1);  // as expand_word leaves it: the byte that ended the name
+      src.push_back_char(*q);  // is pushed back, the word of the text read
+      count_expansion(cx);
+      return WORD;
+    }
     const char* text = word_as_read(cx.defs, p, length, false, buf);
     if (!text) break;
     if (text != buf) std::memcpy(buf, text, static_cast<std::size_t>(length));
