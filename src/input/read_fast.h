@@ -1,11 +1,17 @@
 // The token reader's fast half. read_token_fast is read_token with its
 // common case inline: a token that is neither a word beginning with f or i
-// nor the end of a file passes straight through. read_statement_start and
-// word_as_read take words straight from the input buffer while nothing is
-// pushed back, and hand over to the reading chain, having read nothing but
-// blanks and line ends, whenever a word could read differently through it: a
-// word that may be defined, the words function and include, a word that may
-// go on past the buffer or its length limit.
+// nor the end of a file passes straight through.
+//
+// read_statement_start reads the first token of a statement straight from
+// the input buffer while nothing is pushed back: it skips blanks, line ends
+// and comments, and takes a brace, a semicolon, a word that reads as it
+// stands, or a defined name whose text is one such word. It hands over to
+// the reading chain, having read nothing but blanks, line ends and comments,
+// at anything else: a name with any other text, the words function and
+// include, a word that may go on past the buffer or its length limit, a
+// comment holding a byte that text mode changes or not ended in the buffer,
+// any other first character. word_as_read is its test of a word, which the
+// statement copiers share.
 #pragma once
 
 #include "context.h"

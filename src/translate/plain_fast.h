@@ -2,17 +2,24 @@
 // the input buffer into the output line, skipping the scanner, the
 // definition lookup of the reading chain and the token reader.
 //
+// A defined name is replaced in place: its text is read from a scratch copy
+// followed by the bytes after the name, defined names inside it likewise,
+// and whatever of it is left when the copy hands over is pushed back as the
+// chain would have left it.
+//
 // It only runs while nothing is pushed back, and it hands over to the token
 // reader, leaving the byte where it stopped unread, before any token that
-// could read differently through the chain: a word that may be defined (as
-// written, or in lower case after a continuation token) or is function or
-// include, a number followed by '%', a quoted string that holds an underscore
-// or a NUL or does not close on its line and within the length of a token, a
-// line end, '#', ';', a brace, an underscore token, a control byte, the bytes
-// that text mode changes (CR, 26, 255) and the end of the buffer; in a
-// statement also an operator or a blank that ends the line after a token that
-// continues it, since the token reader gives such a token back and reads it
-// again.
+// could read differently through the chain: the word define, function or
+// include, a name whose text would overflow the push-back stack, a number
+// followed by '%', a quoted string that holds an underscore or a NUL or does
+// not close on its line and within the length of a token, '#', ';', a brace,
+// an underscore token, a control byte, the bytes that text mode changes (CR,
+// 26, 255) and the end of the buffer. A line end ends a statement (it is
+// consumed and counted) and is nothing in a condition. After a token that
+// continues a statement the token reader gives the next token back and reads
+// it again; the fast path takes the continuation token back and hands over
+// when that could read differently: a dotted operator, a line end, a word
+// whose lower-case form is defined, a name whose text begins so.
 #pragma once
 
 namespace ratfor {
