@@ -3,10 +3,12 @@
 #include "input/token_reader.h"
 
 #include <cstring>
+#include <utility>
 
 #include "context.h"
 #include "input/expand.h"
 #include "input/text.h"
+#include "translate/origin.h"
 
 namespace ratfor {
 
@@ -98,6 +100,13 @@ int read_include(Context& cx, char* buf, int n) {
   IncludeName name;
   char token[kIncludeNameSize];
   int kind;
+  // A passed-through include comes from its own line; the statement being
+  // translated around it keeps its origin.
+  LineOrigin statement_origin;
+  if (cx.out.line_markers) {
+    statement_origin = cx.out.origin;
+    take_origin_now(cx);
+  }
   for (;;) {
     kind = expand_token(cx, token, kIncludeNameSize);
     if (kind == NEWLINE || kind == ';' || kind == END_OF_FILE) break;
@@ -124,6 +133,7 @@ int read_include(Context& cx, char* buf, int n) {
   } else {
     opened = true;
   }
+  if (cx.out.line_markers) cx.out.origin = std::move(statement_origin);
 
   kind = expand_token(cx, buf, n);
   if (ended_by_line_end && opened) {
