@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "driver/translator.h"
+#include "marker_check.h"
 
 namespace fs = std::filesystem;
 
@@ -63,13 +64,6 @@ std::vector<std::string> split_lines(const std::string& text) {
   std::istringstream in(text);
   for (std::string line; std::getline(in, line);) lines.push_back(line);
   return lines;
-}
-
-bool is_marker(const std::string& line) { return line.size() >= 2 && line[0] == '#' && line[1] == ' '; }
-
-// A line that continues the statement of the line before it.
-bool is_continuation(const std::string& line) {
-  return line.size() >= 6 && line.compare(0, 5, "     ") == 0 && line[5] != ' ' && line[5] != '0';
 }
 
 struct Row {
@@ -222,6 +216,21 @@ TEST(LineMarkers, EachLineNamesItsRatforLine) {
 # 3 "prog.r"
       x = 1
 )"},
+      {"lines joined in a string and a definition's lines are lines of the file; a text's are not",
+       "define(EOS,0)\nstring s \"ab_\n   cd\"\nx = 1\ndefine(BOTH, a = 1\nb = 2)\nBOTH\ny = 3\n",
+       {},
+       R"(# 2 "prog.r"
+      integer s(5)
+# 2 "prog.r"
+      data s(1),s(2),s(3),s(4),s(5)/97,98,99,100,0/
+# 4 "prog.r"
+      x = 1
+# 7 "prog.r"
+      a = 1
+# 7 "prog.r"
+      b = 2
+      y = 3
+)"},
       {"break, the do's foot and return",
        "integer function f(x)\ndo i = 1, 3 {\n  if (i > 2) break\n  }\nreturn(x)\nend\n",
        {},
@@ -253,6 +262,21 @@ TEST(LineMarkers, EachLineNamesItsRatforLine) {
   fs::remove_all(dir);
 }
 
+// A string cut at its length ends its statement with a line end that the
+// file does not hold: reports count it, markers do not.
+TEST(LineMarkers, ACutStringAddsNoLine) {
+  fs::path dir = fresh_dir("cut");
+  ratfor::TranslationResult r =
+      translate_in(dir, "x = 1\nz = \"" + std::string(140, 'a') + "\" w\nv = 1\n", "prog.r", true);
+  EXPECT_EQ(r.output, "# 1 \"prog.r\"\n      x = 1\n      z = \"" + std::string(61, 'a') + "\n     *" +
+                          std::string(66, 'a') + "\n     *aa\"\n# 2 \"prog.r\"\n      " + std::string(10, 'a') +
+                          "\" w\"\n      v = 1\n");
+  EXPECT_EQ(r.diagnostics,
+            "error at line 2: \n      missing quote.\nerror at line 2: \n      token too long.\n"
+            "error at line 3: \n      missing quote.\n");
+  fs::remove_all(dir);
+}
+
 TEST(LineMarkers, NameAsGivenWithQuotesAndBackslashesEscaped) {
   fs::path dir = fresh_dir("name");
   EXPECT_EQ(translate_in(dir, "x = 1\n", "my dir\\a\"b.r", true).output,
@@ -267,13 +291,6 @@ std::vector<std::string> case_names() {
       names.push_back(entry.path().stem().string());
   std::sort(names.begin(), names.end());
   return names;
-}
-
-// The number of lines of a file, a last line without a line end included.
-int64_t line_count(const fs::path& path) {
-  std::string text = read_file(path);
-  int64_t n = std::count(text.begin(), text.end(), '\n');
-  return n + (!text.empty() && text.back() != '\n');
 }
 
 // The compiler's verdict and messages for `fortran`, completed by an end line
@@ -317,7 +334,8 @@ class MarkedCase : public testing::TestWithParam<std::string> {};
 
 // Markers only add lines: the Fortran around them, the reports, and what the
 // compiler makes of it stay as they were; each marker is well formed, stands
-// before an initial line, and is needed there.
+// before an initial line, is needed there, and names a line that holds what
+// the statement after it was made from.
 TEST_P(MarkedCase, KeepsItsFortranAndCompilesAlike) {
   const std::string name = GetParam();
   const std::string source_name = name + ".r";
@@ -327,46 +345,9 @@ TEST_P(MarkedCase, KeepsItsFortranAndCompilesAlike) {
   EXPECT_EQ(marked.diagnostics, plain.diagnostics);
   EXPECT_EQ(marked.status, plain.status);
 
-  std::vector<std::string> lines = split_lines(marked.output);
-  std::string stripped;
-  bool any_marker = false;
-  std::string name_seen;
-  int64_t counted = 0;  // the line the compiler counts for the next line
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    if (!is_marker(line)) {
-      stripped += line + "\n";
-      ++counted;
-      continue;
-    }
-    SCOPED_TRACE("marker at output line " + std::to_string(i + 1) + ": " + line);
-    ASSERT_LT(i + 1, lines.size()) << "a marker after the last line";
-    EXPECT_FALSE(is_marker(lines[i + 1])) << "two markers in a row";
-    EXPECT_FALSE(is_continuation(lines[i + 1])) << "a marker before a continuation line";
-    std::size_t open = line.find(" \"");
-    ASSERT_NE(open, std::string::npos);
-    ASSERT_EQ(line.back(), '"');
-    std::string number = line.substr(2, open - 2);
-    std::string file = line.substr(open + 2, line.size() - open - 3);
-    ASSERT_FALSE(number.empty());
-    ASSERT_TRUE(std::all_of(number.begin(), number.end(), [](char c) { return std::isdigit(c); }));
-    int64_t n = std::atoll(number.c_str());
-    EXPECT_GE(n, 1);
-    EXPECT_TRUE(file == source_name || fs::is_regular_file(kCases / file)) << file;
-    if (fs::is_regular_file(kCases / file)) {
-      EXPECT_LE(n, line_count(kCases / file));
-    }
-    if (any_marker) {
-      EXPECT_FALSE(file == name_seen && n == counted) << "a marker the compiler does not need";
-    }
-    any_marker = true;
-    name_seen = file;
-    counted = n;
-  }
-  if (!lines.empty()) {
-    EXPECT_TRUE(is_marker(lines[0])) << "the first line has no marker";
-  }
-  EXPECT_EQ(stripped, plain.output);
+  std::vector<std::string> faults =
+      ratfor_test::check_line_markers(marked.output, plain.output, kCases, source_name, source, true);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
 
   fs::path dir = fresh_dir("case_" + name);
   Compiled without = compile(dir, plain.output);

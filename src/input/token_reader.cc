@@ -82,6 +82,7 @@ bool open_include(Context& cx, const IncludeName& name) {
   inc.owned[level] = std::move(stream);
   inc.input_file[level] = inc.owned[level].get();
   inc.line_number[level] = 1;
+  inc.uncounted_lines[level] = 0;
   inc.opened_path[level] = path;
   inc.opened_includes.push_back(path);
   inc.name_recorded[level] = name.length + inc.file_names_length <= IncludeState::kNamesSize - 2;

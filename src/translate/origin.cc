@@ -3,11 +3,57 @@
 
 namespace ratfor {
 
+namespace {
+
+// Whether replacement texts noted by note_replacement_lines may still be
+// being read: no file character has been read since, and the stack holds
+// more than it did beneath them.
+bool replacement_pending(Context& cx) {
+  IncludeState& inc = cx.include;
+  if (inc.replacement_pending && (inc.chars_read() != inc.replacement_read_at ||
+                                  cx.chars.pushback_top <= inc.replacement_base))
+    inc.replacement_pending = false;
+  return inc.replacement_pending;
+}
+
+}  // namespace
+
 void take_origin_now(Context& cx) {
-  const IncludeState& inc = cx.include;
+  IncludeState& inc = cx.include;
   int level = inc.include_level < 0 ? 0 : inc.include_level;
   cx.out.origin.name = level == 0 ? cx.settings.source_name : inc.opened_path[level];
-  cx.out.origin.line = inc.line_number[level];
+  int64_t line = inc.line_number[level] + inc.uncounted_lines[level];
+  // The line ends of replacement texts are taken off when they are pushed;
+  // those not read yet have not been counted either.
+  if (replacement_pending(cx)) {
+    const CharSource& src = cx.chars;
+    for (int i = inc.replacement_base + 1; i <= src.pushback_top; ++i) line += src.pushback_buffer[i] == '\n';
+  }
+  cx.out.origin.line = line;
+}
+
+void note_replacement_lines(Context& cx, const char* text) {
+  IncludeState& inc = cx.include;
+  if (inc.include_level < 0) return;
+  int lines = 0;
+  int length = 0;
+  for (; text[length]; ++length) lines += text[length] == '\n';
+  if (lines == 0) return;
+  inc.uncounted_lines[inc.include_level] -= lines;
+  // A text pushed while others are still being read lies above them.
+  if (!replacement_pending(cx)) {
+    inc.replacement_pending = true;
+    inc.replacement_base = cx.chars.pushback_top - length;
+    inc.replacement_read_at = inc.chars_read();
+  }
+}
+
+void take_statement_origin_now(Context& cx) {
+  // A string's data line may take more than one statement to complete (EOS
+  // may read as a label and a slash).
+  if (cx.out.origin_kept && cx.out.output_column > 0) return;
+  cx.out.origin_kept = false;
+  take_origin_now(cx);
 }
 
 }  // namespace ratfor

@@ -17,4 +17,17 @@ inline void take_origin(Context& cx) {
   if (cx.out.line_markers) take_origin_now(cx);
 }
 
+/// The origin of a statement that begins now: its own line, unless it
+/// completes the data line that a string statement left pending.
+void take_statement_origin_now(Context& cx);
+
+/// Notes a replacement text just pushed back: its line ends will be counted
+/// as they are read, but they are no lines of the file.
+void note_replacement_lines(Context& cx, const char* text);
+
+/// take_statement_origin_now when the run writes line markers.
+inline void take_statement_origin(Context& cx) {
+  if (cx.out.line_markers) take_statement_origin_now(cx);
+}
+
 }  // namespace ratfor

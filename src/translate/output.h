@@ -76,6 +76,7 @@ struct Output {
 
   bool line_markers = false;  ///< initial lines are preceded by markers of their origin
   LineOrigin origin;          ///< where the lines written from now on come from (with markers)
+  bool origin_kept = false;   ///< the statements that complete the pending line keep its origin
 
  private:
   void continue_line();
