@@ -3,7 +3,6 @@
 #include "input/token_reader.h"
 
 #include <cstring>
-#include <utility>
 
 #include "context.h"
 #include "input/expand.h"
@@ -103,11 +102,7 @@ int read_include(Context& cx, char* buf, int n) {
   int kind;
   // A passed-through include comes from its own line; the statement being
   // translated around it keeps its origin.
-  LineOrigin statement_origin;
-  if (cx.out.line_markers) {
-    statement_origin = cx.out.origin;
-    take_origin_now(cx);
-  }
+  if (cx.out.line_markers) take_include_origin(cx);
   for (;;) {
     kind = expand_token(cx, token, kIncludeNameSize);
     if (kind == NEWLINE || kind == ';' || kind == END_OF_FILE) break;
@@ -134,7 +129,7 @@ int read_include(Context& cx, char* buf, int n) {
   } else {
     opened = true;
   }
-  if (cx.out.line_markers) cx.out.origin = std::move(statement_origin);
+  if (cx.out.line_markers) restore_statement_origin(cx);
 
   kind = expand_token(cx, buf, n);
   if (ended_by_line_end && opened) {

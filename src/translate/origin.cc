@@ -1,6 +1,8 @@
 // Where output lines come from, for line markers.
 #include "translate/origin.h"
 
+#include <utility>
+
 namespace ratfor {
 
 namespace {
@@ -31,6 +33,13 @@ void take_origin_now(Context& cx) {
   }
   cx.out.origin.line = line;
 }
+
+void take_include_origin(Context& cx) {
+  std::swap(cx.out.origin, cx.out.statement_origin);
+  take_origin_now(cx);
+}
+
+void restore_statement_origin(Context& cx) { std::swap(cx.out.origin, cx.out.statement_origin); }
 
 void note_replacement_lines(Context& cx, const char* text) {
   IncludeState& inc = cx.include;

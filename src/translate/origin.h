@@ -21,6 +21,13 @@ inline void take_origin(Context& cx) {
 /// completes the data line that a string statement left pending.
 void take_statement_origin_now(Context& cx);
 
+/// Takes the line of an include statement as the origin of the line it
+/// passes through, keeping the origin of the statement around it.
+void take_include_origin(Context& cx);
+
+/// Gives the statement around an include statement its origin back.
+void restore_statement_origin(Context& cx);
+
 /// Notes a replacement text just pushed back: its line ends will be counted
 /// as they are read, but they are no lines of the file.
 void note_replacement_lines(Context& cx, const char* text);

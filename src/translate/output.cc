@@ -23,10 +23,6 @@ void Output::out_number(int value) {
 
 void Output::out_line_end() {
   if (line_markers) mark_line();
-  write_line();
-}
-
-void Output::write_line() {
   output_line[output_column++] = '\n';
   buffer_.append(output_line, static_cast<std::size_t>(output_column));
   output_column = 0;

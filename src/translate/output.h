@@ -77,10 +77,10 @@ struct Output {
   bool line_markers = false;  ///< initial lines are preceded by markers of their origin
   LineOrigin origin;          ///< where the lines written from now on come from (with markers)
   bool origin_kept = false;   ///< the statements that complete the pending line keep its origin
+  LineOrigin statement_origin;  ///< the origin kept while a passed-through include writes its line
 
  private:
   void continue_line();
-  void write_line();
   void mark_line();
 
   std::string buffer_;
