@@ -25,6 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const fs::path kCases = RATFOR_CASES_DIR;
+const fs::path kExamples = RATFOR_EXAMPLES_DIR;
 
 std::string read_file(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -371,5 +372,47 @@ std::string test_name(const testing::TestParamInfo<std::string>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MarkedCase, testing::ValuesIn(case_names()), test_name);
+
+// A program that compiles and runs: a case with NAME.out, or an example with
+// NAME.expected, and the folder it is translated from.
+struct Program {
+  fs::path dir;
+  std::string name;
+  std::string expected;  // the extension of what it must print
+};
+
+std::vector<Program> programs() {
+  std::vector<Program> list;
+  for (const auto& [dir, extension] : {std::pair{kCases, ".out"}, std::pair{kExamples, ".expected"}})
+    for (const auto& entry : fs::directory_iterator(dir))
+      if (entry.path().extension() == extension) list.push_back({dir, entry.path().stem().string(), extension});
+  std::sort(list.begin(), list.end(), [](const Program& a, const Program& b) { return a.name < b.name; });
+  return list;
+}
+
+class MarkedProgram : public testing::TestWithParam<Program> {};
+
+// With markers a program still compiles, and prints what it did.
+TEST_P(MarkedProgram, RunsAlike) {
+  const Program& p = GetParam();
+  const std::string source_name = p.name + ".r";
+  const std::string source = read_file(p.dir / source_name);
+  ratfor::TranslationResult marked = translate_in(p.dir, source, source_name, true);
+  ASSERT_EQ(marked.diagnostics, "");
+  std::vector<std::string> faults = ratfor_test::check_line_markers(
+      marked.output, translate_in(p.dir, source, source_name, false).output, p.dir, source_name, source, true);
+  for (const std::string& fault : faults) ADD_FAILURE() << fault;
+
+  fs::path work = fresh_dir("program_" + p.name);
+  write_file(work / "prog.f", marked.output);
+  std::string command = "cd '" + work.string() +
+                        "' && gfortran -std=legacy -ffixed-form -w -o prog prog.f > log.txt 2>&1 && ./prog > run.txt 2>&1";
+  EXPECT_EQ(std::system(command.c_str()), 0) << read_file(work / "log.txt") << read_file(work / "run.txt");
+  EXPECT_EQ(read_file(work / "run.txt"), read_file(p.dir / (p.name + p.expected)));
+  fs::remove_all(work);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, MarkedProgram, testing::ValuesIn(programs()),
+                         [](const testing::TestParamInfo<Program>& info) { return info.param.name; });
 
 }  // namespace
