@@ -7,6 +7,7 @@
 
 #include "context.h"
 #include "input/text.h"
+#include "translate/origin.h"
 
 namespace ratfor {
 
@@ -112,7 +113,7 @@ void cut_string(Context& cx, char* buf, int last, char quote) {
   buf[last] = quote;
   buf[last + 1] = 0;
   cx.chars.push_back_char('\n');
-  add_uncounted(cx, -1);  // a line end the file does not hold
+  if (cx.out.line_markers) note_replacement_lines(cx, "\n");  // a line end the file does not hold
   cx.diag.syntax_error("token too long.");
 }
 
@@ -148,7 +149,7 @@ int scan_string(Context& cx, char* buf, int n, char quote) {
       buf[i + 1] = 0;
       cx.diag.syntax_error("missing quote.");
       src.push_back_char('\n');
-      if (c == END_OF_FILE) add_uncounted(cx, -1);  // a line end the file does not hold
+      if (c == END_OF_FILE && cx.out.line_markers) note_replacement_lines(cx, "\n");  // one the file does not hold
       if (i == last) cx.diag.syntax_error("token too long.");
       return quote;
     }

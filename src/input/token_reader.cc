@@ -128,6 +128,8 @@ int read_include(Context& cx, char* buf, int n) {
     cx.diag.syntax_error("can't open include.");
   } else {
     opened = true;
+    // The statement's line end, read again next, counts in this file.
+    if (cx.out.line_markers) carry_pushed_lines(cx, level + 1, ended_by_line_end ? 1 : 0);
   }
   if (cx.out.line_markers) restore_statement_origin(cx);
 

@@ -18,6 +18,14 @@ bool replacement_pending(Context& cx) {
   return inc.replacement_pending;
 }
 
+// The line ends of those texts still on the stack, read and counted later.
+int pending_lines(const Context& cx) {
+  const CharSource& src = cx.chars;
+  int lines = 0;
+  for (int i = cx.include.replacement_base + 1; i <= src.pushback_top; ++i) lines += src.pushback_buffer[i] == '\n';
+  return lines;
+}
+
 }  // namespace
 
 void take_origin_now(Context& cx) {
@@ -27,11 +35,10 @@ void take_origin_now(Context& cx) {
   int64_t line = inc.line_number[level] + inc.uncounted_lines[level];
   // The line ends of replacement texts are taken off when they are pushed;
   // those not read yet have not been counted either.
-  if (replacement_pending(cx)) {
-    const CharSource& src = cx.chars;
-    for (int i = inc.replacement_base + 1; i <= src.pushback_top; ++i) line += src.pushback_buffer[i] == '\n';
-  }
-  cx.out.origin.line = line;
+  if (replacement_pending(cx)) line += pending_lines(cx);
+  // What the stack carries into an include file is read before its first
+  // line, while line ends that are not its own are counted there.
+  cx.out.origin.line = line < 1 ? 1 : line;
 }
 
 void take_include_origin(Context& cx) {
@@ -55,6 +62,16 @@ void note_replacement_lines(Context& cx, const char* text) {
     inc.replacement_base = cx.chars.pushback_top - length;
     inc.replacement_read_at = inc.chars_read();
   }
+}
+
+void carry_pushed_lines(Context& cx, int level, int kept) {
+  const CharSource& src = cx.chars;
+  if (level < 1) return;
+  int lines = -kept;
+  for (int i = 0; i <= src.pushback_top; ++i) lines += src.pushback_buffer[i] == '\n';
+  if (lines <= 0) return;
+  cx.include.uncounted_lines[level - 1] += lines;
+  cx.include.uncounted_lines[level] -= lines;
 }
 
 void take_statement_origin_now(Context& cx) {

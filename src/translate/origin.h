@@ -28,9 +28,16 @@ void take_include_origin(Context& cx);
 /// Gives the statement around an include statement its origin back.
 void restore_statement_origin(Context& cx);
 
-/// Notes a replacement text just pushed back: its line ends will be counted
-/// as they are read, but they are no lines of the file.
+/// Notes a text just pushed back that the file does not hold (a replacement
+/// text, the line end that closes a cut string): its line ends will be
+/// counted as they are read, but they are no lines of the file.
 void note_replacement_lines(Context& cx, const char* text);
+
+/// The line ends waiting on the push-back stack are read, and counted, in the
+/// include file just opened at `level`, though none of them is one of its
+/// lines: they belong to the including file, or to no file. `kept` of them,
+/// on top of the stack, count in the including file all the same.
+void carry_pushed_lines(Context& cx, int level, int kept);
 
 /// take_statement_origin_now when the run writes line markers.
 inline void take_statement_origin(Context& cx) {

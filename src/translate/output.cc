@@ -1,6 +1,8 @@
 // Fortran output lines and generated labels.
 #include "translate/output.h"
 
+#include <algorithm>
+
 #include "driver/diagnostics.h"
 
 namespace ratfor {
@@ -56,7 +58,8 @@ void Output::mark_line() {
     counted_line_ = origin.line;
   }
   continuing_ = false;
-  ++counted_line_;
+  // A line end inside the text (a line end read as a name) makes a line too.
+  counted_line_ += 1 + std::count(output_line, output_line + output_column, '\n');
 }
 
 void Output::out_goto(int label) {
