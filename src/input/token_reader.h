@@ -26,8 +26,9 @@ struct IncludeState {
   int64_t line_number[kMaxLevel + 1] = {};
   /// For line markers: what the line count leaves out of the file's own lines
   /// (line ends joined inside strings or read in a definition) less what it
-  /// counts that the file does not hold (line ends of definition texts and of
-  /// cut strings), so that the two together give the line in the file.
+  /// counts that the file does not hold (line ends of replacement texts and of
+  /// cut strings, and those the push-back stack carries into an include
+  /// file), so that the two together give the line in the file.
   int64_t uncounted_lines[kMaxLevel + 1] = {};
   /// For line markers: replacement texts with line ends lie on the push-back
   /// stack above this index, and no file character has been read since they

@@ -2,6 +2,11 @@
 // from the line of its first token, in the file that holds it; the lines
 // that close statements come from the statement that completed them, so the
 // origin is taken when a statement begins and kept until the next one does.
+//
+// The line is the file's own, which is not always the line count of the
+// reports: that count leaves out line ends joined inside strings and read in
+// definitions, and counts those of replacement texts. The reading side notes
+// each difference here, at no cost to a run without markers but a branch.
 #pragma once
 
 #include "context.h"
@@ -21,6 +26,11 @@ inline void take_origin(Context& cx) {
 /// completes the data line that a string statement left pending.
 void take_statement_origin_now(Context& cx);
 
+/// take_statement_origin_now when the run writes line markers.
+inline void take_statement_origin(Context& cx) {
+  if (cx.out.line_markers) take_statement_origin_now(cx);
+}
+
 /// Takes the line of an include statement as the origin of the line it
 /// passes through, keeping the origin of the statement around it.
 void take_include_origin(Context& cx);
@@ -38,10 +48,5 @@ void note_replacement_lines(Context& cx, const char* text);
 /// lines: they belong to the including file, or to no file. `kept` of them,
 /// on top of the stack, count in the including file all the same.
 void carry_pushed_lines(Context& cx, int level, int kept);
-
-/// take_statement_origin_now when the run writes line markers.
-inline void take_statement_origin(Context& cx) {
-  if (cx.out.line_markers) take_statement_origin_now(cx);
-}
 
 }  // namespace ratfor
