@@ -1,7 +1,9 @@
 // Fuzz target: translates an arbitrary byte string in-process and checks what
 // must hold for every input, valid or not: the status says whether a report
 // was written, every report has the two-line form, no output line passes
-// column 72, and a second run gives the same bytes.
+// column 72, a second run gives the same bytes, and a run with line markers
+// gives the same reports and the same lines with well-formed markers among
+// them, each naming a line of its file.
 //
 // Paths given to the target (corpus, dictionary, artifacts) must be absolute:
 // it changes its working directory when it starts.
@@ -25,6 +27,7 @@
 #include <string_view>
 
 #include "driver/translator.h"
+#include "marker_check.h"
 
 namespace {
 
@@ -105,5 +108,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (r.output.size() + r.diagnostics.size() > (1u << 20)) return 0;
   ratfor::TranslationResult again = ratfor::translate_text(source);
   if (again.output != r.output || again.diagnostics != r.diagnostics) std::abort();
+  ratfor::Settings settings;
+  settings.source_name = "main.r";
+  settings.line_markers = true;
+  ratfor::TranslationResult marked = ratfor::translate_text(source, settings);
+  if (marked.diagnostics != r.diagnostics || marked.status != r.status) std::abort();
+  std::vector<std::string> faults =
+      ratfor_test::check_line_markers(marked.output, r.output, g_dir, "main.r", source, false);
+  if (!faults.empty()) {
+    for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    std::abort();
+  }
   return 0;
 }

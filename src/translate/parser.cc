@@ -8,6 +8,7 @@
 #include "translate/if_while.h"
 #include "translate/jumps.h"
 #include "translate/kinds.h"
+#include "translate/origin.h"
 #include "translate/plain.h"
 #include "translate/repeat_do.h"
 #include "translate/string_decl.h"
@@ -128,6 +129,7 @@ void parse_statements(Context& cx) {
   int& current_label = cx.parser.current_label;
   int kind = classify_statement(cx, statement_token);
   while (kind != END_OF_FILE) {
+    take_statement_origin(cx);
     switch (kind) {
       case STMT_IF: begin_if(cx, current_label); break;
       case STMT_DO: begin_do(cx, current_label); break;
