@@ -12,8 +12,6 @@
 #include <fstream>
 #include <string>
 
-#include "driver/translator.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -35,8 +33,8 @@ int run(const std::string& command, std::string* output) {
   return ::pclose(p);
 }
 
-// A directory with the Ratfor sources of one test; prog.r is translated with
-// line markers into prog.f, from the directory, as a user would run it there.
+// A directory with the Ratfor sources of one test; prog.r is translated by
+// `ratfor --line-markers prog.r prog.f` in the directory, as a user runs it.
 class Project : public testing::Test {
  protected:
   void SetUp() override {
@@ -52,15 +50,10 @@ class Project : public testing::Test {
 
   void translate(const std::string& source) {
     add("prog.r", source);
-    ratfor::Settings settings;
-    settings.source_name = "prog.r";
-    settings.line_markers = true;
-    fs::path old_cwd = fs::current_path();
-    fs::current_path(dir_);
-    ratfor::TranslationResult r = ratfor::translate_text(source, settings);
-    fs::current_path(old_cwd);
-    ASSERT_EQ(r.diagnostics, "");
-    add("prog.f", r.output);
+    std::string reports;
+    int status = run("cd '" + dir_.string() + "' && '" RATFOR_BINARY "' --line-markers prog.r prog.f", &reports);
+    ASSERT_EQ(status, 0) << reports;
+    ASSERT_EQ(reports, "");
   }
 
   // gfortran on prog.f, run in the directory, with `options`.
