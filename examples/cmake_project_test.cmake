@@ -65,6 +65,14 @@ if(run_output MATCHES "Translating")
   message(FATAL_ERROR "a build with nothing changed translated again:\n${run_output}")
 endif()
 
+# Line markers are on by default: the Fortran names its Ratfor file and
+# line, so that gfortran's messages and a debugger point at the .r source.
+file(STRINGS "${WORK}/build/main.f" first_line LIMIT_COUNT 1)
+string(FIND "${first_line}" " \"${WORK}/the src/main.r\"" name_at)
+if(NOT first_line MATCHES "^# [0-9]+ \"" OR name_at EQUAL -1)
+  message(FATAL_ERROR "main.f does not begin with a line marker for main.r: ${first_line}")
+endif()
+
 # A path as a make rule writes it.
 function(make_escape path out_var)
   string(REPLACE "$" "$$" path "${path}")

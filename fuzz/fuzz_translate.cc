@@ -3,7 +3,10 @@
 // chain alone, and checks what must hold for every input, valid or not: the
 // two runs give the same output, reports and status; the status says whether
 // a report was written; every report has the two-line form; no output line
-// passes column 72.
+// passes column 72. Then it translates the input with line markers, both
+// ways again: the two agree, the reports and status are those of the run
+// without markers, and the lines are the same with well-formed markers among
+// them, each naming a line of its file.
 //
 // A few short inputs expand into millions of reports (definitions of
 // definitions), and would come to fill the corpus and slow the search to a
@@ -32,6 +35,7 @@
 #include <string_view>
 
 #include "driver/translator.h"
+#include "marker_check.h"
 
 namespace {
 
@@ -117,5 +121,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (r.status != (r.diagnostics.empty() ? 0 : 1)) std::abort();
   if (!reports_well_formed(r.diagnostics)) std::abort();
   if (!lines_fit(r.output)) std::abort();
+  // The markers add bytes, so a bounded run would stop elsewhere with them.
+  if (r.stopped) return 0;
+  ratfor::Settings marking = fast;
+  marking.source_name = "main.r";
+  marking.line_markers = true;
+  marking.stop_after_bytes = 0;
+  ratfor::Settings marking_reference = marking;
+  marking_reference.fast_paths = false;
+  ratfor::TranslationResult marked = ratfor::translate_text(source, marking);
+  ratfor::TranslationResult marked_ref = ratfor::translate_text(source, marking_reference);
+  if (marked.output != marked_ref.output || marked.diagnostics != marked_ref.diagnostics ||
+      marked.status != marked_ref.status)
+    std::abort();
+  if (marked.diagnostics != r.diagnostics || marked.status != r.status) std::abort();
+  std::vector<std::string> faults =
+      ratfor_test::check_line_markers(marked.output, r.output, g_dir, "main.r", source, false);
+  if (!faults.empty()) {
+    for (const std::string& fault : faults) std::fprintf(stderr, "%s\n", fault.c_str());
+    std::abort();
+  }
   return 0;
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what building and testing the translator needs, when it is
-# missing: cmake, a C++ compiler, make, gfortran and GoogleTest, from
+# missing: cmake, a C++ compiler, make, gfortran, gdb and GoogleTest, from
 # Debian's packages. Extra package names may be given as arguments.
 set -euo pipefail
 need=()
@@ -8,6 +8,7 @@ command -v cmake >/dev/null || need+=(cmake)
 command -v g++ >/dev/null || need+=(g++)
 command -v make >/dev/null || need+=(make)
 command -v gfortran >/dev/null || need+=(gfortran)
+command -v gdb >/dev/null || need+=(gdb)
 [ -f /usr/include/gtest/gtest.h ] || need+=(libgtest-dev)
 for pkg in "$@"; do
   dpkg -s "$pkg" >/dev/null 2>&1 || need+=("$pkg")

@@ -13,6 +13,7 @@ Context::Context(InputStream* main_source, Settings run_settings) : settings(std
   chars.fast = settings.fast_paths;
   chars.stream = main_source;
   out.diag = &diag;
+  out.line_markers = settings.line_markers;
   include.input_file[0] = main_source;
   include.line_number[0] = 1;
   const char mark[2] = {DEFINE_MARK, 0};

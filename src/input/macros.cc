@@ -6,6 +6,7 @@
 #include "context.h"
 #include "input/expand.h"
 #include "input/text.h"
+#include "translate/origin.h"
 
 namespace ratfor {
 
@@ -30,6 +31,7 @@ int expand_word(Context& cx, char* buf, int n) {
     } else {
       count_expansion(cx);
       cx.chars.push_back_string(e->text);
+      if (cx.out.line_markers) note_replacement_lines(cx, e->text);
     }
     kind = scan_token(cx, buf, n);
   }
@@ -65,6 +67,8 @@ void getdef(Context& cx, char* name, int name_size, char* text, int text_size) {
       if (stored >= text_size) cx.diag.fatal_error("definition too long.");
       int c = src.get_char(&text[stored++]);
       if (c == END_OF_FILE) cx.diag.fatal_error("missing right paren.");
+      // A line end inside the text is read here, not counted.
+      if (c == '\n' && cx.include.include_level >= 0) ++cx.include.uncounted_lines[cx.include.include_level];
       if (c == '(') ++depth;
       if (c == ')' && --depth < 0) break;
     }

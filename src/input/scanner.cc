@@ -7,6 +7,7 @@
 
 #include "context.h"
 #include "input/text.h"
+#include "translate/origin.h"
 
 namespace ratfor {
 
@@ -88,12 +89,18 @@ int skip_comment(CharSource& src) {
   }
 }
 
+// Adds `n` to the lines of the current file that the line count leaves out.
+void add_uncounted(Context& cx, int n) {
+  if (cx.include.include_level >= 0) cx.include.uncounted_lines[cx.include.include_level] += n;
+}
+
 // Ends a string that reached its last position without its closing quote.
 void cut_string(Context& cx, char* buf, int last, char quote) {
   cx.diag.syntax_error("missing quote.");
   buf[last] = quote;
   buf[last + 1] = 0;
   cx.chars.push_back_char('\n');
+  if (cx.out.line_markers) note_replacement_lines(cx, "\n");  // a line end the file does not hold
   cx.diag.syntax_error("token too long.");
 }
 
@@ -107,10 +114,14 @@ int scan_string(Context& cx, char* buf, int n, char quote) {
       int d = src.get_char(&next);
       if (d == '\n') {
         // A joined line: the first character after the line ends and blanks
-        // takes the underscore's place as it is, tested for nothing.
+        // takes the underscore's place as it is, tested for nothing. The
+        // line ends are not counted.
+        int joined = 1;
         do {
           c = src.get_char(&buf[i]);
+          joined += c == '\n';
         } while (c == '\n' || c == ' ' || c == '\t');
+        add_uncounted(cx, joined);
         if (i < last) continue;
         if (c == quote) break;  // the closing quote in the last place
         cut_string(cx, buf, last, quote);
@@ -125,6 +136,7 @@ int scan_string(Context& cx, char* buf, int n, char quote) {
       buf[i + 1] = 0;
       cx.diag.syntax_error("missing quote.");
       src.push_back_char('\n');
+      if (c == END_OF_FILE && cx.out.line_markers) note_replacement_lines(cx, "\n");  // one the file does not hold
       if (i == last) cx.diag.syntax_error("token too long.");
       return quote;
     }

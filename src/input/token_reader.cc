@@ -8,6 +8,7 @@
 #include "context.h"
 #include "input/expand.h"
 #include "input/text.h"
+#include "translate/origin.h"
 
 namespace ratfor {
 
@@ -101,6 +102,7 @@ bool open_include(Context& cx, const IncludeName& name) {
   inc.owned[level] = std::move(stream);
   inc.input_file[level] = inc.owned[level].get();
   inc.line_number[level] = 1;
+  inc.uncounted_lines[level] = 0;
   inc.opened_path[level] = path;
   inc.opened_includes.push_back(path);
   inc.name_recorded[level] = name.length + inc.file_names_length <= IncludeState::kNamesSize - 2;
@@ -119,6 +121,9 @@ int read_include(Context& cx, char* buf, int n) {
   IncludeName name;
   char token[kIncludeNameSize];
   int kind;
+  // A passed-through include comes from its own line; the statement being
+  // translated around it keeps its origin.
+  if (cx.out.line_markers) take_include_origin(cx);
   for (;;) {
     kind = expand_token(cx, token, kIncludeNameSize);
     if (kind == NEWLINE || kind == ';' || kind == END_OF_FILE) break;
@@ -144,7 +149,10 @@ int read_include(Context& cx, char* buf, int n) {
     cx.diag.syntax_error("can't open include.");
   } else {
     opened = true;
+    // The statement's line end, read again next, counts in this file.
+    if (cx.out.line_markers) carry_pushed_lines(cx, level + 1, ended_by_line_end ? 1 : 0);
   }
+  if (cx.out.line_markers) restore_statement_origin(cx);
 
   kind = expand_token(cx, buf, n);
   if (ended_by_line_end && opened) {

@@ -25,6 +25,18 @@ struct IncludeState {
   InputStream* input_file[kMaxLevel + 1] = {};
   std::unique_ptr<InputStream> owned[kMaxLevel + 1];  ///< the include files' streams
   int64_t line_number[kMaxLevel + 1] = {};
+  /// For line markers: what the line count leaves out of the file's own lines
+  /// (line ends joined inside strings or read in a definition) less what it
+  /// counts that the file does not hold (line ends of replacement texts and of
+  /// cut strings, and those the push-back stack carries into an include
+  /// file), so that the two together give the line in the file.
+  int64_t uncounted_lines[kMaxLevel + 1] = {};
+  /// For line markers: replacement texts with line ends lie on the push-back
+  /// stack above this index, and no file character has been read since they
+  /// were pushed (the character source's chars_read() was `replacement_read_at`).
+  bool replacement_pending = false;
+  int replacement_base = -1;
+  uint64_t replacement_read_at = 0;
   bool name_recorded[kMaxLevel + 1] = {};    ///< the level's name is on the name stack
   char file_names[kNamesSize] = {};
   int file_names_length = 0;

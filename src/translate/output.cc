@@ -1,6 +1,7 @@
 // Fortran output lines and generated labels.
 #include "translate/output.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include "driver/diagnostics.h"
@@ -24,6 +25,7 @@ void Output::out_number(int value) {
 }
 
 void Output::out_line_end() {
+  if (line_markers) mark_line();
   output_line[output_column++] = '\n';
   buffer_.append(output_line, static_cast<std::size_t>(output_column));
   output_column = 0;
@@ -35,6 +37,30 @@ void Output::continue_line() {
   for (int i = 0; i < kLabelColumns; ++i) output_line[i] = ' ';
   output_line[kContinuationColumn] = kContinuationMark;
   output_column = kTextColumn;
+  continuing_ = line_markers;
+}
+
+// Writes the marker that the pending line needs, if any, and counts the line
+// as the compiler will: each physical line after a marker is one more.
+void Output::mark_line() {
+  if (!continuing_ && (!marked_ || counted_line_ != origin.line || marked_name_ != origin.name)) {
+    buffer_ += "# ";
+    buffer_ += std::to_string(origin.line);
+    buffer_ += " \"";
+    // The compiler reads a backslash or a quote in the name after a
+    // backslash; a line end would end the marker.
+    for (char c : origin.name) {
+      if (c == '\\' || c == '"' || c == '\n') buffer_ += '\\';
+      buffer_ += c == '\n' ? 'n' : c;
+    }
+    buffer_ += "\"\n";
+    marked_ = true;
+    marked_name_ = origin.name;
+    counted_line_ = origin.line;
+  }
+  continuing_ = false;
+  // A line end inside the text (a line end read as a name) makes a line too.
+  counted_line_ += 1 + std::count(output_line, output_line + output_column, '\n');
 }
 
 void Output::out_goto(int label) {

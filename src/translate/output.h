@@ -3,9 +3,16 @@
 // One line is assembled at a time in fixed columns (label 1-5, continuation
 // mark in 6, text 7-72) and appended to a large buffer as soon as it is
 // complete; the buffer goes to the sink in big writes.
+//
+// With line markers, each initial line whose Ratfor origin is not the line a
+// Fortran compiler would count for it gets a `# N "NAME"` line in front, so
+// that the compiler's messages and the debugger name Ratfor lines. The
+// statement code says where the lines it writes come from by setting
+// `origin`; continuation lines never get a marker of their own.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -14,6 +21,12 @@
 namespace ratfor {
 
 struct Diagnostics;
+
+/// A line of Ratfor source: the file's name as it was opened, and the line.
+struct LineOrigin {
+  std::string name;
+  int64_t line = 0;
+};
 
 /// The output line, the label counter and the after-jump flag.
 struct Output {
@@ -76,10 +89,23 @@ struct Output {
   int write_error = 0;            ///< errno of the first short write
   Diagnostics* diag = nullptr;
 
+  bool line_markers = false;  ///< initial lines are preceded by markers of their origin
+  LineOrigin origin;          ///< where the lines written from now on come from (with markers)
+  bool origin_kept = false;   ///< the statements that complete the pending line keep its origin
+  LineOrigin statement_origin;  ///< the origin kept while a passed-through include writes its line
+
  private:
   void continue_line();
+  void mark_line();
 
   std::string buffer_;
+  // With markers: the file of the last marker, the line the compiler counts
+  // for the next line written, whether a marker has been written at all, and
+  // whether the pending line continues the one before.
+  std::string marked_name_;
+  int64_t counted_line_ = 0;
+  bool marked_ = false;
+  bool continuing_ = false;
 };
 
 }  // namespace ratfor

@@ -155,6 +155,33 @@ TEST(Output, BreaksTheLineWhenThe73rdCharacterArrives) {
   EXPECT_EQ(number.written(), "      " + std::string(64, 'g') + "go\n     *to 23000\n");
 }
 
+// A marker stands before an initial line whose origin is not the line the
+// compiler counts for it; continuation lines count but are never marked.
+TEST(Output, MarkersCountEveryPhysicalLine) {
+  Lines l;
+  Output& o = l.cx.out;
+  o.line_markers = true;
+  auto line = [&](const char* name, int64_t n, const std::string& text) {
+    o.origin = {name, n};
+    o.out_tab();
+    o.out_string(text.c_str());
+    o.out_line_end();
+  };
+  line("p.r", 3, "a = 1");               // the first line always gets one
+  line("p.r", 4, "b = 2");               // counted as 4
+  line("p.r", 4, "c = 3");               // counted as 5
+  line("p.r", 5, std::string(67, 'd'));  // counted as 5, with a continuation line as 6
+  line("p.r", 7, "e = 4");               // counted as 7
+  line("p.r", 7, "f = 5");               // counted as 8
+  line("q.r", 9, "g = 6");               // another file
+  line("a\\\"b\nc", 1, "h = 7");         // a backslash, a quote and a line end in the name
+  EXPECT_EQ(l.written(),
+            "# 3 \"p.r\"\n      a = 1\n      b = 2\n# 4 \"p.r\"\n      c = 3\n"
+            "      " + std::string(66, 'd') + "\n     *d\n"
+            "      e = 4\n# 7 \"p.r\"\n      f = 5\n# 9 \"q.r\"\n      g = 6\n"
+            "# 1 \"a\\\\\\\"b\\nc\"\n      h = 7\n");
+}
+
 TEST(Output, HandsOutLabelsInBlocks) {
   Lines l;
   EXPECT_EQ(l.cx.out.new_labels(3), 23000);

@@ -9,6 +9,7 @@
 #include "translate/if_while.h"
 #include "translate/jumps.h"
 #include "translate/kinds.h"
+#include "translate/origin.h"
 #include "translate/plain.h"
 #include "translate/repeat_do.h"
 #include "translate/string_decl.h"
@@ -148,6 +149,7 @@ void parse_statements(Context& cx) {
   int& current_label = cx.parser.current_label;
   int kind = classify_statement(cx, statement_token);
   while (kind != END_OF_FILE) {
+    take_statement_origin(cx);
     switch (kind) {
       case STMT_IF: begin_if(cx, current_label); break;
       case STMT_DO: begin_do(cx, current_label); break;
@@ -182,7 +184,10 @@ void parse_statements(Context& cx) {
           // by what follows: plain statements follow one another at once.
           if (s.stack_top == 0 || s.kind[s.stack_top] == STMT_LEFT_BRACE) {
             int next;
-            while ((next = classify_fast(cx, statement_token)) == STMT_OTHER) translate_other(cx, statement_token);
+            while ((next = classify_fast(cx, statement_token)) == STMT_OTHER) {
+              take_statement_origin(cx);
+              translate_other(cx, statement_token);
+            }
             keep_lookahead(cx, next ? next : classify_read(cx, statement_token), statement_token);
           }
           break;

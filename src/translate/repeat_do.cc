@@ -4,6 +4,7 @@
 #include "context.h"
 #include "translate/if_while.h"
 #include "translate/kinds.h"
+#include "translate/origin.h"
 #include "translate/parser.h"
 #include "translate/plain.h"
 
@@ -22,6 +23,7 @@ void end_repeat(Context& cx, int label, int next_kind) {
   if (next_kind == STMT_UNTIL) {
     char token[kTokenSize];
     classify_statement(cx, token);  // the word until
+    take_origin(cx);                 // the test is the until's own line
     put_if_not_goto(cx, label - 1);
   } else {
     cx.out.out_goto(label - 1);

@@ -85,6 +85,8 @@ void translate_string(Context& cx) {
     out.out_char(',');
   }
   cx.chars.push_back_string("EOS/");
+  // The data line is the string's, whatever lines its text ran over.
+  if (out.line_markers) out.origin_kept = true;
 }
 
 }  // namespace ratfor

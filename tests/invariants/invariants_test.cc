@@ -1,7 +1,8 @@
 // Output invariants over generated valid programs: a clean run, fixed-form
 // columns, labels that goto and do name defined once in their unit, the same
-// bytes from every run and from the same source with CR LF line ends, and
-// Fortran that gfortran compiles.
+// bytes from every run and from the same source with CR LF line ends, line
+// markers that name the lines statements come from, and Fortran that
+// gfortran compiles, with line markers too.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "driver/translator.h"
 #include "fortran_check.h"
+#include "marker_check.h"
 #include "program_generator.h"
 
 namespace fs = std::filesystem;
@@ -50,10 +52,10 @@ class GeneratedPrograms : public testing::Test {
     std::ofstream(dir_ / name, std::ios::binary) << text;
   }
 
-  ratfor::TranslationResult translate(const GeneratedProgram& p) {
+  ratfor::TranslationResult translate(const GeneratedProgram& p, const ratfor::Settings& settings = {}) {
     for (const auto& [name, text] : p.files) write(name, text);
     fs::current_path(dir_);
-    ratfor::TranslationResult r = ratfor::translate_text(p.source);
+    ratfor::TranslationResult r = ratfor::translate_text(p.source, settings);
     fs::current_path(old_);
     return r;
   }
@@ -118,6 +120,33 @@ TEST_F(GeneratedPrograms, TranslateCleanlyIntoWellFormedFortran) {
   EXPECT_GT(lines, kSeeds * 20L);
 }
 
+ratfor::Settings with_line_markers() {
+  ratfor::Settings settings;
+  settings.source_name = "main.r";
+  settings.line_markers = true;
+  return settings;
+}
+
+// Markers only add lines, and each names the line that holds what the
+// statement after it was made from.
+TEST_F(GeneratedPrograms, LineMarkersNameTheLinesStatementsComeFrom) {
+  int failed = 0;
+  for (int seed = 1; seed <= kSeeds && failed < 5; ++seed) {
+    GeneratedProgram p = ratfor_test::generate_program(seed);
+    ratfor::TranslationResult plain = translate(p);
+    ratfor::TranslationResult marked = translate(p, with_line_markers());
+    std::vector<std::string> faults =
+        ratfor_test::check_line_markers(marked.output, plain.output, dir_, "main.r", p.source, true);
+    if (!faults.empty() || marked.diagnostics != plain.diagnostics) {
+      ++failed;
+      ADD_FAILURE() << "seed " << seed << ":\n"
+                    << marked.diagnostics << first_faults(faults) << "--- source\n"
+                    << p.source << "--- output\n"
+                    << marked.output;
+    }
+  }
+}
+
 // A source read from a file through its buffer gives what the same bytes
 // held in memory give, wherever the buffer's end falls: inside a word, a
 // string, a comment, a CR LF pair.
@@ -169,6 +198,16 @@ TEST_F(GeneratedPrograms, CompileWithGfortran) {
                          << errors.str() << "--- source\n"
                          << p.source << "--- output\n"
                          << r.output;
+
+    ratfor::TranslationResult marked = translate(p, with_line_markers());
+    write("prog.f", marked.output);
+    status = std::system(command.c_str());
+    std::ifstream marked_log(log);
+    std::stringstream marked_errors;
+    marked_errors << marked_log.rdbuf();
+    EXPECT_EQ(status, 0) << "seed " << seed << " with line markers: gfortran says\n"
+                         << marked_errors.str() << "--- output\n"
+                         << marked.output;
   }
 }
 
