@@ -233,6 +233,15 @@ TEST(LineMarkers, EachLineNamesItsRatforLine) {
       b = 2
       y = 3
 )"},
+      {"a text whose line end ends the statement it is used in",
+       "define(BOUND, 12\n)\nx = BOUND + 1\ny = 2\n",
+       {},
+       R"(# 3 "prog.r"
+      x =  12
+# 3 "prog.r"
+      + 1
+      y = 2
+)"},
       {"break, the do's foot and return",
        "integer function f(x)\ndo i = 1, 3 {\n  if (i > 2) break\n  }\nreturn(x)\nend\n",
        {},
@@ -260,6 +269,7 @@ TEST(LineMarkers, EachLineNamesItsRatforLine) {
     ratfor::TranslationResult marked = translate_in(dir, row.source, "prog.r", true);
     EXPECT_EQ(marked.output, row.fortran);
     EXPECT_EQ(marked.diagnostics, "");
+    EXPECT_EQ(translate_in(dir, row.source, "prog.r", true, false).output, row.fortran) << "reference chain";
   }
   fs::remove_all(dir);
 }

@@ -278,6 +278,8 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
       if (def) {
         if (def->text[0] == DEFINE_MARK) break;
+        // Line markers keep account of the line ends of pushed-back texts.
+        if (out.line_markers && std::strchr(def->text, '\n')) break;
         if (lookahead) {
           // The first token of the text is the one read twice.
           if (text_end || !text_reads_again_alike(defs, def->text, q, e)) break;

@@ -10,16 +10,17 @@
 // It only runs while nothing is pushed back, and it hands over to the token
 // reader, leaving the byte where it stopped unread, before any token that
 // could read differently through the chain: the word define, function or
-// include, a name whose text would overflow the push-back stack, a number
-// followed by '%', a quoted string that holds an underscore or a NUL or does
-// not close on its line and within the length of a token, '#', ';', a brace,
-// an underscore token, a control byte, the bytes that text mode changes (CR,
-// 26, 255) and the end of the buffer. A line end ends a statement (it is
-// consumed and counted) and is nothing in a condition. After a token that
-// continues a statement the token reader gives the next token back and reads
-// it again; the fast path takes the continuation token back and hands over
-// when that could read differently: a dotted operator, a line end, a word
-// whose lower-case form is defined, a name whose text begins so.
+// include, a name whose text would overflow the push-back stack or, with line
+// markers, holds a line end, a number followed by '%', a quoted string that
+// holds an underscore or a NUL or does not close on its line and within the
+// length of a token, '#', ';', a brace, an underscore token, a control byte,
+// the bytes that text mode changes (CR, 26, 255) and the end of the buffer. A
+// line end ends a statement (it is consumed and counted) and is nothing in a
+// condition. After a token that continues a statement the token reader gives
+// the next token back and reads it again; the fast path takes the continuation
+// token back and hands over when that could read differently: a dotted
+// operator, a line end, a word whose lower-case form is defined, a name whose
+// text begins so.
 #pragma once
 
 namespace ratfor {
