@@ -36,6 +36,8 @@
 #include <string_view>
 #include <vector>
 
+#include "translator_limits.h"
+
 namespace {
 
 enum class Mode { kMixed, kControl, kDefines, kNested };
@@ -63,12 +65,14 @@ class Rng {
   uint64_t state_;
 };
 
+namespace limits = ratfor::limits;
+
 // Generated labels 23000..99999, less a margin for the last subprogram.
-constexpr int kLabelBudget = 77000 - 400;
+constexpr int kLabelBudget = limits::kLastLabel - limits::kFirstLabel + 1 - 400;
 // Open statements (stack entries 1..99), less room for a closing if.
-constexpr int kMaxEntries = 96;
+constexpr int kMaxEntries = limits::kStatementEntries - 4;
 // Bytes of increment text the open for statements may take (200 in all).
-constexpr int kForBytes = 190;
+constexpr int kForBytes = limits::kForIncrementBytes - 10;
 // Defined names of a source outside the defines mode.
 constexpr size_t kMaxNames = 150;
 
@@ -357,8 +361,10 @@ class Generator {
   }
   int user_label() {
     label_ += 10;
-    if (label_ >= 23000 && label_ < 24000) label_ = 24000;  // never like a generated one
-    if (label_ > 99990) label_ = 10;
+    // Never like a generated one: five digits that begin as the first does.
+    constexpr int kLike = limits::kFirstLabel / 1000 * 1000;
+    if (label_ >= kLike && label_ < kLike + 1000) label_ = kLike + 1000;
+    if (label_ > limits::kLastLabel - 9) label_ = 10;
     return label_;
   }
   void comment_line(int level) {

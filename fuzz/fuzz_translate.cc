@@ -1,9 +1,17 @@
-// Fuzz target: translates an arbitrary byte string in-process and checks what
-// must hold for every input, valid or not: the status says whether a report
-// was written, every report has the two-line form, no output line passes
-// column 72, a second run gives the same bytes, and a run with line markers
-// gives the same reports and the same lines with well-formed markers among
+// Fuzz target: translates an arbitrary byte string in-process twice, once
+// with the fast paths of the reading chain and once through the reference
+// chain alone, and checks what must hold for every input, valid or not: the
+// two runs give the same output, reports and status; the status says whether
+// a report was written; every report has the two-line form; no output line
+// passes column 72. Then it translates the input with line markers, both
+// ways again: the two agree, the reports and status are those of the run
+// without markers, and the lines are the same with well-formed markers among
 // them, each naming a line of its file.
+//
+// A few short inputs expand into millions of reports (definitions of
+// definitions), and would come to fill the corpus and slow the search to a
+// crawl: both runs stop once they have written more than kBound bytes of
+// output and reports, at the same point when the two paths agree.
 //
 // Paths given to the target (corpus, dictionary, artifacts) must be absolute:
 // it changes its working directory when it starts.
@@ -32,6 +40,8 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr uint64_t kBound = 64 * 1024;
 
 fs::path g_dir;
 
@@ -99,19 +109,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string source(reinterpret_cast<const char*>(data), size);
   for (char& c : source)
     if (c == '/') c = '?';
-  ratfor::TranslationResult r = ratfor::translate_text(source);
+  ratfor::Settings fast;
+  fast.stop_after_bytes = kBound;
+  ratfor::Settings reference = fast;
+  reference.fast_paths = false;
+  ratfor::TranslationResult r = ratfor::translate_text(source, fast);
+  ratfor::TranslationResult ref = ratfor::translate_text(source, reference);
+  if (r.output != ref.output || r.diagnostics != ref.diagnostics || r.status != ref.status ||
+      r.stopped != ref.stopped)
+    std::abort();
   if (r.status != (r.diagnostics.empty() ? 0 : 1)) std::abort();
   if (!reports_well_formed(r.diagnostics)) std::abort();
   if (!lines_fit(r.output)) std::abort();
-  // A few short inputs expand into megabytes (definitions of definitions,
-  // 10000 expansions a source character); they are not run a second time.
-  if (r.output.size() + r.diagnostics.size() > (1u << 20)) return 0;
-  ratfor::TranslationResult again = ratfor::translate_text(source);
-  if (again.output != r.output || again.diagnostics != r.diagnostics) std::abort();
-  ratfor::Settings settings;
-  settings.source_name = "main.r";
-  settings.line_markers = true;
-  ratfor::TranslationResult marked = ratfor::translate_text(source, settings);
+  // The markers add bytes, so a bounded run would stop elsewhere with them.
+  if (r.stopped) return 0;
+  ratfor::Settings marking = fast;
+  marking.source_name = "main.r";
+  marking.line_markers = true;
+  marking.stop_after_bytes = 0;
+  ratfor::Settings marking_reference = marking;
+  marking_reference.fast_paths = false;
+  ratfor::TranslationResult marked = ratfor::translate_text(source, marking);
+  ratfor::TranslationResult marked_ref = ratfor::translate_text(source, marking_reference);
+  if (marked.output != marked_ref.output || marked.diagnostics != marked_ref.diagnostics ||
+      marked.status != marked_ref.status)
+    std::abort();
   if (marked.diagnostics != r.diagnostics || marked.status != r.status) std::abort();
   std::vector<std::string> faults =
       ratfor_test::check_line_markers(marked.output, r.output, g_dir, "main.r", source, false);

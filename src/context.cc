@@ -7,8 +7,10 @@ namespace ratfor {
 
 Context::Context(InputStream* main_source, Settings run_settings) : settings(std::move(run_settings)) {
   diag.include = &include;
+  diag.stop_after_bytes = settings.stop_after_bytes;
   diag.settings = &settings;
   chars.diag = &diag;
+  chars.fast = settings.fast_paths;
   chars.stream = main_source;
   out.diag = &diag;
   out.line_markers = settings.line_markers;

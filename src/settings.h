@@ -2,6 +2,7 @@
 // without options, which behaves as the translator always has.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,16 @@ struct Settings {
   std::vector<std::string> include_dirs;  ///< where include files that do not open as written are looked for
   bool line_markers = false;              ///< write `# N "NAME"` lines that give each Fortran line its Ratfor origin
   bool gnu_diagnostics = false;           ///< one-line reports in the `NAME:LINE: error: MESSAGE` form
+
+  // Not chosen by the command line: for the tests and the fuzz target.
+
+  /// Plain text takes the fast paths of the reading chain; false reads every
+  /// token through the reference chain alone, which must give the same run.
+  bool fast_paths = true;
+  /// Once output and reports together pass this many bytes the run stops, as
+  /// after a fatal error but with no report; 0 for no bound. The fuzz target
+  /// bounds inputs that expand into millions of reports with it.
+  uint64_t stop_after_bytes = 0;
 };
 
 }  // namespace ratfor

@@ -6,7 +6,9 @@
 //   NAME.status the expected exit status (absent: 1 when NAME.err has
 //             reports, else 0).
 // When NAME.out exists, the Fortran is also compiled with gfortran and run,
-// and the program must print exactly NAME.out.
+// and the program must print exactly NAME.out. Every case runs a second time
+// through the reference reading chain alone (the fast paths off), which must
+// give the same bytes.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -58,9 +60,9 @@ std::vector<std::string> case_names() {
 
 class Case : public testing::TestWithParam<std::string> {};
 
-TEST_P(Case, TranslatesExactly) {
-  const std::string name = GetParam();
-  fs::path tmp = fs::temp_directory_path() / ("ratfor_case_" + name + "_" + std::to_string(::getpid()));
+void check_case(const std::string& name, const ratfor::Settings& settings, bool run_program) {
+  fs::path tmp = fs::temp_directory_path() /
+                 ("ratfor_case_" + name + (settings.fast_paths ? "_" : "_ref_") + std::to_string(::getpid()));
   fs::create_directories(tmp);
   std::string out_path = (tmp / (name + ".f")).string();
 
@@ -70,7 +72,7 @@ TEST_P(Case, TranslatesExactly) {
   const char* argv[] = {"ratfor", source.c_str(), out_path.c_str()};
   std::FILE* err = std::tmpfile();
   ASSERT_NE(err, nullptr);
-  int status = ratfor::run_command_line(3, argv, stdout, err);
+  int status = ratfor::run_command_line(3, argv, stdout, err, settings);
   fs::current_path(old_cwd);
 
   std::string output, expected_output, expected_err, status_text;
@@ -87,7 +89,7 @@ TEST_P(Case, TranslatesExactly) {
   EXPECT_EQ(status, expected_status) << "exit status of " << name;
 
   std::string expected_run;
-  if (read_file(kCases / (name + ".out"), &expected_run)) {
+  if (run_program && read_file(kCases / (name + ".out"), &expected_run)) {
     std::string exe = (tmp / name).string();
     std::string compile = "gfortran -std=legacy -ffixed-form -w -o '" + exe + "' '" + out_path + "' 2>&1";
     ASSERT_EQ(std::system(compile.c_str()), 0) << compile;
@@ -99,6 +101,14 @@ TEST_P(Case, TranslatesExactly) {
     EXPECT_EQ(program_output, expected_run) << "program output of " << name;
   }
   fs::remove_all(tmp);
+}
+
+TEST_P(Case, TranslatesExactly) { check_case(GetParam(), ratfor::Settings{}, true); }
+
+TEST_P(Case, TranslatesExactlyThroughTheReferenceChain) {
+  ratfor::Settings reference;
+  reference.fast_paths = false;
+  check_case(GetParam(), reference, false);
 }
 
 std::string test_name(const testing::TestParamInfo<std::string>& info) {

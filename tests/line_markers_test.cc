@@ -42,10 +42,11 @@ void write_file(const fs::path& path, const std::string& text) {
 // Translates `source` from the working directory `dir`, where its include
 // files are opened.
 ratfor::TranslationResult translate_in(const fs::path& dir, const std::string& source,
-                                       const std::string& name, bool markers) {
+                                       const std::string& name, bool markers, bool fast_paths = true) {
   ratfor::Settings settings;
   settings.source_name = name;
   settings.line_markers = markers;
+  settings.fast_paths = fast_paths;
   fs::path old_cwd = fs::current_path();
   fs::current_path(dir);
   ratfor::TranslationResult result = ratfor::translate_text(source, settings);
@@ -232,6 +233,15 @@ TEST(LineMarkers, EachLineNamesItsRatforLine) {
       b = 2
       y = 3
 )"},
+      {"a text whose line end ends the statement it is used in",
+       "define(BOUND, 12\n)\nx = BOUND + 1\ny = 2\n",
+       {},
+       R"(# 3 "prog.r"
+      x =  12
+# 3 "prog.r"
+      + 1
+      y = 2
+)"},
       {"break, the do's foot and return",
        "integer function f(x)\ndo i = 1, 3 {\n  if (i > 2) break\n  }\nreturn(x)\nend\n",
        {},
@@ -259,6 +269,7 @@ TEST(LineMarkers, EachLineNamesItsRatforLine) {
     ratfor::TranslationResult marked = translate_in(dir, row.source, "prog.r", true);
     EXPECT_EQ(marked.output, row.fortran);
     EXPECT_EQ(marked.diagnostics, "");
+    EXPECT_EQ(translate_in(dir, row.source, "prog.r", true, false).output, row.fortran) << "reference chain";
   }
   fs::remove_all(dir);
 }
@@ -345,6 +356,8 @@ TEST_P(MarkedCase, KeepsItsFortranAndCompilesAlike) {
   ratfor::TranslationResult marked = translate_in(kCases, source, source_name, true);
   EXPECT_EQ(marked.diagnostics, plain.diagnostics);
   EXPECT_EQ(marked.status, plain.status);
+  // The reference chain puts the same markers in the same places.
+  EXPECT_EQ(translate_in(kCases, source, source_name, true, false).output, marked.output);
 
   std::vector<std::string> faults =
       ratfor_test::check_line_markers(marked.output, plain.output, kCases, source_name, source, true);
@@ -413,6 +426,6 @@ TEST_P(MarkedProgram, RunsAlike) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, MarkedProgram, testing::ValuesIn(programs()),
-                         [](const testing::TestParamInfo<Program>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Program>& param_info) { return param_info.param.name; });
 
 }  // namespace

@@ -64,6 +64,12 @@ void Diagnostics::syntax_error(const char* message) {
   report += message;
   report += '\n';
   write(report.data(), report.size());
+  count_written(report.size());
+}
+
+void Diagnostics::stop() {
+  stopped = true;
+  throw FatalExit{};
 }
 
 void Diagnostics::fatal_error(const char* message) {

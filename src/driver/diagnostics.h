@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -23,6 +24,16 @@ struct Diagnostics {
   const IncludeState* include = nullptr; ///< names the current line and include file
   const Settings* settings = nullptr;    ///< the report form and the main source's name
   bool any = false;                      ///< some report or message has been written
+  uint64_t stop_after_bytes = 0;         ///< see Settings; 0 for no bound
+  uint64_t bytes_written = 0;            ///< output and reports so far, counted against the bound
+  bool stopped = false;                  ///< the bound has stopped the run
+
+  /// Counts `n` bytes of output or reports; past the bound, stops the run
+  /// (once) by throwing FatalExit.
+  void count_written(std::size_t n) {
+    bytes_written += n;
+    if (stop_after_bytes && bytes_written > stop_after_bytes && !stopped) stop();
+  }
 
   /// Writes raw text to the error stream (the command line's own messages).
   void write(const char* s, std::size_t n);
@@ -30,6 +41,9 @@ struct Diagnostics {
   void syntax_error(const char* message);
   /// Reports `message` and ends the translation.
   [[noreturn]] void fatal_error(const char* message);
+
+ private:
+  [[noreturn]] void stop();
 };
 
 /// The message of a file named on the command line that failed: "NAME: WHAT.\n",

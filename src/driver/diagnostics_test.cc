@@ -96,6 +96,33 @@ TEST(TranslateText, StatusIsZeroOnlyWithoutReports) {
   EXPECT_EQ(empty.status, 0);
 }
 
+// The bound the fuzz target sets: a run that writes too much stops at the
+// report or output block that passes it, and says so; no bound, no stop.
+TEST(StopAfterBytes, StopsARunThatWritesTooMuch) {
+  std::string many_reports;
+  for (int i = 0; i < 2000; ++i) many_reports += "x = 1)\n";
+  Settings bounded;
+  bounded.stop_after_bytes = 1000;
+  TranslationResult r = translate_text(many_reports, bounded);
+  TranslationResult all = translate_text(many_reports);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_GT(r.diagnostics.size(), 1000u);
+  EXPECT_LT(r.diagnostics.size(), 1100u);
+  EXPECT_EQ(all.diagnostics.compare(0, r.diagnostics.size(), r.diagnostics), 0);
+  EXPECT_FALSE(all.stopped);
+  EXPECT_GT(all.diagnostics.size(), 50000u);
+
+  std::string many_lines;
+  for (int i = 0; i < 20000; ++i) many_lines += "x = 1\n";
+  r = translate_text(many_lines, bounded);
+  EXPECT_TRUE(r.stopped);
+  EXPECT_EQ(r.status, 0);
+  EXPECT_GT(r.output.size(), 1000u);
+  EXPECT_LT(r.output.size(), 128u * 1024);
+  EXPECT_EQ(translate_text(many_lines).output.size(), 20000u * 12);
+}
+
 TEST(OneLineReports, NameTheFileOfTheLine) {
   namespace fs = std::filesystem;
   fs::path dir = fs::temp_directory_path() / ("ratfor_gnu_" + std::to_string(::getpid()));

@@ -19,7 +19,8 @@ namespace ratfor {
 
 namespace {
 
-// Runs the parse loop to the end of the input or to a fatal error, then
+// Runs the parse loop to the end of the input, to a fatal error or to the
+// bound on what it writes (Settings::stop_after_bytes), then
 // sends every completed line to the sink. At the end of the input a line
 // still pending (a label with no statement, a data line short of its EOS)
 // is written as it stands; after a fatal error it is dropped.
@@ -29,6 +30,7 @@ void translate(Context& cx) {
     if (cx.out.output_column > 0) cx.out.out_line_end();
   } catch (const FatalExit&) {
   }
+  cx.diag.stop_after_bytes = 0;  // the run is over: the last lines go out whole
   cx.out.flush();
 }
 
@@ -67,11 +69,15 @@ TranslationResult translate_text(std::string_view source, const Settings& settin
   cx.diag.text = &result.diagnostics;
   translate(cx);
   result.status = cx.diag.any ? 1 : 0;
+  result.stopped = cx.diag.stopped;
   return result;
 }
 
-int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err) {
+int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err,
+                     const Settings& base) {
   CommandLine cl = parse_command_line(argc, argv);
+  cl.settings.fast_paths = base.fast_paths;
+  cl.settings.stop_after_bytes = base.stop_after_bytes;
   switch (cl.action) {
     case Action::kHelp:
       return print(out, kHelpText);

@@ -15,6 +15,7 @@ struct TranslationResult {
   std::string output;       ///< the Fortran text
   std::string diagnostics;  ///< every report, in order
   int status = 0;           ///< 0 when no report was written, else 1
+  bool stopped = false;     ///< the run passed Settings::stop_after_bytes and was stopped
 };
 
 /// Translates `source` held in memory; include files are opened from disk.
@@ -22,6 +23,8 @@ TranslationResult translate_text(std::string_view source, const Settings& settin
 
 /// Runs `ratfor SOURCE [OUTPUT]`: writes the Fortran to OUTPUT or `out`, the
 /// reports to `err`, and returns the exit status (0 clean, 1 otherwise).
-int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err);
+/// `base` holds what no option chooses (the tests' choice of reading chain).
+int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FILE* err,
+                     const Settings& base = {});
 
 }  // namespace ratfor

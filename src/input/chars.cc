@@ -66,7 +66,7 @@ int InputStream::get_slow() {
   if (at_end_) return END_OF_FILE;
   if (p_ >= end_ && !refill()) return at_end();
   unsigned char c = *p_;
-  if (c == 26 || c == 255) {  // ends the file, whatever follows
+  if (c == kCtrlZ || c == kEndByte) {  // ends the file, whatever follows
     end_ = p_;
     return at_end();
   }
@@ -85,7 +85,7 @@ void CharSource::push_back_string(const char* s) {
 }
 
 void CharSource::skip_blanks() {
-  if (pushback_top < 0) {
+  if (fast && pushback_top < 0) {
     // Blanks straight from the buffer. Leaving the first other byte there
     // unread is the same as reading it and pushing it back: every caller
     // reads it next.
@@ -101,14 +101,17 @@ void CharSource::skip_blanks() {
 }
 
 void CharSource::settle_unread() {
-  // The offset, unlike a place in the buffer, is never met again once the
-  // byte has been read: reading only moves it on.
-  uint64_t at = unread_at;
   unread_at = 0;
-  if (stream != unread_in || stream->consumed() + 1 != at) return;  // read since
   const unsigned char* p = stream->pos();
   stream->skip_to(p + 1);
   pushback_buffer[++pushback_top] = static_cast<char>(*p);
+}
+
+void CharSource::switch_stream(InputStream* next) {
+  if (unread_live()) settle_unread();
+  other_streams_ += stream->consumed();
+  other_streams_ -= next->consumed();
+  stream = next;
 }
 
 void CharSource::overflow() { diag->fatal_error("too many characters pushed back."); }

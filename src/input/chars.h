@@ -43,7 +43,7 @@ class InputStream {
   int get() {
     if (p_ < end_) {
       unsigned char c = *p_;
-      if (c != '\r' && c != 26 && c != 255) {
+      if (c != '\r' && c != kCtrlZ && c != kEndByte) {
         ++p_;
         return c;
       }
@@ -113,16 +113,35 @@ constexpr int char_class(int c) {
   return s;
 }
 
+/// Characters that go on a word after its first letter: letters and digits by
+/// class (the control bytes 1 and 2 among them), underscore, dollar, period.
+struct WordChars {
+  bool table[256] = {};
+  constexpr WordChars() {
+    for (int c = 0; c < 256; ++c) {
+      int k = char_class(c);
+      table[c] = k == LETTER || k == DIGIT || c == '_' || c == '$' || c == '.';
+    }
+  }
+};
+inline constexpr WordChars kWordChars;
+
 /// The push-back stack in front of the current stream.
+///
+/// A character pushed back while the stack is empty, when it is the byte the
+/// stream has just delivered, is not stored: the stream steps back over it,
+/// and the next read takes it from the buffer again. It still counts as
+/// pushed back, as one entry beneath the stack: a push on top of it, or a
+/// change of stream, first moves it onto the stack (settle_unread), and
+/// chars_read does not count it as read. Callers see a plain stack.
 struct CharSource {
-  static constexpr int kPushbackSize = 300;
+  static constexpr int kPushbackSize = limits::kPushbackSize;
 
   char pushback_buffer[kPushbackSize] = {};
   int pushback_top = -1;          ///< index of the last pushed character; -1 when empty
+  bool fast = true;               ///< the fast paths are on (Settings::fast_paths)
   bool word_has_upper = true;     ///< the word scanned last holds a letter A-Z
-  uint64_t unread_at = 0;           ///< see leave_unread: 1 + the byte's offset, 0 for none
-  InputStream* unread_in = nullptr;
-  InputStream* stream = nullptr;  ///< the stream of the current include level
+  InputStream* stream = nullptr;  ///< the stream of the current include level; see switch_stream
   Diagnostics* diag = nullptr;    ///< reports an overfull stack
 
   /// Returns the next character (a signed value, END_OF_FILE at the end) and
@@ -140,24 +159,29 @@ struct CharSource {
 
   /// Pushes the low 8 bits of `c`; a full stack ends the run.
   void push_back_char(int c) {
-    if (unread_at) settle_unread();
+    if (pushback_top < 0) {  // a byte stepped back over lies beneath an empty stack only
+      if (unread_live()) {
+        settle_unread();
+      } else if (stream->unread(static_cast<char>(c))) {
+        unread_in = stream;
+        unread_at = stream->consumed() + 1;
+        return;
+      }
+    }
     if (pushback_top >= kPushbackSize - 1) overflow();
     pushback_buffer[++pushback_top] = static_cast<char>(c);
   }
 
-  /// Marks the byte at the stream's read position, which ends a token, as
-  /// read and pushed back. It stays in the buffer, where the next read takes
-  /// it as it would from the stack; anything that would tell the two apart
-  /// (a push on top of it, counting the characters read, a change of stream)
-  /// calls settle_unread first.
-  void leave_unread() {
-    unread_in = stream;
-    unread_at = stream->consumed() + 1;
-  }
+  /// Nothing is pushed back: the next character comes from the stream's
+  /// buffer, where a reader may take it straight.
+  bool reads_stream() const { return pushback_top < 0; }
 
-  /// Makes a byte left by leave_unread, when still unread, read and pushed
-  /// back for real.
-  void settle_unread();
+  /// Makes `next` the stream that characters come from after the stack.
+  void switch_stream(InputStream* next);
+
+  /// Characters taken from all streams so far; one stepped back over is read
+  /// and pushed back.
+  uint64_t chars_read() const { return other_streams_ + stream->consumed() + (unread_live() ? 1 : 0); }
 
   /// Pushes `s` so that it is read again first character first.
   void push_back_string(const char* s);
@@ -166,7 +190,17 @@ struct CharSource {
   void skip_blanks();
 
  private:
+  /// Whether the byte stepped back over is still unread. Its offset, unlike
+  /// a place in the buffer, is never met again once it has been read:
+  /// reading only moves the offset on.
+  bool unread_live() const { return unread_at && stream == unread_in && stream->consumed() + 1 == unread_at; }
+  /// Moves the byte stepped back over, still unread, onto the stack.
+  void settle_unread();
   [[noreturn]] void overflow();
+
+  uint64_t unread_at = 0;             ///< 1 + the offset of the byte stepped back over; 0 for none
+  InputStream* unread_in = nullptr;   ///< the stream it is in
+  uint64_t other_streams_ = 0;        ///< characters taken from the streams that are not current
 };
 
 }  // namespace ratfor

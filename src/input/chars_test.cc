@@ -142,7 +142,6 @@ TEST(CharSource, PushedBackCharactersComeBackLastFirst) {
   InputStream s("");
   Context cx(&s);
   cx.chars.push_back_string("");
-  EXPECT_EQ(cx.chars.pushback_top, -1);
   cx.chars.push_back_char('x');
   cx.chars.push_back_char('y');
   char c = 0;
@@ -173,11 +172,13 @@ TEST(CharSource, ThreeHundredCharactersFitAndOneMoreEndsTheRun) {
   std::string reports;
   cx.diag.text = &reports;
   for (int i = 0; i < CharSource::kPushbackSize; ++i) cx.chars.push_back_char('a' + i % 26);
-  EXPECT_EQ(cx.chars.pushback_top, 299);
   EXPECT_EQ(reports, "");
   EXPECT_THROW(cx.chars.push_back_char('!'), FatalExit);
   EXPECT_EQ(reports, "error at line 1: \n      too many characters pushed back.\n");
-  EXPECT_EQ(cx.chars.pushback_top, 299);  // the character is not stored
+  // The character is not stored: the 300 come back, last first, then the end.
+  char r;
+  for (int i = CharSource::kPushbackSize - 1; i >= 0; --i) ASSERT_EQ(cx.chars.get_char(&r), 'a' + i % 26) << i;
+  EXPECT_EQ(cx.chars.get_char(&r), END_OF_FILE);
 
   // A read makes room for exactly one more.
   InputStream s2("");
@@ -192,6 +193,34 @@ TEST(CharSource, ThreeHundredCharactersFitAndOneMoreEndsTheRun) {
   EXPECT_EQ(reports2, "");
 }
 
+// A character pushed back right after the stream delivered it is read again
+// from the stream's buffer, but it counts as pushed back all the same: in the
+// order of reading, and against the 300 places of the stack.
+TEST(CharSource, TheByteJustReadPushedBackCountsAsPushedBack) {
+  InputStream s("abc");
+  Context cx(&s);
+  std::string reports;
+  cx.diag.text = &reports;
+  char c;
+  EXPECT_EQ(cx.chars.get_char(&c), 'a');
+  EXPECT_EQ(cx.chars.get_char(&c), 'b');
+  cx.chars.push_back_char('b');
+  cx.chars.push_back_string("xy");
+  std::string read;
+  for (int i = 0; i < 5; ++i) read += static_cast<char>(cx.chars.get_char(&c));
+  EXPECT_EQ(read, "xybc\xff");
+
+  InputStream t("abc");
+  Context cxt(&t);
+  cxt.diag.text = &reports;
+  cxt.chars.get_char(&c);
+  cxt.chars.push_back_char('a');
+  for (int i = 1; i < CharSource::kPushbackSize; ++i) cxt.chars.push_back_char('p');
+  EXPECT_EQ(reports, "");
+  EXPECT_THROW(cxt.chars.push_back_char('!'), FatalExit);
+  EXPECT_EQ(reports, "error at line 1: \n      too many characters pushed back.\n");
+}
+
 TEST(CharSource, SkipBlanksPushesBackWhatEndsThem) {
   InputStream s(" \t \tx");
   Context cx(&s);
@@ -203,9 +232,9 @@ TEST(CharSource, SkipBlanksPushesBackWhatEndsThem) {
   InputStream e("  \t");
   Context cxe(&e);
   cxe.chars.skip_blanks();
-  EXPECT_EQ(cxe.chars.pushback_top, 0);
-  EXPECT_EQ(cxe.chars.pushback_buffer[0], '\xff');
+  c = 0;
   EXPECT_EQ(cxe.chars.get_char(&c), END_OF_FILE);
+  EXPECT_EQ(c, '\xff');
 
   // A line end is not a blank.
   InputStream n(" \n ");

@@ -1,44 +1,72 @@
-// Definition table: hashed chains, most recent name first in its bucket.
+// Definition table: an open-addressing index of entries, each with its own
+// heap copies of name and text.
 #include "input/definitions.h"
 
 #include <cstdint>
 #include <cstring>
 #include <new>
 
-#include "input/text.h"
-
 namespace ratfor {
 
+namespace {
+
+// Puts `slot` into the first free place of `index` from its hash on.
+template <typename Slot>
+void place(std::vector<Slot>& index, const Slot& slot) {
+  std::size_t mask = index.size() - 1;
+  std::size_t i = slot.hash & mask;
+  while (index[i].entry) i = (i + 1) & mask;
+  index[i] = slot;
+}
+
+}  // namespace
+
 DefinitionTable::~DefinitionTable() {
-  for (DefinitionEntry* head : definition_table) {
-    while (head) {
-      DefinitionEntry* next = head->next;
-      delete[] head->name;
-      delete[] head->text;
-      delete head;
-      head = next;
-    }
+  for (const Slot& s : index_) {
+    if (!s.entry) continue;
+    delete[] s.entry->name;
+    delete[] s.entry->text;
+    delete s.entry;
   }
 }
 
-int DefinitionTable::hash_name(const char* name) {
-  int16_t sum = 0;
-  for (; *name; ++name) sum = static_cast<int16_t>(sum + static_cast<signed char>(*name));
-  int bucket = sum % kBuckets;
-  return bucket < 0 ? bucket + kBuckets : bucket;
-}
-
-uint64_t DefinitionTable::length_bit(const char* name) {
-  std::size_t n = std::strlen(name);
-  return uint64_t{1} << (n < 63 ? n : 63);
-}
-
 DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
-  uint64_t lengths = entered_[static_cast<unsigned char>(name[0])];
-  if (lengths == 0 || !(lengths & length_bit(name))) return nullptr;
-  for (DefinitionEntry* e = definition_table[hash_name(name)]; e; e = e->next)
-    if (strings_equal(e->name, name)) return e;
-  return nullptr;
+  return find_entry(name, std::strlen(name));
+}
+
+uint32_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
+  // The length and the first and last four bytes: names of a source often
+  // share a stem and differ at the end, and long names cost no more.
+  std::size_t k = length < 4 ? length : 4;
+  uint32_t head = 0, tail = 0;
+  for (std::size_t i = 0; i < k; ++i) {
+    head = head << 8 | static_cast<unsigned char>(name[i]);
+    tail = tail << 8 | static_cast<unsigned char>(name[length - 1 - i]);
+  }
+  uint32_t h = static_cast<uint32_t>(length) * 0x9e3779b1u ^ head * 0x85ebca6bu ^ tail * 0xc2b2ae35u;
+  return h ^ (h >> 15);
+}
+
+DefinitionEntry* DefinitionTable::probe(const char* name, std::size_t length) const {
+  if (index_.empty()) return nullptr;
+  uint32_t h = hash_bytes(name, length);
+  std::size_t mask = index_.size() - 1;
+  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+    const Slot& s = index_[i];
+    if (!s.entry) return nullptr;
+    if (s.hash == h && s.length == length && std::memcmp(s.entry->name, name, length) == 0) return s.entry;
+  }
+}
+
+void DefinitionTable::index_entry(DefinitionEntry* e, std::size_t length) {
+  if (2 * (entries_ + 1) > index_.size()) {
+    std::vector<Slot> grown(index_.empty() ? 64 : 2 * index_.size());  // may throw: the index stays whole
+    for (const Slot& s : index_)
+      if (s.entry) place(grown, s);
+    index_.swap(grown);
+  }
+  place(index_, Slot{hash_bytes(e->name, length), static_cast<uint32_t>(length), e});
+  ++entries_;
 }
 
 DefinitionEntry* DefinitionTable::install_definition(const char* name, const char* text) {
@@ -55,16 +83,22 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
   if (!e) return nullptr;
   e->name = save_string(name);
   e->text = save_string(text);
-  if (!e->name || !e->text) {
+  std::size_t length = std::strlen(name);
+  bool indexed = false;
+  if (e->name && e->text) {
+    try {
+      index_entry(e, length);
+      indexed = true;
+    } catch (const std::bad_alloc&) {  // no room for the index: the name stays undefined
+    }
+  }
+  if (!indexed) {
     delete[] e->name;
     delete[] e->text;
     delete e;
     return nullptr;
   }
-  entered_[static_cast<unsigned char>(name[0])] |= length_bit(name);
-  int bucket = hash_name(e->name);
-  e->next = definition_table[bucket];
-  definition_table[bucket] = e;
+  entered_[static_cast<unsigned char>(name[0])] |= length_bit(length);
   return e;
 }
 

@@ -1,40 +1,64 @@
-// Definition table: names and their replacement texts, in 100 hashed chains.
+// Definition table: names and their replacement texts, found through a hash
+// index. Every word of the input is looked up, most of them in the reading
+// chain's fast paths, so a lookup is a test of the name's first byte and
+// length against the names entered, then one or two probes of the index.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace ratfor {
 
 /// One defined name with its replacement text.
 struct DefinitionEntry {
-  char* name = nullptr;            ///< own heap copy of the name
-  char* text = nullptr;            ///< own heap copy of the replacement text
-  DefinitionEntry* next = nullptr; ///< next entry of the same bucket
+  char* name = nullptr;  ///< own heap copy of the name
+  char* text = nullptr;  ///< own heap copy of the replacement text
 };
 
 /// The table of definitions; it owns every entry and string it holds.
 struct DefinitionTable {
-  static constexpr int kBuckets = 100;
-
   DefinitionTable() = default;
   ~DefinitionTable();
   DefinitionTable(const DefinitionTable&) = delete;
   DefinitionTable& operator=(const DefinitionTable&) = delete;
 
-  /// Bucket of `name`: the sum of its character codes modulo 100.
-  static int hash_name(const char* name);
   /// The entry named exactly `name`, or null.
   DefinitionEntry* find_entry(const char* name) const;
+  /// The entry named exactly by the `length` bytes at `name` (no terminator
+  /// needed), or null; the first byte and the length reject most words
+  /// before any hashing.
+  DefinitionEntry* find_entry(const char* name, std::size_t length) const {
+    uint64_t lengths = entered_[static_cast<unsigned char>(name[0])];
+    if (!(lengths & length_bit(length))) return nullptr;
+    return probe(name, length);
+  }
+  /// Whether the `length` bytes at `name` are a name entered in the table.
+  bool is_defined(const char* name, std::size_t length) const { return find_entry(name, length) != nullptr; }
   /// Enters `name` with `text`, or gives its entry the new text; null when
-  /// memory runs out (a redefinition then keeps its previous text).
+  /// memory runs out (a redefinition then keeps its previous text, a new
+  /// name stays undefined).
   DefinitionEntry* install_definition(const char* name, const char* text);
-
-  DefinitionEntry* definition_table[kBuckets] = {};
+  /// The number of names entered.
+  std::size_t size() const { return entries_; }
 
  private:
-  /// For each first byte, a bit per name length (63 for 63 and longer) of the
-  /// names entered: most words of a source are rejected by it without a hash.
-  static uint64_t length_bit(const char* name);
+  /// One place of the index: an entry and the hash of its name.
+  struct Slot {
+    uint32_t hash = 0;
+    uint32_t length = 0;  ///< of the name
+    DefinitionEntry* entry = nullptr;
+  };
+  /// A bit for a name length, 63 standing for 63 and longer.
+  static uint64_t length_bit(std::size_t length) { return uint64_t{1} << (length < 63 ? length : 63); }
+  static uint32_t hash_bytes(const char* name, std::size_t length);
+  DefinitionEntry* probe(const char* name, std::size_t length) const;
+  void index_entry(DefinitionEntry* e, std::size_t length);
+
+  /// Every entry by a hash of its name, open addressing, at most half full.
+  std::vector<Slot> index_;
+  std::size_t entries_ = 0;
+  /// For each first byte, a bit per name length of the names entered.
   uint64_t entered_[256] = {};
 };
 

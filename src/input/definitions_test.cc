@@ -1,44 +1,21 @@
-// Definition table: buckets, chains, lookup by exact name, redefinition.
+// Definition table: lookup by exact name, redefinition, texts through the
+// reading chain.
 #include "input/definitions.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "context.h"
-#include "input/macros.h"
+#include "driver/translator.h"
 
 namespace ratfor {
 namespace {
 
-// The names of a bucket's chain, head first.
-std::vector<std::string> chain(const DefinitionTable& t, int bucket) {
-  std::vector<std::string> names;
-  for (const DefinitionEntry* e = t.definition_table[bucket]; e; e = e->next) names.push_back(e->name);
-  return names;
-}
-
-int entries(const DefinitionTable& t) {
-  int n = 0;
-  for (int b = 0; b < DefinitionTable::kBuckets; ++b) n += static_cast<int>(chain(t, b).size());
-  return n;
-}
-
-TEST(DefinitionTable, HashIsTheCharacterSumModulo100) {
-  EXPECT_EQ(DefinitionTable::hash_name("define"), 19);  // 619
-  EXPECT_EQ(DefinitionTable::hash_name("DEFINE"), 27);  // 427
-  EXPECT_EQ(DefinitionTable::hash_name("eos"), 27);     // 327
-  EXPECT_EQ(DefinitionTable::hash_name("ab"), 95);
-  EXPECT_EQ(DefinitionTable::hash_name("ba"), 95);
-  EXPECT_EQ(DefinitionTable::hash_name(""), 0);
-  EXPECT_EQ(DefinitionTable::hash_name("d"), 0);  // 100
-}
-
 TEST(DefinitionTable, StartsWithTheTwoBuiltInsOnly) {
   InputStream s("");
   Context cx(&s);
-  EXPECT_EQ(entries(cx.defs), 2);
+  EXPECT_EQ(cx.defs.size(), 2u);
   for (const char* name : {"define", "DEFINE"}) {
     DefinitionEntry* e = cx.defs.find_entry(name);
     ASSERT_NE(e, nullptr) << name;
@@ -50,36 +27,56 @@ TEST(DefinitionTable, StartsWithTheTwoBuiltInsOnly) {
   EXPECT_EQ(cx.defs.find_entry("defines"), nullptr);
 }
 
-TEST(DefinitionTable, EqualSumsShareAChainMostRecentFirst) {
+TEST(DefinitionTable, NamesOfEqualCharacterSumsAreEachFoundByTheirOwnName) {
   InputStream s("");
   Context cx(&s);
   cx.defs.install_definition("ab", "1");
   cx.defs.install_definition("ba", "2");
-  EXPECT_EQ(chain(cx.defs, 95), (std::vector<std::string>{"ba", "ab"}));
+  cx.defs.install_definition("eos", "-2");  // the sum of DEFINE's characters, less 100
   EXPECT_STREQ(cx.defs.find_entry("ab")->text, "1");
   EXPECT_STREQ(cx.defs.find_entry("ba")->text, "2");
-
-  cx.defs.install_definition("eos", "-2");
-  EXPECT_EQ(chain(cx.defs, 27), (std::vector<std::string>{"eos", "DEFINE"}));
   EXPECT_STREQ(cx.defs.find_entry("eos")->text, "-2");
   EXPECT_STREQ(cx.defs.find_entry("DEFINE")->text, "\x13");
+  EXPECT_EQ(cx.defs.find_entry("aab"), nullptr);
+  // Lookups by a length into a longer text see only that length.
+  EXPECT_STREQ(cx.defs.find_entry("eosx", 3)->text, "-2");
+  EXPECT_EQ(cx.defs.find_entry("eosx", 4), nullptr);
+  EXPECT_EQ(cx.defs.find_entry("eos", 2), nullptr);
 }
 
-TEST(DefinitionTable, RedefinitionReplacesTheTextInPlace) {
+TEST(DefinitionTable, RedefinitionReplacesTheText) {
   InputStream s("");
   Context cx(&s);
   DefinitionEntry* first = cx.defs.install_definition("MAX", "10");
-  cx.defs.install_definition("AMX", "other");  // same bucket, now ahead of MAX
+  cx.defs.install_definition("AMX", "other");
   DefinitionEntry* again = cx.defs.install_definition("MAX", "20");
   EXPECT_EQ(again, first);
   EXPECT_STREQ(cx.defs.find_entry("MAX")->text, "20");
-  EXPECT_EQ(entries(cx.defs), 4);
-  EXPECT_EQ(chain(cx.defs, DefinitionTable::hash_name("MAX")), (std::vector<std::string>{"AMX", "MAX"}));
+  EXPECT_STREQ(cx.defs.find_entry("AMX")->text, "other");
+  EXPECT_EQ(cx.defs.size(), 4u);
 
   // The built-ins can be redefined like any name.
   cx.defs.install_definition("define", "x");
   EXPECT_STREQ(cx.defs.find_entry("define")->text, "x");
-  EXPECT_EQ(entries(cx.defs), 4);
+  EXPECT_EQ(cx.defs.size(), 4u);
+}
+
+TEST(DefinitionTable, ThousandsOfNamesAreEachFound) {
+  InputStream s("");
+  Context cx(&s);
+  auto name = [](int i) {
+    std::string n(1, 'N');
+    n += std::to_string(i);
+    return n;
+  };
+  for (int i = 0; i < 5000; ++i) cx.defs.install_definition(name(i).c_str(), std::to_string(i).c_str());
+  EXPECT_EQ(cx.defs.size(), 5002u);
+  for (int i = 0; i < 5000; ++i) {
+    const DefinitionEntry* e = cx.defs.find_entry(name(i).c_str());
+    ASSERT_NE(e, nullptr) << i;
+    EXPECT_EQ(e->text, std::to_string(i));
+  }
+  EXPECT_EQ(cx.defs.find_entry("N5000"), nullptr);
 }
 
 TEST(DefinitionTable, NamesAreCaseSensitiveAndTextsMayBeEmpty) {
@@ -108,19 +105,33 @@ TEST(DefinitionTable, FindsLongNamesByTheirWholeText) {
   EXPECT_EQ(cx.defs.find_entry(std::string(129, 'n').append("m").c_str()), nullptr);
 }
 
-TEST(LookupDefinition, CopiesTheTextOrLeavesTheBufferAlone) {
-  InputStream s("");
-  Context cx(&s);
-  cx.defs.install_definition("N", " 5");
-  char text[kDefinitionSize] = "untouched";
-  EXPECT_EQ(lookup_definition(cx, "M", text), 0);
-  EXPECT_STREQ(text, "untouched");
-  EXPECT_EQ(lookup_definition(cx, "N", text), 1);
-  EXPECT_STREQ(text, " 5");
+// A defined name reads as its whole text, its longest included; a name not
+// entered reads as itself, in lower case.
+TEST(DefinitionTable, TextsReachTheOutputWhole) {
   std::string longest(199, 't');
-  cx.defs.install_definition("L", longest.c_str());
-  EXPECT_EQ(lookup_definition(cx, "L", text), 1);
-  EXPECT_EQ(std::string(text), longest);
+  for (int i = 9; i < 199; i += 10) longest[static_cast<std::size_t>(i)] = ' ';
+  Settings reference;
+  reference.fast_paths = false;
+  for (const Settings& settings : {Settings{}, reference}) {
+    std::string source = "define(N, 5)\nx = N + M\ndefine L ";
+    source += longest;
+    source += "\ny = L\n";
+    TranslationResult r = translate_text(source, settings);
+    EXPECT_EQ(r.diagnostics, "");
+    std::string expected_rest = "y = ";
+    expected_rest += longest;
+    std::string out = r.output;
+    EXPECT_EQ(out.compare(0, 17, "      x =  5 + m\n"), 0) << out;
+    // The long text runs over continuation lines.
+    std::string joined;
+    std::size_t at = 17;
+    while (at < out.size()) {
+      std::size_t end = out.find('\n', at);
+      joined += out.substr(at + 6, end - at - 6);
+      at = end + 1;
+    }
+    EXPECT_EQ(joined, expected_rest);
+  }
 }
 
 }  // namespace

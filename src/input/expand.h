@@ -7,6 +7,7 @@
 
 namespace ratfor {
 
+/// The next token after expansion; a WORD comes back in lower case.
 inline int expand_token(Context& cx, char* buf, int n) {
   int kind = scan_token(cx, buf, n);
   return kind == WORD ? expand_word(cx, buf, n) : kind;

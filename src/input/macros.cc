@@ -10,27 +10,13 @@
 
 namespace ratfor {
 
-namespace {
-
-// Counts one replacement text pushed back; a long run of them with no file
-// character read in between is a definition that loops.
 void count_expansion(Context& cx) {
-  if (cx.chars.unread_at) cx.chars.settle_unread();
-  uint64_t seen = cx.include.chars_read();
+  uint64_t seen = cx.chars.chars_read();
   if (seen != cx.macros.chars_seen) {
     cx.macros.chars_seen = seen;
     cx.macros.expansions = 0;
   }
   if (++cx.macros.expansions > MacroState::kMaxExpansions) cx.diag.fatal_error("definition loops.");
-}
-
-}  // namespace
-
-int lookup_definition(Context& cx, const char* name, char* text) {
-  DefinitionEntry* e = cx.defs.find_entry(name);
-  if (!e) return 0;
-  copy_string_at(e->text, 0, text, 0);
-  return 1;
 }
 
 int expand_word(Context& cx, char* buf, int n) {
@@ -49,7 +35,7 @@ int expand_word(Context& cx, char* buf, int n) {
     }
     kind = scan_token(cx, buf, n);
   }
-  if (kind == WORD && cx.chars.word_has_upper) to_lower_case(buf);
+  if (kind == WORD && (cx.chars.word_has_upper || !cx.chars.fast)) to_lower_case(buf);
   return kind;
 }
 

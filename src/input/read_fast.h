@@ -1,6 +1,17 @@
-// The token reader's inline fast path, for the statement copiers: a token
-// that is neither a word beginning with f or i nor the end of a file passes
-// straight through.
+// The token reader's fast half. read_token_fast is read_token with its
+// common case inline: a token that is neither a word beginning with f or i
+// nor the end of a file passes straight through.
+//
+// read_statement_start reads the first token of a statement straight from
+// the input buffer while nothing is pushed back: it skips blanks, line ends
+// and comments, and takes a brace, a semicolon, a word that reads as it
+// stands, or a defined name whose text is one such word. It hands over to
+// the reading chain, having read nothing but blanks, line ends and comments,
+// at anything else: a name with any other text, the words function and
+// include, a word that may go on past the buffer or its length limit, a
+// comment holding a byte that text mode changes or not ended in the buffer,
+// any other first character. word_as_read is its test of a word, which the
+// statement copiers share.
 #pragma once
 
 #include "context.h"
@@ -16,5 +27,20 @@ inline int read_token_fast(Context& cx, char* buf, int n) {
   if (kind != END_OF_FILE && (kind != WORD || (buf[0] != 'f' && buf[0] != 'i'))) return kind;
   return read_token_after(cx, buf, n, kind);
 }
+
+/// The text the reading chain gives a word of `length` bytes at `p`: the
+/// bytes themselves, or their lower-case form in `folded`; null when the
+/// chain would do more with it (expand it, or act on function or include).
+/// With `read_twice` the word is taken to be read, given back in lower case
+/// and read again, so that form must not be defined either.
+const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, int length, bool read_twice,
+                         char* folded);
+
+/// The first token of a statement, as classify_statement reads it with
+/// read_nonblank_token past line ends and comments, when it is a word that
+/// reads as it stands or a brace or a semicolon: its text goes to `buf`
+/// (kTokenSize bytes) and the result is its kind. Otherwise 0, with only
+/// blanks, comments and line ends (counted) read.
+int read_statement_start(Context& cx, char* buf);
 
 }  // namespace ratfor

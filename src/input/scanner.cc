@@ -13,19 +13,6 @@ namespace ratfor {
 
 namespace {
 
-// Characters that go on a word after its first letter: letters and digits by
-// class (the control bytes 1 and 2 among them), underscore, dollar, period.
-struct WordChars {
-  bool table[256] = {};
-  constexpr WordChars() {
-    for (int c = 0; c < 256; ++c) {
-      int k = char_class(c);
-      table[c] = k == LETTER || k == DIGIT || c == '_' || c == '$' || c == '.';
-    }
-  }
-};
-constexpr WordChars kWordChars;
-
 inline bool is_word_char(int c) { return kWordChars.table[static_cast<unsigned char>(c)]; }
 
 inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
@@ -63,7 +50,7 @@ struct PlainChars {
   bool table[256] = {};
   constexpr PlainChars() {
     for (int c = 0; c < 256; ++c) table[c] = true;
-    table[int{'\r'}] = table[26] = table[255] = false;
+    table[int{'\r'}] = table[kCtrlZ] = table[kEndByte] = false;
   }
 };
 constexpr PlainChars kPlain;
@@ -95,7 +82,7 @@ constexpr CommentChars kCommentChars;
 int skip_comment(CharSource& src) {
   char c;
   for (;;) {
-    if (src.pushback_top < 0) src.stream->skip_while(kCommentChars.table);
+    if (src.fast && src.pushback_top < 0) src.stream->skip_while(kCommentChars.table);
     int k = src.get_char(&c);
     if (k == '\n') return NEWLINE;
     if (k == END_OF_FILE) return END_OF_FILE;
@@ -199,11 +186,12 @@ int scan_blank(Context& cx, char* buf) {
   CharSource& src = cx.chars;
   char scratch;
   int k;
-  if (src.pushback_top < 0) {
+  if (src.fast && src.pushback_top < 0) {
     src.stream->skip_while(kBlankChars.table);
     const unsigned char* p = src.stream->pos();
     if (p < src.stream->limit() && kEndsBlank.table[*p]) {
-      src.leave_unread();
+      src.stream->skip_to(p + 1);
+      src.push_back_char(*p);
       buf[0] = ' ';
       buf[1] = 0;
       return BLANK;
@@ -228,11 +216,12 @@ int scan_word(Context& cx, char* buf, int n, int c) {
   CharSource& src = cx.chars;
   int i = 1;
   bool upper = is_upper(static_cast<unsigned char>(c));
-  if (src.pushback_top < 0) {
+  if (src.fast && src.pushback_top < 0) {
     i = take_word(*src.stream, buf, i, n - 2, &upper);
     const unsigned char* p = src.stream->pos();
     if (i < n - 2 && p < src.stream->limit() && kPlain.table[*p]) {
-      src.leave_unread();
+      src.stream->skip_to(p + 1);
+      src.push_back_char(*p);
       buf[i] = 0;
       src.word_has_upper = upper;
       return WORD;

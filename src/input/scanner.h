@@ -47,7 +47,7 @@ struct StartClass {
       table[c] = kRest;
     table[int{' '}] = table[int{'\t'}] = kBlank;
     table[int{'\n'}] = kNewline;
-    table[int{'\r'}] = table[26] = table[255] = kSlow;  // bytes that text mode changes
+    table[int{'\r'}] = table[kCtrlZ] = table[kEndByte] = kSlow;  // bytes that text mode changes
   }
 };
 inline constexpr StartClass kStart;
@@ -58,12 +58,8 @@ inline int scan_token(Context& cx, char* buf, int n) {
   using namespace scan_detail;
   CharSource& src = cx.chars;
   InputStream& in = *src.stream;
-  if (src.pushback_top >= 0) {
-    // The character that ended the last token, pushed back, is the byte
-    // just read: reading that byte again is the same.
-    if (src.pushback_top != 0 || !in.unread(src.pushback_buffer[0])) return scan_token_slow(cx, buf, n);
-    src.pushback_top = -1;
-  }
+  if (!src.fast) return scan_token_slow(cx, buf, n);
+  if (!src.reads_stream()) return scan_token_slow(cx, buf, n);
   const unsigned char* p = in.pos();
   if (p >= in.limit()) return scan_token_slow(cx, buf, n);
   unsigned char c = *p;

@@ -98,7 +98,6 @@ bool open_include(Context& cx, const IncludeName& name) {
   std::unique_ptr<InputStream> stream = find_include(cx, std::string(first, last), path);
   if (!stream) return false;
   stream->end_with_line_end();
-  if (cx.chars.unread_at) cx.chars.settle_unread();
   int level = ++inc.include_level;
   inc.owned[level] = std::move(stream);
   inc.input_file[level] = inc.owned[level].get();
@@ -111,7 +110,7 @@ bool open_include(Context& cx, const IncludeName& name) {
     copy_string_at(name.text, 0, inc.file_names, inc.file_names_length);
     inc.file_names_length += name.length + 1;
   }
-  cx.chars.stream = inc.input_file[level];
+  cx.chars.switch_stream(inc.input_file[level]);
   return true;
 }
 
@@ -166,16 +165,14 @@ int read_include(Context& cx, char* buf, int n) {
 // Closes the include file that has ended and goes back to the one before.
 void end_of_file(Context& cx) {
   IncludeState& inc = cx.include;
-  if (cx.chars.unread_at) cx.chars.settle_unread();
   int level = inc.include_level;
   if (level > 0) {
-    inc.closed_chars += inc.input_file[level]->consumed();
+    cx.chars.switch_stream(inc.input_file[level - 1]);
     inc.owned[level].reset();
     inc.input_file[level] = nullptr;
     if (inc.name_recorded[level]) pop_name(inc);
   }
   inc.include_level = level - 1;
-  if (inc.include_level >= 0) cx.chars.stream = inc.input_file[inc.include_level];
 }
 
 }  // namespace
@@ -187,13 +184,6 @@ std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& p
   if (cx.files.is_written(stream->file())) return nullptr;
   cx.files.add_read(stream->file());
   return stream;
-}
-
-uint64_t IncludeState::chars_read() const {
-  uint64_t total = closed_chars;
-  for (int level = 0; level <= include_level; ++level)
-    if (input_file[level]) total += input_file[level]->consumed();
-  return total;
 }
 
 int read_token(Context& cx, char* buf, int n) {

@@ -10,6 +10,7 @@
 
 #include "input/chars.h"
 #include "input/tokens.h"
+#include "translator_limits.h"
 
 namespace ratfor {
 
@@ -17,7 +18,7 @@ struct Context;
 
 /// The stack of open source files and the names of the open include files.
 struct IncludeState {
-  static constexpr int kMaxLevel = 6;        ///< deepest include level; 7 files in all
+  static constexpr int kMaxLevel = limits::kMaxIncludeLevel;       ///< deepest include level; 7 files in all
   static constexpr int kNamesSize = 352;     ///< bytes of the name stack
 
   int include_level = 0;                     ///< 0 the main source; -1 after its end
@@ -32,7 +33,7 @@ struct IncludeState {
   int64_t uncounted_lines[kMaxLevel + 1] = {};
   /// For line markers: replacement texts with line ends lie on the push-back
   /// stack above this index, and no file character has been read since they
-  /// were pushed (chars_read() was `replacement_read_at`).
+  /// were pushed (the character source's chars_read() was `replacement_read_at`).
   bool replacement_pending = false;
   int replacement_base = -1;
   uint64_t replacement_read_at = 0;
@@ -40,12 +41,8 @@ struct IncludeState {
   char file_names[kNamesSize] = {};
   int file_names_length = 0;
   char function_name[kNameSize] = {};        ///< the word after the last word function
-  uint64_t closed_chars = 0;                 ///< characters read from files now closed
   std::string opened_path[kMaxLevel + 1];    ///< the path each include level was opened by
   std::vector<std::string> opened_includes;  ///< every include file opened, by path, in order (repeats kept)
-
-  /// Characters read from all files so far.
-  uint64_t chars_read() const;
 };
 
 /// Opens `path` as an include file: null when it cannot be opened for reading

@@ -1,6 +1,8 @@
 // Token kinds and character classes shared by the reading chain.
 #pragma once
 
+#include "translator_limits.h"
+
 namespace ratfor {
 
 /// The end of input, as a character and as a token kind.
@@ -15,14 +17,18 @@ constexpr int WORD = 3;
 constexpr int NEWLINE = 10;
 /// Kind of a run of blanks and tabs.
 constexpr int BLANK = 32;
+/// The Ctrl-Z byte: a source file read as text ends at it, whatever follows.
+constexpr unsigned char kCtrlZ = 26;
+/// The byte that stores END_OF_FILE; a source file ends where it stands.
+constexpr unsigned char kEndByte = 255;
 /// Replacement text of the built-in names "define" and "DEFINE".
 constexpr char DEFINE_MARK = 19;
 
 /// Buffer size for the tokens of statements.
-constexpr int kTokenSize = 132;
+constexpr int kTokenSize = limits::kTokenSize;
 /// Buffer size for names after function, include and string.
-constexpr int kNameSize = 64;
+constexpr int kNameSize = limits::kNameSize;
 /// Buffer size of a replacement text, its terminator included.
-constexpr int kDefinitionSize = 200;
+constexpr int kDefinitionSize = limits::kDefinitionSize;
 
 }  // namespace ratfor

@@ -84,16 +84,16 @@ void begin_for(Context& cx, int& current_label) {
       int depth = 0;
       complete = true;
       while (depth >= 0) {
-        int kind = read_token(cx, token, kTokenSize);
-        if (kind == ';') break;
-        if (kind == '(') ++depth;
-        if (kind == ')') --depth;
-        if (kind == END_OF_FILE) {
+        int test_kind = read_token(cx, token, kTokenSize);
+        if (test_kind == ';') break;
+        if (test_kind == '(') ++depth;
+        if (test_kind == ')') --depth;
+        if (test_kind == END_OF_FILE) {
           cx.chars.push_back_string(token);
           complete = false;
           break;
         }
-        if (kind != NEWLINE && kind != '_') out.out_string(token);
+        if (test_kind != NEWLINE && test_kind != '_') out.out_string(token);
       }
       if (complete) {
         out.out_string("))");

@@ -3,13 +3,15 @@
 // for statements share one area of 200 bytes, innermost last.
 #pragma once
 
+#include "translator_limits.h"
+
 namespace ratfor {
 
 struct Context;
 
 /// The saved increment texts of the open for statements.
 struct ForState {
-  static constexpr int kAreaSize = 200;
+  static constexpr int kAreaSize = limits::kForIncrementBytes;
 
   char for_increments[kAreaSize] = {};
   int for_depth = 0;  ///< open for statements whose text is stored

@@ -12,7 +12,7 @@ namespace {
 // more than it did beneath them.
 bool replacement_pending(Context& cx) {
   IncludeState& inc = cx.include;
-  if (inc.replacement_pending && (inc.chars_read() != inc.replacement_read_at ||
+  if (inc.replacement_pending && (cx.chars.chars_read() != inc.replacement_read_at ||
                                   cx.chars.pushback_top <= inc.replacement_base))
     inc.replacement_pending = false;
   return inc.replacement_pending;
@@ -60,7 +60,7 @@ void note_replacement_lines(Context& cx, const char* text) {
   if (!replacement_pending(cx)) {
     inc.replacement_pending = true;
     inc.replacement_base = cx.chars.pushback_top - length;
-    inc.replacement_read_at = inc.chars_read();
+    inc.replacement_read_at = cx.chars.chars_read();
   }
 }
 

@@ -34,9 +34,9 @@ void Output::out_line_end() {
 
 void Output::continue_line() {
   out_line_end();
-  for (int i = 0; i < 5; ++i) output_line[i] = ' ';
-  output_line[5] = kContinuationMark;
-  output_column = 6;
+  for (int i = 0; i < kLabelColumns; ++i) output_line[i] = ' ';
+  output_line[kContinuationColumn] = kContinuationMark;
+  output_column = kTextColumn;
   continuing_ = line_markers;
 }
 
@@ -89,6 +89,7 @@ int Output::new_labels(int count) {
 
 void Output::flush() {
   if (buffer_.empty()) return;
+  std::size_t n = buffer_.size();
   if (text) {
     text->append(buffer_);
   } else if (file) {
@@ -98,6 +99,7 @@ void Output::flush() {
     }
   }
   buffer_.clear();
+  if (diag) diag->count_written(n);
 }
 
 }  // namespace ratfor

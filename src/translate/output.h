@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <string>
 
+#include "translator_limits.h"
+
 namespace ratfor {
 
 struct Diagnostics;
@@ -28,9 +30,12 @@ struct LineOrigin {
 
 /// The output line, the label counter and the after-jump flag.
 struct Output {
-  static constexpr int kLastColumn = 72;
-  static constexpr int kFirstLabel = 23000;
-  static constexpr int kLastLabel = 99999;
+  static constexpr int kLabelColumns = 5;        ///< columns 1-5 hold a label
+  static constexpr int kContinuationColumn = 5;  ///< index of column 6, the continuation mark's
+  static constexpr int kTextColumn = 6;          ///< index of column 7, where statement text begins
+  static constexpr int kLastColumn = limits::kLastColumn;
+  static constexpr int kFirstLabel = limits::kFirstLabel;
+  static constexpr int kLastLabel = limits::kLastLabel;
   static constexpr char kContinuationMark = '*';
 
   Output();
@@ -42,6 +47,15 @@ struct Output {
     if (output_column >= kLastColumn) continue_line();
     output_line[output_column++] = c;
   }
+  /// Appends the `n` characters at `s`.
+  void out_text(const char* s, int n) {
+    if (output_column + n <= kLastColumn) {
+      for (int i = 0; i < n; ++i) output_line[output_column + i] = s[i];
+      output_column += n;
+      return;
+    }
+    for (int i = 0; i < n; ++i) out_char(s[i]);
+  }
   /// Appends the characters of `s` up to its NUL.
   void out_string(const char* s) {
     for (; *s; ++s) out_char(*s);
@@ -50,7 +64,7 @@ struct Output {
   void out_number(int value);
   /// Pads with blanks so that the next character goes to column 7.
   void out_tab() {
-    while (output_column < 6) output_line[output_column++] = ' ';
+    while (output_column < kTextColumn) output_line[output_column++] = ' ';
   }
   /// Writes the pending line with its newline and empties it.
   void out_line_end();

@@ -2,6 +2,7 @@
 #include "translate/parser.h"
 
 #include "context.h"
+#include "input/read_fast.h"
 #include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/for_loop.h"
@@ -46,6 +47,35 @@ bool opens_entry(int kind) {
   }
 }
 
+// classify_statement's fast path: the kind of a statement whose first token
+// read_statement_start can take from the buffer, or 0 when the reading
+// chain must read it (blanks, line ends and comments before it may be read).
+int classify_fast(Context& cx, char* buf) {
+  switch (read_statement_start(cx, buf)) {
+    case WORD: return keyword_kind(buf);
+    case ';': return STMT_SEMICOLON;
+    case '{': return STMT_LEFT_BRACE;
+    case '}': return STMT_RIGHT_BRACE;
+    default: return 0;
+  }
+}
+
+// classify_statement through the reading chain.
+int classify_read(Context& cx, char* buf) {
+  int kind;
+  do {
+    kind = read_nonblank_token(cx, buf, kTokenSize);
+  } while (kind == NEWLINE);
+  switch (kind) {
+    case END_OF_FILE: case STMT_SEMICOLON: case STMT_LEFT_BRACE: case STMT_RIGHT_BRACE:
+      return kind;
+    case DIGIT:
+      return STMT_LABEL;
+    default:
+      return keyword_kind(buf);
+  }
+}
+
 // Reads the next statement's first token, keeps it for the next
 // classification, and returns its kind.
 int look_ahead(Context& cx, char* buf) {
@@ -70,18 +100,8 @@ int classify_statement(Context& cx, char* buf) {
     copy_string_at(p.lookahead_text, 0, buf, 0);
     return p.lookahead_kind;
   }
-  int kind;
-  do {
-    kind = read_nonblank_token(cx, buf, kTokenSize);
-  } while (kind == NEWLINE);
-  switch (kind) {
-    case END_OF_FILE: case STMT_SEMICOLON: case STMT_LEFT_BRACE: case STMT_RIGHT_BRACE:
-      return kind;
-    case DIGIT:
-      return STMT_LABEL;
-    default:
-      return keyword_kind(buf);
-  }
+  if (int fast = classify_fast(cx, buf)) return fast;
+  return classify_read(cx, buf);
 }
 
 void close_statements(Context& cx, StatementStack& s, int next_kind) {
@@ -158,7 +178,19 @@ void parse_statements(Context& cx) {
           else
             cx.diag.syntax_error("illegal right brace.");
           break;
-        case STMT_OTHER: translate_other(cx, statement_token); break;
+        case STMT_OTHER:
+          translate_other(cx, statement_token);
+          // With a brace or nothing open on top, no statement can be closed
+          // by what follows: plain statements follow one another at once.
+          if (s.stack_top == 0 || s.kind[s.stack_top] == STMT_LEFT_BRACE) {
+            int next;
+            while ((next = classify_fast(cx, statement_token)) == STMT_OTHER) {
+              take_statement_origin(cx);
+              translate_other(cx, statement_token);
+            }
+            keep_lookahead(cx, next ? next : classify_read(cx, statement_token), statement_token);
+          }
+          break;
         case STMT_BREAK:
         case STMT_NEXT: translate_break_next(cx, s, kind); break;
         case STMT_RETURN: translate_return(cx); break;

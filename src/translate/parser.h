@@ -5,6 +5,7 @@
 #pragma once
 
 #include "input/tokens.h"
+#include "translator_limits.h"
 
 namespace ratfor {
 
@@ -12,7 +13,7 @@ struct Context;
 
 /// The open compound statements, innermost on top; entry 0 is a bottom marker.
 struct StatementStack {
-  static constexpr int kEntries = 100;
+  static constexpr int kEntries = limits::kStatementEntries;
 
   int kind[kEntries] = {};
   int label[kEntries] = {};

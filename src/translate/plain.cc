@@ -3,6 +3,7 @@
 
 #include "context.h"
 #include "input/read_fast.h"
+#include "translate/plain_fast.h"
 
 namespace ratfor {
 
@@ -42,6 +43,7 @@ void copy_statement_rest(Context& cx) {
   char lookahead[kTokenSize];
   int depth = 0;
   for (;;) {
+    if (copy_plain_tokens(cx, &depth, false) != PlainStop::kHandOver) break;
     int kind = read_token_fast(cx, token, kTokenSize);
     if (kind == ';' || kind == NEWLINE) break;
     if (kind == '{' || kind == '}') {
@@ -60,7 +62,7 @@ void copy_statement_rest(Context& cx) {
       }
       // A blank pushed back is read again as the same blank, which the next
       // round writes: write it now (when the push-back would not overflow).
-      if (next == BLANK && cx.chars.pushback_top < CharSource::kPushbackSize - 1)
+      if (next == BLANK && cx.chars.fast && cx.chars.pushback_top < CharSource::kPushbackSize - 1)
         blank_follows = true;
       else
         cx.chars.push_back_string(lookahead);
@@ -84,6 +86,7 @@ void copy_condition(Context& cx) {
   cx.out.out_string(token);
   int depth = 1;
   while (depth > 0) {
+    if (copy_plain_tokens(cx, &depth, true) == PlainStop::kClosed) break;
     int kind = read_token_fast(cx, token, kTokenSize);
     if (kind == ';' || kind == '{' || kind == '}' || kind == END_OF_FILE) {
       cx.chars.push_back_string(token);

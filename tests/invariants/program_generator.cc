@@ -30,6 +30,8 @@
 #include <set>
 #include <string>
 
+#include "translator_limits.h"
+
 namespace ratfor_test {
 
 namespace {
@@ -148,7 +150,7 @@ class Generator {
 
   int new_label() {
     for (;;) {
-      int label = rng_.chance(80) ? rng_.range(1, 9999) : rng_.range(10000, 22999);
+      int label = rng_.chance(80) ? rng_.range(1, 9999) : rng_.range(10000, ratfor::limits::kFirstLabel - 1);
       if (labels_.insert(label).second) return label;
     }
   }

@@ -1,0 +1,427 @@
+// The statement copiers' fast path (see plain_fast.h for what it skips and
+// when it hands over). Each token is classified by its first byte and copied
+// from the input buffer as the reading chain would have rendered it: words in
+// lower case, a run of blanks and tabs as one blank, operators in their dotted
+// form; the buffer position moves past it only once it is copied.
+#include "translate/plain_fast.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "context.h"
+#include "input/read_fast.h"
+
+namespace ratfor {
+
+namespace {
+
+// How a token that begins with a byte is copied.
+enum : uint8_t {
+  kHandOver,   // the token reader must read it
+  kLetter,     // a word
+  kDigit,      // a number
+  kBlank,      // a run of blanks and tabs
+  kQuote,      // a quoted string
+  kOperator,   // > < ~ ! ^ = & |
+  kSingle,     // a character that is a token of its own
+  kContinues,  // , + - *: a token of its own after which a statement goes on
+  kOpen,       // ( : goes on too, and counts
+  kClose,      // )
+  kLineEnd,    // a line end
+};
+
+struct FirstByte {
+  uint8_t table[256] = {};
+  constexpr FirstByte() {
+    for (int c = 0; c < 256; ++c) table[c] = c < 32 ? kHandOver : kSingle;  // control bytes, 1 and 2 among them
+    for (int c = 'a'; c <= 'z'; ++c) table[c] = table[c - 'a' + 'A'] = kLetter;
+    for (int c = '0'; c <= '9'; ++c) table[c] = kDigit;
+    table[int{' '}] = table[int{'\t'}] = kBlank;
+    table[int{'\''}] = table[int{'"'}] = kQuote;
+    for (unsigned char c : {'>', '<', '~', '!', '^', '=', '&', '|'}) table[c] = kOperator;
+    for (unsigned char c : {',', '+', '-', '*'}) table[c] = kContinues;
+    table[int{'('}] = kOpen;
+    table[int{')'}] = kClose;
+    for (unsigned char c : {'#', ';', '{', '}', '_'}) table[c] = kHandOver;
+    table[kEndByte] = kHandOver;  // reads as the end of the file
+    table[int{'\n'}] = kLineEnd;
+  }
+};
+constexpr FirstByte kFirst;
+
+// Bytes that a quoted string copied here may not hold: those that end it
+// early, join a line or change in text mode, and NUL, which ends its text.
+struct StringStops {
+  bool table[256] = {};
+  constexpr StringStops() {
+    for (unsigned char c : {'\n', '_', '\0', '\r'}) table[c] = true;
+    table[kCtrlZ] = table[kEndByte] = true;
+  }
+};
+constexpr StringStops kStringStops;
+
+constexpr int kWordMax = kTokenSize - 2;    // a word or a number stops at 130 characters
+constexpr int kStringMax = kTokenSize - 1;  // a string holds 131, both quotes included
+
+// The end of the run of `table` bytes that follows p[0], when the run ends
+// within the buffer and below `max` bytes; null otherwise.
+inline const unsigned char* run_end(const unsigned char* p, const unsigned char* e, const bool (&table)[256],
+                                    int max) {
+  const unsigned char* stop = e - p > max ? p + max : e;
+  const unsigned char* q = p + 1;
+  while (q < stop && table[*q]) ++q;
+  return q < stop ? q : nullptr;
+}
+
+// Bytes in lower case.
+struct Lower {
+  unsigned char table[256] = {};
+  constexpr Lower() {
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+};
+constexpr Lower kLower;
+
+// Whether the token reader acts on a word of this lower-case text.
+inline bool acted_on(const char* word, int length) {
+  return (length == 8 && std::memcmp(word, "function", 8) == 0) || (length == 7 && std::memcmp(word, "include", 7) == 0);
+}
+
+// Digits 0-9.
+struct Digits {
+  bool table[256] = {};
+  constexpr Digits() {
+    for (int c = '0'; c <= '9'; ++c) table[c] = true;
+  }
+};
+constexpr Digits kDigits;
+
+// The end of the string that begins at p, closed on its line within the
+// length of a token and holding none of kStringStops; null otherwise.
+inline const unsigned char* string_end(const unsigned char* p, const unsigned char* e) {
+  const unsigned char* stop = e - p > kStringMax ? p + kStringMax : e;
+  unsigned char quote = *p;
+  for (const unsigned char* q = p + 1; q < stop; ++q) {
+    if (*q == quote) return q + 1;
+    if (kStringStops.table[*q]) return nullptr;
+  }
+  return nullptr;
+}
+
+// Whether the token at p, read after a token that continues a statement,
+// given back and read again, reads the same both times and is no line end.
+bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, const unsigned char* e) {
+  if (p >= e) return false;
+  const unsigned char* q;
+  char folded[kTokenSize];
+  switch (kFirst.table[*p]) {
+    case kBlank:
+      q = run_end(p, e, kBlankChars.table, kTokenSize);
+      return q && *q != '\n' && *q != '#' && *q != '\r';
+    case kLetter:
+      q = run_end(p, e, kWordChars.table, kWordMax);
+      return q && word_as_read(defs, p, static_cast<int>(q - p), true, folded);
+    case kDigit:
+      q = run_end(p, e, kDigits.table, kWordMax);
+      return q && *q != '%';
+    case kQuote:
+      return string_end(p, e) != nullptr;
+    case kOperator:  // a dotted form reads again as a period and a word; a lone = as itself
+      return *p == '=' && p + 1 < e && p[1] != '=';
+    case kSingle:
+    case kContinues:
+    case kOpen:
+    case kClose:
+      return true;
+    default:  // a line end among them
+      return false;
+  }
+}
+
+// reads_again_alike for the first token of a replacement text `text` put
+// in front of the bytes from q on.
+bool text_reads_again_alike(const DefinitionTable& defs, const char* text, const unsigned char* q,
+                            const unsigned char* e) {
+  constexpr std::size_t kTail = 64;
+  unsigned char joined[kDefinitionSize + kTail];
+  std::size_t n = std::strlen(text);
+  std::size_t tail = static_cast<std::size_t>(e - q) < kTail ? static_cast<std::size_t>(e - q) : kTail;
+  std::memcpy(joined, text, n);
+  std::memcpy(joined + n, q, tail);
+  return reads_again_alike(defs, joined, joined + n + tail);
+}
+
+// The dotted text of the operator at p and its length in the source, or
+// null when the byte after it is not in the buffer or it is && or ||.
+const char* operator_text(const unsigned char* p, const unsigned char* e, int* source_length) {
+  if (p + 1 >= e) return nullptr;
+  unsigned char c = p[0];
+  bool equals = p[1] == '=';
+  *source_length = equals ? 2 : 1;
+  switch (c) {
+    case '>': return equals ? ".ge." : ".gt.";
+    case '<': return equals ? ".le." : ".lt.";
+    case '=': return equals ? ".eq." : "=";
+    case '&': return p[1] == '&' ? nullptr : ".and.";
+    case '|': return p[1] == '|' ? nullptr : ".or.";
+    default: return equals ? ".ne." : ".not.";  // ~ ! ^
+  }
+}
+
+// Where a copy from a replacement text met a defined word of the text.
+struct NestedWord {
+  const DefinitionEntry* entry = nullptr;  // null when none was met
+  const unsigned char* start = nullptr;
+};
+
+// Copies plain tokens from [*at, e) and moves *at past them. In the buffer
+// (`text_end` null) a defined word is replaced in place by copy_text; in a
+// scratch copy of a replacement text, whose text part ends at `text_end`, a
+// defined word of the text part stops the copy after it and is returned in
+// `nested`, and one of the bytes after the text is handed over.
+PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
+                   const unsigned char* text_end, NestedWord* nested);
+
+// Reads the replacement text of a defined word that ends at q in place, as
+// if it had been pushed back: its tokens are copied from a scratch copy of
+// the text followed by the next bytes of the buffer, so that a token that
+// begins in the text and ends in the source reads as one. A defined word of
+// the text is replaced in the scratch copy in the same way, its text put in
+// front of the rest. Whatever of the text is left when the copy stops is
+// pushed back after all, on top of the byte that ended the word, as the
+// reading chain leaves them (which decides when the push-back stack
+// overflows). Moves *at to where reading goes on in the buffer; the copy
+// goes on in the buffer when the result is kHandOver and nothing was pushed
+// back. The byte at q is no CR, 26 or 255.
+PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const unsigned char* e,
+                    const unsigned char** at, int* depth, bool condition, bool* pushed) {
+  constexpr std::size_t kTail = 128;
+  CharSource& src = cx.chars;
+  src.stream->skip_to(q + 1);  // the word and the byte that ended it are read,
+  src.push_back_char(*q);      // and that byte is pushed back
+  count_expansion(cx);
+  std::size_t text_length = std::strlen(text);
+  std::size_t tail = static_cast<std::size_t>(e - q) < kTail ? static_cast<std::size_t>(e - q) : kTail;
+  // The text part stays within what the push-back stack holds over the byte
+  // that ended the word; the bytes of the buffer follow it.
+  unsigned char scratch[CharSource::kPushbackSize + kTail];
+  std::memcpy(scratch, text, text_length);
+  std::memcpy(scratch + text_length, q, tail);
+  std::size_t length = text_length + tail;
+  const unsigned char* sp = scratch;
+  PlainStop stop;
+  for (;;) {
+    NestedWord nested;
+    stop = copy_run(cx, &sp, scratch + length, depth, condition, scratch + text_length, &nested);
+    if (!nested.entry) break;
+    // The chain would push the word's text back over the rest of this one.
+    const unsigned char* rest = sp;  // the byte that ended the word, and on
+    std::size_t rest_length = static_cast<std::size_t>(scratch + text_length - rest);
+    std::size_t inner = std::strlen(nested.entry->text);
+    if (1 + rest_length + inner > static_cast<std::size_t>(CharSource::kPushbackSize)) {
+      sp = nested.start;  // the stack would overflow: the chain reads the word and says so
+      stop = PlainStop::kHandOver;
+      break;
+    }
+    count_expansion(cx);
+    std::size_t kept = static_cast<std::size_t>(scratch + length - rest);
+    std::memmove(scratch + inner, rest, kept);
+    std::memcpy(scratch, nested.entry->text, inner);
+    text_length = inner + rest_length;
+    length = inner + kept;
+    sp = scratch;
+  }
+  std::size_t used = static_cast<std::size_t>(sp - scratch);
+  if (used >= text_length) {
+    src.stream->skip_to(q);  // the byte that ended the word, pushed back, is read from the buffer
+    *at = q + (used - text_length);
+    *pushed = false;
+  } else {
+    char left[CharSource::kPushbackSize];
+    std::size_t n = text_length - used;
+    std::memcpy(left, sp, n);
+    left[n] = 0;
+    src.push_back_string(left);
+    *at = q + 1;
+    *pushed = true;
+  }
+  return stop;
+}
+
+PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
+                   const unsigned char* text_end, NestedWord* nested) {
+  int64_t& line_number = cx.include.line_number[cx.include.include_level];
+  const DefinitionTable& defs = cx.defs;
+  Output& out = cx.out;
+  const unsigned char* p = *at;
+  int d = *depth;
+  PlainStop stop = PlainStop::kHandOver;
+  char folded[kTokenSize];
+  // After a token that continues a statement the token reader reads the next
+  // token, gives it back and reads it again. The continuation token is copied
+  // at once and taken back (`undo`) when the token after it could read
+  // differently the second time: a defined word or one whose lower-case form
+  // is defined, a dotted operator, a line end, or anything handed over.
+  const unsigned char* undo = nullptr;
+  int undo_column = 0;
+  int undo_depth = 0;
+  while (p < e) {
+    const unsigned char* q;
+    int length;
+    const bool lookahead = undo != nullptr;
+    uint8_t first = kFirst.table[*p];
+    if (first == kLetter) {
+      q = run_end(p, e, kWordChars.table, kWordMax);
+      if (!q) break;
+      length = static_cast<int>(q - p);
+      const DefinitionEntry* def =
+          defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+      if (def) {
+        if (def->text[0] == DEFINE_MARK) break;
+        // Line markers keep account of the line ends of pushed-back texts.
+        if (out.line_markers && std::strchr(def->text, '\n')) break;
+        if (lookahead) {
+          // The first token of the text is the one read twice.
+          if (text_end || !text_reads_again_alike(defs, def->text, q, e)) break;
+          undo = nullptr;
+        }
+        if (text_end) {
+          if (p >= text_end) break;
+          nested->entry = def;
+          nested->start = p;
+          p = q;
+          break;
+        }
+        if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) break;
+        bool pushed;
+        *depth = d;
+        stop = copy_text(cx, def->text, q, e, &p, depth, condition, &pushed);
+        d = *depth;
+        if (pushed || stop != PlainStop::kHandOver) break;
+        continue;
+      }
+      // Folded straight into the output line when it fits, and taken only
+      // when it is not function or include.
+      char* dst = out.output_column + length <= Output::kLastColumn ? out.output_line + out.output_column : folded;
+      unsigned folds = 0;
+      for (int i = 0; i < length; ++i) {
+        unsigned char lower = kLower.table[p[i]];
+        folds |= lower ^ p[i];
+        dst[i] = static_cast<char>(lower);
+      }
+      if (acted_on(dst, length)) break;
+      if (lookahead && folds && defs.is_defined(dst, static_cast<std::size_t>(length))) break;
+      if (dst == folded)
+        out.out_text(folded, length);
+      else
+        out.output_column += length;
+      p = q;
+      undo = nullptr;
+      continue;
+    }
+    if (first == kBlank) {
+      q = run_end(p, e, kBlankChars.table, kTokenSize);
+      if (!q || *q == '#' || *q == '\r') break;  // maybe a line end
+      if (*q != '\n') {
+        out.out_char(' ');
+        p = q;
+        undo = nullptr;
+        continue;
+      }
+      if (lookahead) break;
+      p = q;  // blanks before a line end are part of the line end token
+      first = kLineEnd;
+    }
+    if (first == kLineEnd) {
+      if (lookahead) break;
+      ++p;
+      ++line_number;
+      if (condition) continue;
+      stop = PlainStop::kLineEnd;
+      break;
+    }
+    bool continues = false;
+    const char* text = nullptr;
+    switch (first) {
+      case kDigit:
+        q = run_end(p, e, kDigits.table, kWordMax);
+        if (!q || *q == '%') goto hand_over;
+        break;
+      case kQuote:
+        q = string_end(p, e);
+        if (!q) goto hand_over;
+        break;
+      case kOperator:
+        text = operator_text(p, e, &length);
+        if (!text || (lookahead && text[1] != 0)) goto hand_over;  // only a lone = reads again as itself
+        continues = *p == '!' || *p == '=' || *p == '&' || *p == '|';
+        q = p + length;
+        break;
+      case kSingle:
+      case kClose:
+        q = p + 1;
+        break;
+      case kContinues:
+      case kOpen:
+        q = p + 1;
+        continues = true;
+        break;
+      default:
+        goto hand_over;
+    }
+    if (!condition && continues) {
+      int width = text ? static_cast<int>(std::strlen(text)) : 1;
+      if (out.output_column + width <= Output::kLastColumn) {
+        undo = p;
+        undo_column = out.output_column;
+        undo_depth = d;
+      } else {
+        // Copying it starts a continuation line, which cannot be taken back.
+        undo = nullptr;
+        if (!reads_again_alike(defs, q, e)) break;
+      }
+    } else {
+      undo = nullptr;
+    }
+    if (text)
+      out.out_string(text);
+    else if (q == p + 1)
+      out.out_char(static_cast<char>(*p));
+    else
+      out.out_text(reinterpret_cast<const char*>(p), static_cast<int>(q - p));
+    p = q;
+    if (first == kOpen) ++d;
+    if (first == kClose) {
+      --d;
+      if (condition ? d == 0 : d < 0) {
+        stop = PlainStop::kClosed;
+        break;
+      }
+    }
+  }
+hand_over:
+  if (undo) {
+    p = undo;
+    out.output_column = undo_column;
+    d = undo_depth;
+    stop = PlainStop::kHandOver;
+  }
+  *at = p;
+  *depth = d;
+  return stop;
+}
+
+}  // namespace
+
+PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
+  CharSource& src = cx.chars;
+  if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
+  InputStream& in = *src.stream;
+  if (!src.reads_stream()) return PlainStop::kHandOver;
+  const unsigned char* p = in.pos();
+  PlainStop stop = copy_run(cx, &p, in.limit(), depth, condition, nullptr, nullptr);
+  in.skip_to(p);
+  return stop;
+}
+
+}  // namespace ratfor

@@ -1,0 +1,45 @@
+// The statement copiers' fast path: runs of plain tokens copied straight from
+// the input buffer into the output line, skipping the scanner, the
+// definition lookup of the reading chain and the token reader.
+//
+// A defined name is replaced in place: its text is read from a scratch copy
+// followed by the bytes after the name, defined names inside it likewise,
+// and whatever of it is left when the copy hands over is pushed back as the
+// chain would have left it.
+//
+// It only runs while nothing is pushed back, and it hands over to the token
+// reader, leaving the byte where it stopped unread, before any token that
+// could read differently through the chain: the word define, function or
+// include, a name whose text would overflow the push-back stack or, with line
+// markers, holds a line end, a number followed by '%', a quoted string that
+// holds an underscore or a NUL or does not close on its line and within the
+// length of a token, '#', ';', a brace, an underscore token, a control byte,
+// the bytes that text mode changes (CR, 26, 255) and the end of the buffer. A
+// line end ends a statement (it is consumed and counted) and is nothing in a
+// condition. After a token that continues a statement the token reader gives
+// the next token back and reads it again; the fast path takes the continuation
+// token back and hands over when that could read differently: a dotted
+// operator, a line end, a word whose lower-case form is defined, a name whose
+// text begins so.
+#pragma once
+
+namespace ratfor {
+
+struct Context;
+
+/// Where copy_plain_tokens stopped.
+enum class PlainStop {
+  kHandOver,  ///< at a token for the token reader
+  kClosed,    ///< after the right parenthesis that ends the copy
+  kLineEnd,   ///< after the line end that ends a statement, counted
+};
+
+/// Copies plain tokens of a statement's rest (`condition` false) or of a
+/// condition (`condition` true) to the output line, counting parentheses in
+/// `depth`, for as long as they read as they stand. A right parenthesis ends
+/// the copy in a statement when it makes `depth` negative, in a condition
+/// when it brings it to 0; a line end ends a statement and is nothing in a
+/// condition.
+PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition);
+
+}  // namespace ratfor
