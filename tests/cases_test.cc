@@ -13,32 +13,22 @@
 
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/translator.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kCases = RATFOR_CASES_DIR;
+using ratfor_test::read_file;
 
-bool read_file(const fs::path& path, std::string* text) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::ostringstream s;
-  s << in.rdbuf();
-  *text = s.str();
-  return true;
-}
+const fs::path kCases = RATFOR_CASES_DIR;
 
 std::string read_stream(std::FILE* f) {
   std::string text;
@@ -47,15 +37,6 @@ std::string read_stream(std::FILE* f) {
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
   return text;
-}
-
-std::vector<std::string> case_names() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kCases))
-    if (entry.is_regular_file() && entry.path().extension() == ".r")
-      names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 class Case : public testing::TestWithParam<std::string> {};
@@ -111,13 +92,7 @@ TEST_P(Case, TranslatesExactlyThroughTheReferenceChain) {
   check_case(GetParam(), reference, false);
 }
 
-std::string test_name(const testing::TestParamInfo<std::string>& info) {
-  std::string s = info.param;
-  for (char& c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return s;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Case, testing::ValuesIn(case_names()), test_name);
+INSTANTIATE_TEST_SUITE_P(Cases, Case, testing::ValuesIn(ratfor_test::case_names(kCases)),
+                         ratfor_test::case_test_name);
 
 }  // namespace

@@ -7,19 +7,21 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "driver/options.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
+
+using ratfor_test::read_file;
+using ratfor_test::write_file;
 
 const char kUsage[] = "usage: ratfor <input file> [output file]\n";
 
@@ -28,18 +30,6 @@ struct Result {
   std::string out;  // the standard output
   std::string err;  // the standard error
 };
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void write_file(const fs::path& p, const std::string& text) {
-  std::ofstream out(p, std::ios::binary);
-  out << text;
-}
 
 class CommandLine : public testing::Test {
  protected:

@@ -6,11 +6,9 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -19,25 +17,17 @@
 
 #include "driver/translator.h"
 #include "marker_check.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+using ratfor_test::read_file;
+using ratfor_test::write_file;
+
 const fs::path kCases = RATFOR_CASES_DIR;
 const fs::path kExamples = RATFOR_EXAMPLES_DIR;
-
-std::string read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
-void write_file(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
 
 // Translates `source` from the working directory `dir`, where its include
 // files are opened.
@@ -296,15 +286,6 @@ TEST(LineMarkers, NameAsGivenWithQuotesAndBackslashesEscaped) {
   fs::remove_all(dir);
 }
 
-std::vector<std::string> case_names() {
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(kCases))
-    if (entry.is_regular_file() && entry.path().extension() == ".r")
-      names.push_back(entry.path().stem().string());
-  std::sort(names.begin(), names.end());
-  return names;
-}
-
 // The compiler's verdict and messages for `fortran`, completed by an end line
 // when it lacks one; that line stands in a file of its own name so that it is
 // told apart.
@@ -377,14 +358,8 @@ TEST_P(MarkedCase, KeepsItsFortranAndCompilesAlike) {
   fs::remove_all(dir);
 }
 
-std::string test_name(const testing::TestParamInfo<std::string>& info) {
-  std::string s = info.param;
-  for (char& c : s)
-    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-  return s;
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, MarkedCase, testing::ValuesIn(case_names()), test_name);
+INSTANTIATE_TEST_SUITE_P(Cases, MarkedCase, testing::ValuesIn(ratfor_test::case_names(kCases)),
+                         ratfor_test::case_test_name);
 
 // A program that compiles and runs: a case with NAME.out, or an example with
 // NAME.expected, and the folder it is translated from.

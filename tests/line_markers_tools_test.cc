@@ -9,17 +9,15 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
+
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-void write_file(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << text;
-}
+using ratfor_test::write_file;
 
 // Runs a shell command; returns its exit status and leaves what it wrote to
 // both streams in `output`.

@@ -1,0 +1,62 @@
+// Files for the tests: reading and writing them whole, and the end-to-end
+// cases found in a directory. Every test that works on real files on disk
+// shares these, so that each reads and writes bytes alike (binary, no
+// translation of line ends).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace ratfor_test {
+
+/// Sets `*text` to the bytes of the file at `path`; false when it cannot be
+/// opened.
+inline bool read_file(const std::filesystem::path& path, std::string* text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream s;
+  s << in.rdbuf();
+  *text = s.str();
+  return true;
+}
+
+/// The bytes of the file at `path`; empty when it cannot be opened.
+inline std::string read_file(const std::filesystem::path& path) {
+  std::string text;
+  read_file(path, &text);
+  return text;
+}
+
+/// Writes `text` as the whole file at `path`, making its directory first.
+inline void write_file(const std::filesystem::path& path, const std::string& text) {
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << text;
+}
+
+/// The names of the cases in `dir`: each NAME.r there, without its `.r`,
+/// sorted.
+inline std::vector<std::string> case_names(const std::filesystem::path& dir) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.is_regular_file() && entry.path().extension() == ".r") names.push_back(entry.path().stem().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+/// A case's name as a test name: every character but letters and digits
+/// becomes an underscore.
+inline std::string case_test_name(const testing::TestParamInfo<std::string>& info) {
+  std::string s = info.param;
+  for (char& c : s)
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  return s;
+}
+
+}  // namespace ratfor_test
