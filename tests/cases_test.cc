@@ -42,9 +42,7 @@ std::string read_stream(std::FILE* f) {
 class Case : public testing::TestWithParam<std::string> {};
 
 void check_case(const std::string& name, const ratfor::Settings& settings, bool run_program) {
-  fs::path tmp = fs::temp_directory_path() /
-                 ("ratfor_case_" + name + (settings.fast_paths ? "_" : "_ref_") + std::to_string(::getpid()));
-  fs::create_directories(tmp);
+  fs::path tmp = ratfor_test::fresh_dir("case_" + name + (settings.fast_paths ? "" : "_ref"));
   std::string out_path = (tmp / (name + ".f")).string();
 
   fs::path old_cwd = fs::current_path();

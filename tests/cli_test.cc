@@ -34,11 +34,7 @@ struct Result {
 class CommandLine : public testing::Test {
  protected:
   void SetUp() override {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("ratfor_cli_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = ratfor_test::fresh_dir("cli_" + ratfor_test::current_test_name());
   }
   void TearDown() override { fs::remove_all(dir_); }
 

@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "driver/translator.h"
+#include "test_files.h"
 
 namespace fs = std::filesystem;
 
@@ -19,9 +19,7 @@ namespace {
 class IncludeEnd : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("ratfor_include_end_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = ratfor_test::fresh_dir("include_end");
     old_cwd_ = fs::current_path();
     fs::current_path(dir_);
   }
@@ -30,9 +28,7 @@ class IncludeEnd : public testing::Test {
     fs::remove_all(dir_);
   }
 
-  static void write(const std::string& name, const std::string& text) {
-    std::ofstream(name, std::ios::binary) << text;
-  }
+  static void write(const std::string& name, const std::string& text) { ratfor_test::write_file(name, text); }
 
   fs::path dir_, old_cwd_;
 };

@@ -44,12 +44,7 @@ ratfor::TranslationResult translate_in(const fs::path& dir, const std::string& s
   return result;
 }
 
-fs::path fresh_dir(const std::string& what) {
-  fs::path dir = fs::temp_directory_path() / ("ratfor_markers_" + what + "_" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+fs::path fresh_dir(const std::string& what) { return ratfor_test::fresh_dir("markers_" + what); }
 
 std::vector<std::string> split_lines(const std::string& text) {
   std::vector<std::string> lines;

@@ -36,11 +36,7 @@ int run(const std::string& command, std::string* output) {
 class Project : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("ratfor_markers_tools_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) +
-            "_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = ratfor_test::fresh_dir("markers_tools_" + ratfor_test::current_test_name());
   }
   void TearDown() override { fs::remove_all(dir_); }
 

@@ -79,11 +79,7 @@ struct Options {
 class OutputFile : public testing::Test {
  protected:
   void SetUp() override {
-    const testing::TestInfo* info = testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           ("ratfor_output_" + std::string(info->name()) + "_" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    dir_ = ratfor_test::fresh_dir("output_" + ratfor_test::current_test_name());
     fs::permissions(dir_, fs::perms(0755));
     ::signal(SIGPIPE, SIG_IGN);  // a run that dies early fails the write to its FIFO
     out_path_ = fs::temp_directory_path() / ("ratfor_output_" + std::to_string(::getpid()) + ".stdout");

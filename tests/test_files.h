@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
@@ -38,6 +40,21 @@ inline std::string read_file(const std::filesystem::path& path) {
 inline void write_file(const std::filesystem::path& path, const std::string& text) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
+}
+
+/// A new empty directory for one test: ratfor_NAME_PID in the temporary
+/// directory, emptied first if an earlier run left it behind.
+inline std::filesystem::path fresh_dir(const std::string& name) {
+  std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("ratfor_" + name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+/// The name of the test that is running, for fresh_dir.
+inline std::string current_test_name() {
+  return testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
 /// The names of the cases in `dir`: each NAME.r there, without its `.r`,
