@@ -78,7 +78,9 @@ struct Output {
   /// Sends the buffered lines to the sink.
   void flush();
 
-  char output_line[kLastColumn + 2] = {};
+  /// The pending line; past its last column there is room for a whole token,
+  /// so that a copier may write one there before it knows whether it fits.
+  char output_line[kLastColumn + 2 + limits::kTokenSize] = {};
   int output_column = 0;  ///< characters in output_line; 0 when none is pending
   int next_label = kFirstLabel;
   int after_jump = 0;     ///< the statement written last ends in a jump

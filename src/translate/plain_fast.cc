@@ -73,6 +73,17 @@ inline const unsigned char* run_end(const unsigned char* p, const unsigned char*
   return q < stop ? q : nullptr;
 }
 
+// Bytes after a blank that end its token, a blank before a line end or a
+// comment aside: all but blanks, tabs, '#' and the line ends.
+struct EndsBlank {
+  bool table[256] = {};
+  constexpr EndsBlank() {
+    for (int c = 0; c < 256; ++c) table[c] = !kBlankChars.table[c];
+    for (unsigned char c : {'#', '\n', '\r'}) table[c] = false;
+  }
+};
+constexpr EndsBlank kEndsBlank;
+
 // Bytes in lower case.
 struct Lower {
   unsigned char table[256] = {};
@@ -81,6 +92,16 @@ struct Lower {
   }
 };
 constexpr Lower kLower;
+
+// The bytes that go on a word, in lower case; 0 for the others.
+struct WordFold {
+  unsigned char table[256] = {};
+  constexpr WordFold() {
+    for (int c = 0; c < 256; ++c)
+      if (kWordChars.table[c]) table[c] = kLower.table[c];
+  }
+};
+constexpr WordFold kWordFold;
 
 // Whether the token reader acts on a word of this lower-case text.
 inline bool acted_on(const char* word, int length) {
@@ -149,23 +170,6 @@ bool text_reads_again_alike(const DefinitionTable& defs, const char* text, const
   std::memcpy(joined, text, n);
   std::memcpy(joined + n, q, tail);
   return reads_again_alike(defs, joined, joined + n + tail);
-}
-
-// The dotted text of the operator at p and its length in the source, or
-// null when the byte after it is not in the buffer or it is && or ||.
-const char* operator_text(const unsigned char* p, const unsigned char* e, int* source_length) {
-  if (p + 1 >= e) return nullptr;
-  unsigned char c = p[0];
-  bool equals = p[1] == '=';
-  *source_length = equals ? 2 : 1;
-  switch (c) {
-    case '>': return equals ? ".ge." : ".gt.";
-    case '<': return equals ? ".le." : ".lt.";
-    case '=': return equals ? ".eq." : "=";
-    case '&': return p[1] == '&' ? nullptr : ".and.";
-    case '|': return p[1] == '|' ? nullptr : ".or.";
-    default: return equals ? ".ne." : ".not.";  // ~ ! ^
-  }
 }
 
 // Where a copy from a replacement text met a defined word of the text.
@@ -248,34 +252,89 @@ PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const
   return stop;
 }
 
+// Appends `c` to the line through `out`, which starts a continuation line
+// when it is full; returns the new column.
+int put_char_slow(Output& out, int col, char c) {
+  out.output_column = col;
+  out.out_char(c);
+  return out.output_column;
+}
+
+// Appends the `n` characters at `s` through `out`; returns the new column.
+int put_text_slow(Output& out, int col, const char* s, int n) {
+  out.output_column = col;
+  out.out_text(s, n);
+  return out.output_column;
+}
+
+// The dotted operators padded to 8 bytes, so that one copy of 8 writes any
+// of them; `width` characters of it count. The line has room past its last
+// column for the bytes beyond.
+struct OperatorText {
+  char text[8];
+  int width;
+};
+
+// The operator at p and its length in the source, or null when the byte
+// after it is not in the buffer or it is && or ||.
+const OperatorText* operator_at(const unsigned char* p, const unsigned char* e, int* source_length) {
+  static constexpr OperatorText kGt{".gt.", 4}, kGe{".ge.", 4}, kLt{".lt.", 4}, kLe{".le.", 4}, kAssign{"=", 1},
+      kEq{".eq.", 4}, kAnd{".and.", 5}, kOr{".or.", 4}, kNe{".ne.", 4}, kNot{".not.", 5};
+  if (p + 1 >= e) return nullptr;
+  unsigned char c = p[0];
+  bool equals = p[1] == '=';
+  *source_length = equals ? 2 : 1;
+  switch (c) {
+    case '>': return equals ? &kGe : &kGt;
+    case '<': return equals ? &kLe : &kLt;
+    case '=': return equals ? &kEq : &kAssign;
+    case '&': return p[1] == '&' ? nullptr : &kAnd;
+    case '|': return p[1] == '|' ? nullptr : &kOr;
+    default: return equals ? &kNe : &kNot;  // ~ ! ^
+  }
+}
+
 PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
                    const unsigned char* text_end, NestedWord* nested) {
-  int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const DefinitionTable& defs = cx.defs;
   Output& out = cx.out;
+  // The column lives in a register while tokens are copied, and goes back to
+  // `out` around every call that writes.
+  char* const line = out.output_line;
+  int col = out.output_column;
   const unsigned char* p = *at;
   int d = *depth;
   PlainStop stop = PlainStop::kHandOver;
-  char folded[kTokenSize];
   // After a token that continues a statement the token reader reads the next
   // token, gives it back and reads it again. The continuation token is copied
   // at once and taken back (`undo`) when the token after it could read
   // differently the second time: a defined word or one whose lower-case form
-  // is defined, a dotted operator, a line end, or anything handed over.
+  // is defined, a dotted operator, a line end, or anything handed over. In a
+  // condition nothing is read twice.
   const unsigned char* undo = nullptr;
   int undo_column = 0;
   int undo_depth = 0;
+  const unsigned char* q;
+  const OperatorText* op = nullptr;  // the continuation token's text, when it is an operator
+
   while (p < e) {
-    const unsigned char* q;
-    int length;
     const bool lookahead = undo != nullptr;
-    uint8_t first = kFirst.table[*p];
+    const uint8_t first = kFirst.table[*p];
     if (first == kLetter) {
-      q = run_end(p, e, kWordChars.table, kWordMax);
-      if (!q) break;
-      length = static_cast<int>(q - p);
-      const DefinitionEntry* def =
-          defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+      // Scanned and folded in one pass straight into the line, which has
+      // room for a whole word past its last column.
+      const unsigned char* stop_at = e - p > kWordMax ? p + kWordMax : e;
+      char* dst = line + col;
+      dst[0] = static_cast<char>(kLower.table[*p]);
+      q = p + 1;
+      for (; q < stop_at; ++q) {
+        unsigned char c = kWordFold.table[*q];
+        if (!c) break;
+        dst[q - p] = static_cast<char>(c);
+      }
+      if (q >= stop_at) break;  // it may go on past the buffer or its length
+      const int length = static_cast<int>(q - p);
+      const DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
       if (def) {
         if (def->text[0] == DEFINE_MARK) break;
         // Line markers keep account of the line ends of pushed-back texts.
@@ -294,118 +353,172 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         }
         if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) break;
         bool pushed;
+        out.output_column = col;
         *depth = d;
         stop = copy_text(cx, def->text, q, e, &p, depth, condition, &pushed);
+        col = out.output_column;
         d = *depth;
         if (pushed || stop != PlainStop::kHandOver) break;
         continue;
       }
-      // Folded straight into the output line when it fits, and taken only
-      // when it is not function or include.
-      char* dst = out.output_column + length <= Output::kLastColumn ? out.output_line + out.output_column : folded;
-      unsigned folds = 0;
-      for (int i = 0; i < length; ++i) {
-        unsigned char lower = kLower.table[p[i]];
-        folds |= lower ^ p[i];
-        dst[i] = static_cast<char>(lower);
+      if (length >= 7 && acted_on(dst, length)) break;
+      // The word as it stands is no name, so a name in its lower-case form
+      // differs from it.
+      if (lookahead && defs.is_defined(dst, static_cast<std::size_t>(length))) break;
+      if (col + length <= Output::kLastColumn) {
+        col += length;
+      } else {
+        char folded[kTokenSize];
+        std::memcpy(folded, dst, static_cast<std::size_t>(length));
+        col = put_text_slow(out, col, folded, length);
       }
-      if (acted_on(dst, length)) break;
-      if (lookahead && folds && defs.is_defined(dst, static_cast<std::size_t>(length))) break;
-      if (dst == folded)
-        out.out_text(folded, length);
-      else
-        out.output_column += length;
       p = q;
       undo = nullptr;
       continue;
     }
     if (first == kBlank) {
+      if (p + 1 < e && kEndsBlank.table[p[1]]) {  // the common case: one blank
+        if (col < Output::kLastColumn)
+          line[col++] = ' ';
+        else
+          col = put_char_slow(out, col, ' ');
+        ++p;
+        undo = nullptr;
+        continue;
+      }
       q = run_end(p, e, kBlankChars.table, kTokenSize);
       if (!q || *q == '#' || *q == '\r') break;  // maybe a line end
       if (*q != '\n') {
-        out.out_char(' ');
+        if (col < Output::kLastColumn)
+          line[col++] = ' ';
+        else
+          col = put_char_slow(out, col, ' ');
         p = q;
         undo = nullptr;
         continue;
       }
       if (lookahead) break;
       p = q;  // blanks before a line end are part of the line end token
-      first = kLineEnd;
+      goto line_end;
     }
-    if (first == kLineEnd) {
-      if (lookahead) break;
-      ++p;
-      ++line_number;
-      if (condition) continue;
-      stop = PlainStop::kLineEnd;
-      break;
-    }
-    bool continues = false;
-    const char* text = nullptr;
     switch (first) {
-      case kDigit:
-        q = run_end(p, e, kDigits.table, kWordMax);
-        if (!q || *q == '%') goto hand_over;
-        break;
-      case kQuote:
-        q = string_end(p, e);
-        if (!q) goto hand_over;
-        break;
-      case kOperator:
-        text = operator_text(p, e, &length);
-        if (!text || (lookahead && text[1] != 0)) goto hand_over;  // only a lone = reads again as itself
-        continues = *p == '!' || *p == '=' || *p == '&' || *p == '|';
-        q = p + length;
-        break;
-      case kSingle:
-      case kClose:
-        q = p + 1;
-        break;
-      case kContinues:
       case kOpen:
+      case kContinues:
         q = p + 1;
-        continues = true;
-        break;
-      default:
-        goto hand_over;
-    }
-    if (!condition && continues) {
-      int width = text ? static_cast<int>(std::strlen(text)) : 1;
-      if (out.output_column + width <= Output::kLastColumn) {
-        undo = p;
-        undo_column = out.output_column;
-        undo_depth = d;
-      } else {
-        // Copying it starts a continuation line, which cannot be taken back.
+        op = nullptr;
+        goto continuation;
+      case kClose:
         undo = nullptr;
-        if (!reads_again_alike(defs, q, e)) break;
+        if (col < Output::kLastColumn)
+          line[col++] = ')';
+        else
+          col = put_char_slow(out, col, ')');
+        ++p;
+        --d;
+        if (condition ? d == 0 : d < 0) {
+          stop = PlainStop::kClosed;
+          goto done;
+        }
+        continue;
+      case kSingle:
+        undo = nullptr;
+        if (col < Output::kLastColumn)
+          line[col++] = static_cast<char>(*p);
+        else
+          col = put_char_slow(out, col, static_cast<char>(*p));
+        ++p;
+        continue;
+      case kDigit: {
+        const unsigned char* stop_at = e - p > kWordMax ? p + kWordMax : e;
+        char* dst = line + col;
+        dst[0] = static_cast<char>(*p);
+        q = p + 1;
+        for (; q < stop_at && kDigits.table[*q]; ++q) dst[q - p] = static_cast<char>(*q);
+        if (q >= stop_at || *q == '%') goto done;
+        int length = static_cast<int>(q - p);
+        if (col + length <= Output::kLastColumn)
+          col += length;
+        else
+          col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
+        p = q;
+        undo = nullptr;
+        continue;
       }
-    } else {
+      case kLineEnd:
+        if (lookahead) goto done;
+        goto line_end;
+      case kOperator: {
+        int length;
+        op = operator_at(p, e, &length);
+        if (!op || (lookahead && op->width != 1)) goto done;  // only a lone = reads again as itself
+        q = p + length;
+        if (*p == '!' || *p == '=' || *p == '&' || *p == '|') goto continuation;
+        undo = nullptr;
+        if (col + op->width <= Output::kLastColumn) {
+          std::memcpy(line + col, op->text, sizeof op->text);
+          col += op->width;
+        } else {
+          col = put_text_slow(out, col, op->text, op->width);
+        }
+        p = q;
+        continue;
+      }
+      case kQuote: {
+        q = string_end(p, e);
+        if (!q) goto done;
+        int length = static_cast<int>(q - p);
+        col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
+        p = q;
+        undo = nullptr;
+        continue;
+      }
+      default:
+        goto done;
+    }
+  line_end:
+    ++p;
+    ++cx.include.line_number[cx.include.include_level];
+    if (condition) continue;
+    stop = PlainStop::kLineEnd;
+    goto done;
+  continuation:
+    // A token that continues a statement, ended at q: the operator `op`, or
+    // the character at p.
+    if (condition) {
       undo = nullptr;
+    } else if (col + (op ? op->width : 1) <= Output::kLastColumn) {
+      undo = p;
+      undo_column = col;
+      undo_depth = d;
+    } else {
+      // Copying it starts a continuation line, which cannot be taken back.
+      undo = nullptr;
+      if (!reads_again_alike(defs, q, e)) goto done;
     }
-    if (text)
-      out.out_string(text);
-    else if (q == p + 1)
-      out.out_char(static_cast<char>(*p));
-    else
-      out.out_text(reinterpret_cast<const char*>(p), static_cast<int>(q - p));
-    p = q;
-    if (first == kOpen) ++d;
-    if (first == kClose) {
-      --d;
-      if (condition ? d == 0 : d < 0) {
-        stop = PlainStop::kClosed;
-        break;
+    if (!op) {
+      if (col < Output::kLastColumn)
+        line[col++] = static_cast<char>(*p);
+      else
+        col = put_char_slow(out, col, static_cast<char>(*p));
+      if (*p == '(') ++d;
+    } else {
+      if (col + op->width <= Output::kLastColumn) {
+        std::memcpy(line + col, op->text, sizeof op->text);
+        col += op->width;
+      } else {
+        col = put_text_slow(out, col, op->text, op->width);
       }
     }
+    p = q;
   }
-hand_over:
+done:
   if (undo) {
     p = undo;
-    out.output_column = undo_column;
+    col = undo_column;
     d = undo_depth;
     stop = PlainStop::kHandOver;
   }
+  out.output_column = col;
   *at = p;
   *depth = d;
   return stop;
