@@ -2,6 +2,7 @@
 // it hands over).
 #include "input/read_fast.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "input/macros.h"
@@ -57,11 +58,15 @@ int read_statement_start(Context& cx, char* buf) {
   int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();
-  for (;; ++p) {
+  for (;;) {
+    // Indentation, eight blanks at a time while it lasts.
+    uint64_t eight;
+    while (e - p >= 8 && (std::memcpy(&eight, p, 8), eight == 0x2020202020202020u)) p += 8;
+    while (p < e && (*p == ' ' || *p == '\t')) ++p;
     if (p >= e) break;
-    if (*p == ' ' || *p == '\t') continue;
     if (*p == '\n') {
       ++line_number;
+      ++p;
       continue;
     }
     if (*p == '#') {  // a comment: only its line end is a token
@@ -71,7 +76,7 @@ int read_statement_start(Context& cx, char* buf) {
           std::memchr(p, kCtrlZ, static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p)) ||
           std::memchr(p, kEndByte, static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p)))
         break;
-      p = static_cast<const unsigned char*>(end);
+      p = static_cast<const unsigned char*>(end) + 1;
       ++line_number;
       continue;
     }
@@ -82,10 +87,16 @@ int read_statement_start(Context& cx, char* buf) {
       return *p;
     }
     if (!is_letter(*p)) break;
+    // Scanned and folded into `buf` in one pass.
     constexpr int kWordMax = kTokenSize - 2;
     const unsigned char* stop = e - p > kWordMax ? p + kWordMax : e;
+    buf[0] = static_cast<char>(is_upper(*p) ? *p + 32 : *p);
     const unsigned char* q = p + 1;
-    while (q < stop && kWordChars.table[*q]) ++q;
+    for (; q < stop; ++q) {
+      unsigned char c = kWordFold.table[*q];
+      if (!c) break;
+      buf[q - p] = static_cast<char>(c);
+    }
     if (q >= stop) break;
     int length = static_cast<int>(q - p);
     if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
@@ -95,9 +106,10 @@ int read_statement_start(Context& cx, char* buf) {
       count_expansion(cx);
       return WORD;
     }
-    const char* text = word_as_read(cx.defs, p, length, false, buf);
-    if (!text) break;
-    if (text != buf) std::memcpy(buf, text, static_cast<std::size_t>(length));
+    // Not defined as it stands; its lower-case form is read once only.
+    if (length >= 7 && ((length == 8 && std::memcmp(buf, "function", 8) == 0) ||
+                        (length == 7 && std::memcmp(buf, "include", 7) == 0)))
+      break;
     buf[length] = 0;
     in.skip_to(q);
     return WORD;

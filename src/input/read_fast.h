@@ -20,6 +20,17 @@
 
 namespace ratfor {
 
+/// The bytes that go on a word after its first letter, in lower case; 0 for
+/// the others. A fast path scans a word and folds it in one pass with it.
+struct WordFold {
+  unsigned char table[256] = {};
+  constexpr WordFold() {
+    for (int c = 0; c < 256; ++c)
+      if (kWordChars.table[c]) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+};
+inline constexpr WordFold kWordFold;
+
 /// read_token, with its common case inline.
 inline int read_token_fast(Context& cx, char* buf, int n) {
   if (cx.include.include_level < 0) return read_token(cx, buf, n);

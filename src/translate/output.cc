@@ -21,6 +21,12 @@ void Output::out_number(int value) {
     digits[n++] = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value > 0);
+  if (output_column + n <= kLastColumn) {
+    char* dst = output_line + output_column;
+    output_column += n;
+    while (n > 0) *dst++ = digits[--n];
+    return;
+  }
   while (n > 0) out_char(digits[--n]);
 }
 

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "translator_limits.h"
@@ -58,13 +59,24 @@ struct Output {
   }
   /// Appends the characters of `s` up to its NUL.
   void out_string(const char* s) {
-    for (; *s; ++s) out_char(*s);
+    int col = output_column;  // in a register: the line's bytes may alias the members
+    for (; *s; ++s) {
+      if (col >= kLastColumn) {
+        output_column = col;
+        continue_line();
+        col = output_column;
+      }
+      output_line[col++] = *s;
+    }
+    output_column = col;
   }
   /// Appends the decimal digits of `value` (0 to 99999).
   void out_number(int value);
   /// Pads with blanks so that the next character goes to column 7.
   void out_tab() {
-    while (output_column < kTextColumn) output_line[output_column++] = ' ';
+    if (output_column >= kTextColumn) return;
+    std::memcpy(output_line + output_column, "        ", 8);  // the line has room past column 7
+    output_column = kTextColumn;
   }
   /// Writes the pending line with its newline and empties it.
   void out_line_end();

@@ -93,16 +93,6 @@ struct Lower {
 };
 constexpr Lower kLower;
 
-// The bytes that go on a word, in lower case; 0 for the others.
-struct WordFold {
-  unsigned char table[256] = {};
-  constexpr WordFold() {
-    for (int c = 0; c < 256; ++c)
-      if (kWordChars.table[c]) table[c] = kLower.table[c];
-  }
-};
-constexpr WordFold kWordFold;
-
 // Whether the token reader acts on a word of this lower-case text.
 inline bool acted_on(const char* word, int length) {
   return (length == 8 && std::memcmp(word, "function", 8) == 0) || (length == 7 && std::memcmp(word, "include", 7) == 0);
