@@ -19,6 +19,12 @@ void place(std::vector<Slot>& index, const Slot& slot) {
   index[i] = slot;
 }
 
+// Keeps the facts about an entry's text that readers ask for.
+void note_text(DefinitionEntry* e) {
+  e->text_length = std::strlen(e->text);
+  e->text_has_line_end = std::memchr(e->text, '\n', e->text_length) != nullptr;
+}
+
 }  // namespace
 
 DefinitionTable::~DefinitionTable() {
@@ -77,6 +83,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
     if (!copy) return nullptr;
     delete[] e->text;
     e->text = copy;
+    note_text(e);
     return e;
   }
   e = new (std::nothrow) DefinitionEntry;
@@ -99,6 +106,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
     return nullptr;
   }
   entered_[static_cast<unsigned char>(name[0])] |= length_bit(length);
+  note_text(e);
   return e;
 }
 

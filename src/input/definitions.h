@@ -14,6 +14,8 @@ namespace ratfor {
 struct DefinitionEntry {
   char* name = nullptr;  ///< own heap copy of the name
   char* text = nullptr;  ///< own heap copy of the replacement text
+  std::size_t text_length = 0;  ///< of the text
+  bool text_has_line_end = false;  ///< the text holds a line end
 };
 
 /// The table of definitions; it owns every entry and string it holds.

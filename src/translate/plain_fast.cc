@@ -149,13 +149,18 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
   }
 }
 
-// reads_again_alike for the first token of a replacement text `text` put
-// in front of the bytes from q on.
-bool text_reads_again_alike(const DefinitionTable& defs, const char* text, const unsigned char* q,
+// reads_again_alike for the first token of the replacement text of `def`
+// put in front of the bytes from q on.
+bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& def, const unsigned char* q,
                             const unsigned char* e) {
-  constexpr std::size_t kTail = 64;
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(def.text);
+  std::size_t n = def.text_length;
+  // Mostly the token ends inside the text, and the bytes after it do not matter.
+  if (reads_again_alike(defs, text, text + n)) return true;
+  // A token that runs on into the source beyond the bytes joined here is
+  // taken to read differently.
+  constexpr std::size_t kTail = 16;
   unsigned char joined[kDefinitionSize + kTail];
-  std::size_t n = std::strlen(text);
   std::size_t tail = static_cast<std::size_t>(e - q) < kTail ? static_cast<std::size_t>(e - q) : kTail;
   std::memcpy(joined, text, n);
   std::memcpy(joined + n, q, tail);
@@ -172,7 +177,9 @@ struct NestedWord {
 // (`text_end` null) a defined word is replaced in place by copy_text; in a
 // scratch copy of a replacement text, whose text part ends at `text_end`, a
 // defined word of the text part stops the copy after it and is returned in
-// `nested`, and one of the bytes after the text is handed over.
+// `nested`, and the copy stops at the first token that begins past the text
+// (the buffer reads on from there), or hands that token over when it comes
+// after a token that continues the statement.
 PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
                    const unsigned char* text_end, NestedWord* nested);
 
@@ -187,20 +194,27 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
 // overflows). Moves *at to where reading goes on in the buffer; the copy
 // goes on in the buffer when the result is kHandOver and nothing was pushed
 // back. The byte at q is no CR, 26 or 255.
-PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const unsigned char* e,
+PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, const unsigned char* e,
                     const unsigned char** at, int* depth, bool condition, bool* pushed) {
-  constexpr std::size_t kTail = 128;
+  // Enough of the buffer for the tokens that run on from a text into the
+  // source mostly; one that runs further is handed over.
+  constexpr std::size_t kTail = 32;
   CharSource& src = cx.chars;
   src.stream->skip_to(q + 1);  // the word and the byte that ended it are read,
   src.push_back_char(*q);      // and that byte is pushed back
   count_expansion(cx);
-  std::size_t text_length = std::strlen(text);
-  std::size_t tail = static_cast<std::size_t>(e - q) < kTail ? static_cast<std::size_t>(e - q) : kTail;
+  std::size_t text_length = def.text_length;
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
   unsigned char scratch[CharSource::kPushbackSize + kTail];
-  std::memcpy(scratch, text, text_length);
-  std::memcpy(scratch + text_length, q, tail);
+  std::memcpy(scratch, def.text, text_length);
+  std::size_t tail = kTail;
+  if (static_cast<std::size_t>(e - q) >= kTail) {
+    std::memcpy(scratch + text_length, q, kTail);
+  } else {
+    tail = static_cast<std::size_t>(e - q);
+    std::memcpy(scratch + text_length, q, tail);
+  }
   std::size_t length = text_length + tail;
   const unsigned char* sp = scratch;
   PlainStop stop;
@@ -211,7 +225,7 @@ PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const
     // The chain would push the word's text back over the rest of this one.
     const unsigned char* rest = sp;  // the byte that ended the word, and on
     std::size_t rest_length = static_cast<std::size_t>(scratch + text_length - rest);
-    std::size_t inner = std::strlen(nested.entry->text);
+    std::size_t inner = nested.entry->text_length;
     if (1 + rest_length + inner > static_cast<std::size_t>(CharSource::kPushbackSize)) {
       sp = nested.start;  // the stack would overflow: the chain reads the word and says so
       stop = PlainStop::kHandOver;
@@ -306,8 +320,10 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   int undo_depth = 0;
   const unsigned char* q;
   const OperatorText* op = nullptr;  // the continuation token's text, when it is an operator
+  // Tokens begin before `limit`; they may end up to e.
+  const unsigned char* const limit = text_end ? text_end : e;
 
-  while (p < e) {
+  while (p < limit) {
     const bool lookahead = undo != nullptr;
     const uint8_t first = kFirst.table[*p];
     if (first == kLetter) {
@@ -328,10 +344,10 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       if (def) {
         if (def->text[0] == DEFINE_MARK) break;
         // Line markers keep account of the line ends of pushed-back texts.
-        if (out.line_markers && std::strchr(def->text, '\n')) break;
+        if (out.line_markers && def->text_has_line_end) break;
         if (lookahead) {
           // The first token of the text is the one read twice.
-          if (text_end || !text_reads_again_alike(defs, def->text, q, e)) break;
+          if (text_end || !text_reads_again_alike(defs, *def, q, e)) break;
           undo = nullptr;
         }
         if (text_end) {
@@ -345,7 +361,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         bool pushed;
         out.output_column = col;
         *depth = d;
-        stop = copy_text(cx, def->text, q, e, &p, depth, condition, &pushed);
+        stop = copy_text(cx, *def, q, e, &p, depth, condition, &pushed);
         col = out.output_column;
         d = *depth;
         if (pushed || stop != PlainStop::kHandOver) break;
