@@ -171,6 +171,7 @@ bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& 
 struct NestedWord {
   const DefinitionEntry* entry = nullptr;  // null when none was met
   const unsigned char* start = nullptr;
+  bool read_twice = false;  // its first token is given back and read again
 };
 
 // Copies plain tokens from [*at, e) and moves *at past them. In the buffer
@@ -226,7 +227,9 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
     const unsigned char* rest = sp;  // the byte that ended the word, and on
     std::size_t rest_length = static_cast<std::size_t>(scratch + text_length - rest);
     std::size_t inner = nested.entry->text_length;
-    if (1 + rest_length + inner > static_cast<std::size_t>(CharSource::kPushbackSize)) {
+    // A token read twice may be pushed back with bytes of the source.
+    std::size_t room = nested.read_twice ? kTokenSize : 0;
+    if (1 + rest_length + inner + room > static_cast<std::size_t>(CharSource::kPushbackSize)) {
       sp = nested.start;  // the stack would overflow: the chain reads the word and says so
       stop = PlainStop::kHandOver;
       break;
@@ -347,13 +350,14 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         if (out.line_markers && def->text_has_line_end) break;
         if (lookahead) {
           // The first token of the text is the one read twice.
-          if (text_end || !text_reads_again_alike(defs, *def, q, e)) break;
+          if (!text_reads_again_alike(defs, *def, q, e)) break;
           undo = nullptr;
         }
         if (text_end) {
           if (p >= text_end) break;
           nested->entry = def;
           nested->start = p;
+          nested->read_twice = lookahead;
           p = q;
           break;
         }
