@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "driver/diagnostics.h"
 
@@ -10,11 +11,38 @@ namespace ratfor {
 
 namespace {
 constexpr std::size_t kFlushAt = 60 * 1024;
+// Room past kFlushAt for a line copied whole with one fixed-size copy.
+constexpr std::size_t kLineCopy = 80;
+static_assert(kLineCopy >= limits::kLastColumn + 1, "a line and its line end fit in one copy");
+constexpr std::size_t kBufferSize = kFlushAt + kLineCopy;
+}  // namespace
+
+Output::Output() : buffer_(new char[kBufferSize]) {}
+
+void Output::put_bytes(const char* s, std::size_t n) {
+  while (n > 0) {
+    std::size_t room = kBufferSize - used_;
+    std::size_t k = n < room ? n : room;
+    std::memcpy(buffer_.get() + used_, s, k);
+    used_ += k;
+    s += k;
+    n -= k;
+    if (used_ == kBufferSize) flush();
+  }
 }
 
-Output::Output() { buffer_.reserve(kFlushAt + kLastColumn + 2); }
-
 void Output::out_number(int value) {
+  if (value >= 10000 && value <= 99999 && output_column + 5 <= kLastColumn) {  // a generated label
+    char* dst = output_line + output_column;
+    unsigned v = static_cast<unsigned>(value);
+    dst[0] = static_cast<char>('0' + v / 10000);
+    dst[1] = static_cast<char>('0' + v / 1000 % 10);
+    dst[2] = static_cast<char>('0' + v / 100 % 10);
+    dst[3] = static_cast<char>('0' + v / 10 % 10);
+    dst[4] = static_cast<char>('0' + v % 10);
+    output_column += 5;
+    return;
+  }
   char digits[12];
   int n = 0;
   do {
@@ -33,9 +61,16 @@ void Output::out_number(int value) {
 void Output::out_line_end() {
   if (line_markers) mark_line();
   output_line[output_column++] = '\n';
-  buffer_.append(output_line, static_cast<std::size_t>(output_column));
+  if (used_ + kLineCopy <= kBufferSize) {
+    // One copy of fixed size: the line has room past its end, and what is
+    // copied past the line end is written over by the next line.
+    std::memcpy(buffer_.get() + used_, output_line, kLineCopy);
+    used_ += static_cast<std::size_t>(output_column);
+  } else {
+    put_bytes(output_line, static_cast<std::size_t>(output_column));
+  }
   output_column = 0;
-  if (buffer_.size() >= kFlushAt) flush();
+  if (used_ >= kFlushAt) flush();
 }
 
 void Output::continue_line() {
@@ -50,16 +85,17 @@ void Output::continue_line() {
 // as the compiler will: each physical line after a marker is one more.
 void Output::mark_line() {
   if (!continuing_ && (!marked_ || counted_line_ != origin.line || marked_name_ != origin.name)) {
-    buffer_ += "# ";
-    buffer_ += std::to_string(origin.line);
-    buffer_ += " \"";
+    std::string marker = "# ";
+    marker += std::to_string(origin.line);
+    marker += " \"";
     // The compiler reads a backslash or a quote in the name after a
     // backslash; a line end would end the marker.
     for (char c : origin.name) {
-      if (c == '\\' || c == '"' || c == '\n') buffer_ += '\\';
-      buffer_ += c == '\n' ? 'n' : c;
+      if (c == '\\' || c == '"' || c == '\n') marker += '\\';
+      marker += c == '\n' ? 'n' : c;
     }
-    buffer_ += "\"\n";
+    marker += "\"\n";
+    put_bytes(marker.data(), marker.size());
     marked_ = true;
     marked_name_ = origin.name;
     counted_line_ = origin.line;
@@ -94,17 +130,17 @@ int Output::new_labels(int count) {
 }
 
 void Output::flush() {
-  if (buffer_.empty()) return;
-  std::size_t n = buffer_.size();
+  if (used_ == 0) return;
+  std::size_t n = used_;
   if (text) {
-    text->append(buffer_);
+    text->append(buffer_.get(), n);
   } else if (file) {
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file) != buffer_.size() && !write_failed) {
+    if (std::fwrite(buffer_.get(), 1, n, file) != n && !write_failed) {
       write_failed = true;
       write_error = errno;
     }
   }
-  buffer_.clear();
+  used_ = 0;
   if (diag) diag->count_written(n);
 }
 

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "translator_limits.h"
@@ -112,7 +113,11 @@ struct Output {
   void continue_line();
   void mark_line();
 
-  std::string buffer_;
+  /// Appends `n` bytes to the buffer of lines, sending it on whenever it fills.
+  void put_bytes(const char* s, std::size_t n);
+
+  std::unique_ptr<char[]> buffer_;  ///< lines waiting for the sink
+  std::size_t used_ = 0;            ///< bytes of buffer_ in use
   // With markers: the file of the last marker, the line the compiler counts
   // for the next line written, whether a marker has been written at all, and
   // whether the pending line continues the one before.
