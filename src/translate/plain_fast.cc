@@ -10,6 +10,7 @@
 
 #include "context.h"
 #include "input/read_fast.h"
+#include "input/text.h"
 
 namespace ratfor {
 
@@ -28,6 +29,9 @@ enum : uint8_t {
   kOpen,       // ( : goes on too, and counts
   kClose,      // )
   kLineEnd,    // a line end
+  kComment,    // '#': a comment, which reads as its line end
+  kSemicolon,  // ';'
+  kBrace,      // '{' or '}'
 };
 
 struct FirstByte {
@@ -42,7 +46,10 @@ struct FirstByte {
     for (unsigned char c : {',', '+', '-', '*'}) table[c] = kContinues;
     table[int{'('}] = kOpen;
     table[int{')'}] = kClose;
-    for (unsigned char c : {'#', ';', '{', '}', '_'}) table[c] = kHandOver;
+    table[int{'_'}] = kHandOver;
+    table[int{'#'}] = kComment;
+    table[int{';'}] = kSemicolon;
+    table[int{'{'}] = table[int{'}'}] = kBrace;
     table[kEndByte] = kHandOver;  // reads as the end of the file
     table[int{'\n'}] = kLineEnd;
   }
@@ -274,6 +281,49 @@ int put_text_slow(Output& out, int col, const char* s, int n) {
   return out.output_column;
 }
 
+// The line end that ends the comment at p, when the comment ends in the
+// buffer and holds none of the bytes that text mode changes; null otherwise.
+const unsigned char* comment_end(const unsigned char* p, const unsigned char* e) {
+  const void* end = std::memchr(p, '\n', static_cast<std::size_t>(e - p));
+  if (!end) return nullptr;
+  std::size_t n = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p);
+  if (std::memchr(p, '\r', n) || std::memchr(p, kCtrlZ, n) || std::memchr(p, kEndByte, n)) return nullptr;
+  return static_cast<const unsigned char*>(end);
+}
+
+// Value of a byte as a digit of a radix number; 99 when it is none.
+struct RadixDigits {
+  unsigned char table[256] = {};
+  constexpr RadixDigits() {
+    for (int c = 0; c < 256; ++c) table[c] = 99;
+    for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<unsigned char>(c - '0');
+    for (int c = 'a'; c <= 'z'; ++c) table[c] = table[c - 'a' + 'A'] = static_cast<unsigned char>(c - 'a' + 10);
+  }
+};
+constexpr RadixDigits kRadixDigits;
+
+// A number at p whose digits end at the '%' at q, read as the scanner reads
+// it: when the digits' 16-bit value is a radix (2 to 36) and the radix
+// digits end in the buffer at a byte that reads as itself, the decimal text
+// of the value goes to `text` and the result is the byte after the digits;
+// null otherwise.
+const unsigned char* radix_number(const unsigned char* p, const unsigned char* q, const unsigned char* e,
+                                  char* text) {
+  int16_t value = 0;
+  for (const unsigned char* d = p; d < q; ++d) value = static_cast<int16_t>(value * 10 + (*d - '0'));
+  if (value < 2 || value > 36) return nullptr;
+  int16_t result = 0;
+  const unsigned char* r = q + 1;
+  for (; r < e; ++r) {
+    int v = kRadixDigits.table[*r];
+    if (v >= value) break;
+    result = static_cast<int16_t>(result * value + v);
+  }
+  if (r >= e || *r == '\r' || *r == kCtrlZ || *r == kEndByte) return nullptr;
+  int_to_text(result, text, kTokenSize);
+  return r;
+}
+
 // The dotted operators padded to 8 bytes, so that one copy of 8 writes any
 // of them; `width` characters of it count. The line has room past its last
 // column for the bytes beyond.
@@ -321,6 +371,8 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   const unsigned char* undo = nullptr;
   int undo_column = 0;
   int undo_depth = 0;
+  int undo_lines = 0;  // line ends counted since the continuation token
+  int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const unsigned char* q;
   const OperatorText* op = nullptr;  // the continuation token's text, when it is an operator
   // Tokens begin before `limit`; they may end up to e.
@@ -397,8 +449,8 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         continue;
       }
       q = run_end(p, e, kBlankChars.table, kTokenSize);
-      if (!q || *q == '#' || *q == '\r') break;  // maybe a line end
-      if (*q != '\n') {
+      if (!q || *q == '\r') break;  // maybe a line end
+      if (*q != '\n' && *q != '#') {
         if (col < Output::kLastColumn)
           line[col++] = ' ';
         else
@@ -407,8 +459,10 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         undo = nullptr;
         continue;
       }
-      if (lookahead) break;
-      p = q;  // blanks before a line end are part of the line end token
+      // Blanks before a line end or a comment are part of the line end token.
+      q = *q == '#' ? comment_end(q, e) : q;
+      if (!q) break;
+      p = q;
       goto line_end;
     }
     switch (first) {
@@ -444,8 +498,20 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         dst[0] = static_cast<char>(*p);
         q = p + 1;
         for (; q < stop_at && kDigits.table[*q]; ++q) dst[q - p] = static_cast<char>(*q);
-        if (q >= stop_at || *q == '%') goto done;
+        if (q >= stop_at) goto done;
         int length = static_cast<int>(q - p);
+        if (*q == '%') {
+          char text[kTokenSize];
+          const unsigned char* r = radix_number(p, q, e, text);
+          if (!r) goto done;
+          // Read again, a negative value reads as a minus sign and a number,
+          // and the value runs on into digits or a radix number after it.
+          if (lookahead && (text[0] == '-' || char_class(*r) == DIGIT || *r == '%')) goto done;
+          col = put_text_slow(out, col, text, static_cast<int>(std::strlen(text)));
+          p = r;
+          undo = nullptr;
+          continue;
+        }
         if (col + length <= Output::kLastColumn)
           col += length;
         else
@@ -455,8 +521,21 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         continue;
       }
       case kLineEnd:
-        if (lookahead) goto done;
         goto line_end;
+      case kComment:
+        q = comment_end(p, e);
+        if (!q) goto done;
+        p = q;
+        goto line_end;
+      case kSemicolon:  // ends a statement, consumed
+        if (condition || lookahead) goto done;
+        ++p;
+        stop = PlainStop::kLineEnd;
+        goto done;
+      case kBrace:  // ends a statement, left for the parse loop
+        if (condition || lookahead) goto done;
+        stop = PlainStop::kBrace;
+        goto done;
       case kOperator: {
         int length;
         op = operator_at(p, e, &length);
@@ -486,8 +565,14 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         goto done;
     }
   line_end:
+    // p is at the line end token's line end. After a continuation token line
+    // ends are skipped, and the token after them is the one read twice.
     ++p;
-    ++cx.include.line_number[cx.include.include_level];
+    ++line_number;
+    if (lookahead) {
+      ++undo_lines;
+      continue;
+    }
     if (condition) continue;
     stop = PlainStop::kLineEnd;
     goto done;
@@ -500,6 +585,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       undo = p;
       undo_column = col;
       undo_depth = d;
+      undo_lines = 0;
     } else {
       // Copying it starts a continuation line, which cannot be taken back.
       undo = nullptr;
@@ -526,6 +612,7 @@ done:
     p = undo;
     col = undo_column;
     d = undo_depth;
+    line_number -= undo_lines;  // the token reader counts them again
     stop = PlainStop::kHandOver;
   }
   out.output_column = col;

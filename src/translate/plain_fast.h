@@ -31,7 +31,8 @@ struct Context;
 enum class PlainStop {
   kHandOver,  ///< at a token for the token reader
   kClosed,    ///< after the right parenthesis that ends the copy
-  kLineEnd,   ///< after the line end that ends a statement, counted
+  kLineEnd,   ///< after the line end (counted) or semicolon that ends a statement
+  kBrace,     ///< before a brace that ends a statement, left unread as if pushed back
 };
 
 /// Copies plain tokens of a statement's rest (`condition` false) or of a
