@@ -181,15 +181,26 @@ struct NestedWord {
   bool read_twice = false;  // its first token is given back and read again
 };
 
-// Copies plain tokens from [*at, e) and moves *at past them. In the buffer
-// (`text_end` null) a defined word is replaced in place by copy_text; in a
-// scratch copy of a replacement text, whose text part ends at `text_end`, a
+// Copies plain tokens from [*at, e) and moves *at past them, of a condition
+// or of a statement's rest as `condition` says. In the buffer (`scratch`
+// false, `text_end` and `nested` unused) a defined word is replaced in place
+// by copy_text; in a scratch copy of a replacement text, whose text part
+// ends at `text_end`, a
 // defined word of the text part stops the copy after it and is returned in
 // `nested`, and the copy stops at the first token that begins past the text
 // (the buffer reads on from there), or hands that token over when it comes
 // after a token that continues the statement.
-PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
+template <bool condition, bool scratch>
+PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
                    const unsigned char* text_end, NestedWord* nested);
+
+// copy_run for the mode given at run time.
+template <bool scratch>
+PlainStop copy_run_in(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
+                      const unsigned char* text_end, NestedWord* nested) {
+  return condition ? copy_run<true, scratch>(cx, at, e, depth, text_end, nested)
+                   : copy_run<false, scratch>(cx, at, e, depth, text_end, nested);
+}
 
 // Reads the replacement text of a defined word that ends at q in place, as
 // if it had been pushed back: its tokens are copied from a scratch copy of
@@ -228,7 +239,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
   PlainStop stop;
   for (;;) {
     NestedWord nested;
-    stop = copy_run(cx, &sp, scratch + length, depth, condition, scratch + text_length, &nested);
+    stop = copy_run_in<true>(cx, &sp, scratch + length, depth, condition, scratch + text_length, &nested);
     if (!nested.entry) break;
     // The chain would push the word's text back over the rest of this one.
     const unsigned char* rest = sp;  // the byte that ended the word, and on
@@ -351,7 +362,8 @@ const OperatorText* operator_at(const unsigned char* p, const unsigned char* e, 
   }
 }
 
-PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
+template <bool condition, bool scratch>
+PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
                    const unsigned char* text_end, NestedWord* nested) {
   const DefinitionTable& defs = cx.defs;
   Output& out = cx.out;
@@ -376,7 +388,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   const unsigned char* q;
   const OperatorText* op = nullptr;  // the continuation token's text, when it is an operator
   // Tokens begin before `limit`; they may end up to e.
-  const unsigned char* const limit = text_end ? text_end : e;
+  const unsigned char* const limit = scratch ? text_end : e;
 
   while (p < limit) {
     const bool lookahead = undo != nullptr;
@@ -405,8 +417,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           if (!text_reads_again_alike(defs, *def, q, e)) break;
           undo = nullptr;
         }
-        if (text_end) {
-          if (p >= text_end) break;
+        if (scratch) {
           nested->entry = def;
           nested->start = p;
           nested->read_twice = lookahead;
@@ -629,7 +640,7 @@ PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
   InputStream& in = *src.stream;
   if (!src.reads_stream()) return PlainStop::kHandOver;
   const unsigned char* p = in.pos();
-  PlainStop stop = copy_run(cx, &p, in.limit(), depth, condition, nullptr, nullptr);
+  PlainStop stop = copy_run_in<false>(cx, &p, in.limit(), depth, condition, nullptr, nullptr);
   in.skip_to(p);
   return stop;
 }
