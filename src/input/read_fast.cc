@@ -2,6 +2,7 @@
 // it hands over).
 #include "input/read_fast.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -59,10 +60,19 @@ int read_statement_start(Context& cx, char* buf) {
   const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();
   for (;;) {
-    // Indentation, eight blanks at a time while it lasts.
-    uint64_t eight;
-    while (e - p >= 8 && (std::memcpy(&eight, p, 8), eight == 0x2020202020202020u)) p += 8;
-    while (p < e && (*p == ' ' || *p == '\t')) ++p;
+    // Indentation, eight bytes at a time: up to the first that is no blank.
+    while (e - p >= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, p, 8);
+      uint64_t others = eight ^ 0x2020202020202020u;
+      if (others == 0) {
+        p += 8;
+        continue;
+      }
+      if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(others) / 8;
+      break;
+    }
+    while (p < e && (*p == ' ' || *p == '\t')) ++p;  // tabs, and the end of the buffer
     if (p >= e) break;
     if (*p == '\n') {
       ++line_number;

@@ -428,7 +428,9 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         bool pushed;
         out.output_column = col;
         *depth = d;
-        stop = copy_text(cx, *def, q, e, &p, depth, condition, &pushed);
+        const unsigned char* next;  // p itself stays out of memory
+        stop = copy_text(cx, *def, q, e, &next, depth, condition, &pushed);
+        p = next;
         col = out.output_column;
         d = *depth;
         if (pushed || stop != PlainStop::kHandOver) break;
