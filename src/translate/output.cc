@@ -10,11 +10,17 @@
 namespace ratfor {
 
 namespace {
-constexpr std::size_t kFlushAt = 60 * 1024;
-// Room past kFlushAt for a line copied whole with one fixed-size copy.
-constexpr std::size_t kLineCopy = 80;
-static_assert(kLineCopy >= limits::kLastColumn + 1, "a line and its line end fit in one copy");
-constexpr std::size_t kBufferSize = kFlushAt + kLineCopy;
+// "00" to "99".
+struct DigitPairs {
+  char text[200] = {};
+  constexpr DigitPairs() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
 }  // namespace
 
 Output::Output() : buffer_(new char[kBufferSize]) {}
@@ -35,11 +41,10 @@ void Output::out_number(int value) {
   if (value >= 10000 && value <= 99999 && output_column + 5 <= kLastColumn) {  // a generated label
     char* dst = output_line + output_column;
     unsigned v = static_cast<unsigned>(value);
-    dst[0] = static_cast<char>('0' + v / 10000);
-    dst[1] = static_cast<char>('0' + v / 1000 % 10);
-    dst[2] = static_cast<char>('0' + v / 100 % 10);
-    dst[3] = static_cast<char>('0' + v / 10 % 10);
-    dst[4] = static_cast<char>('0' + v % 10);
+    unsigned high = v / 100;
+    dst[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(dst + 1, kDigitPairs.text + 2 * (high % 100), 2);
+    std::memcpy(dst + 3, kDigitPairs.text + 2 * (v % 100), 2);
     output_column += 5;
     return;
   }
@@ -58,17 +63,10 @@ void Output::out_number(int value) {
   while (n > 0) out_char(digits[--n]);
 }
 
-void Output::out_line_end() {
+void Output::out_line_end_slow() {
   if (line_markers) mark_line();
   output_line[output_column++] = '\n';
-  if (used_ + kLineCopy <= kBufferSize) {
-    // One copy of fixed size: the line has room past its end, and what is
-    // copied past the line end is written over by the next line.
-    std::memcpy(buffer_.get() + used_, output_line, kLineCopy);
-    used_ += static_cast<std::size_t>(output_column);
-  } else {
-    put_bytes(output_line, static_cast<std::size_t>(output_column));
-  }
+  put_bytes(output_line, static_cast<std::size_t>(output_column));
   output_column = 0;
   if (used_ >= kFlushAt) flush();
 }

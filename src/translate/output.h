@@ -80,7 +80,16 @@ struct Output {
     output_column = kTextColumn;
   }
   /// Writes the pending line with its newline and empties it.
-  void out_line_end();
+  void out_line_end() {
+    if (line_markers || used_ + kLineCopy > kBufferSize) return out_line_end_slow();
+    // One copy of fixed size: the line has room past its end, and what is
+    // copied past the line end is written over by the next line.
+    output_line[output_column++] = '\n';
+    std::memcpy(buffer_.get() + used_, output_line, kLineCopy);
+    used_ += static_cast<std::size_t>(output_column);
+    output_column = 0;
+    if (used_ >= kFlushAt) flush();
+  }
   /// Completes the statement with "goto label"; nothing while after_jump is 1.
   void out_goto(int label);
   /// Writes "label continue"; with label 0 only completes a pending line.
@@ -110,6 +119,15 @@ struct Output {
   LineOrigin statement_origin;  ///< the origin kept while a passed-through include writes its line
 
  private:
+  static constexpr std::size_t kFlushAt = 60 * 1024;
+  /// Room past kFlushAt for a line copied whole with one copy of fixed size.
+  static constexpr std::size_t kLineCopy = 80;
+  static_assert(kLineCopy >= kLastColumn + 1, "a line and its line end fit in one copy");
+  static_assert(kLineCopy <= kLastColumn + 2 + limits::kTokenSize, "the copy stays within the line");
+  static constexpr std::size_t kBufferSize = kFlushAt + kLineCopy;
+
+  /// out_line_end with line markers, or when the buffer may not hold the line.
+  void out_line_end_slow();
   void continue_line();
   void mark_line();
 
