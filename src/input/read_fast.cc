@@ -3,6 +3,7 @@
 #include "input/read_fast.h"
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -99,16 +100,17 @@ int read_statement_start(Context& cx, char* buf) {
     if (!is_letter(*p)) break;
     // Scanned and folded into `buf` in one pass.
     constexpr int kWordMax = kTokenSize - 2;
-    const unsigned char* stop = e - p > kWordMax ? p + kWordMax : e;
+    const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
     buf[0] = static_cast<char>(is_upper(*p) ? *p + 32 : *p);
-    const unsigned char* q = p + 1;
-    for (; q < stop; ++q) {
-      unsigned char c = kWordFold.table[*q];
+    std::ptrdiff_t i = 1;
+    for (; i < max; ++i) {
+      unsigned char c = kWordFold.table[p[i]];
       if (!c) break;
-      buf[q - p] = static_cast<char>(c);
+      buf[i] = static_cast<char>(c);
     }
-    if (q >= stop) break;
-    int length = static_cast<int>(q - p);
+    if (i >= max) break;
+    const unsigned char* q = p + i;
+    int length = static_cast<int>(i);
     if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
       if (!alias_of_a_word(cx, def->text, q, buf)) break;
       in.skip_to(q + 1);  // as expand_word leaves it: the byte that ended the name

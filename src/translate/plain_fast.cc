@@ -5,6 +5,7 @@
 // form; the buffer position moves past it only once it is copied.
 #include "translate/plain_fast.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -396,17 +397,18 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
     if (first == kLetter) {
       // Scanned and folded in one pass straight into the line, which has
       // room for a whole word past its last column.
-      const unsigned char* stop_at = e - p > kWordMax ? p + kWordMax : e;
+      const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
       char* dst = line + col;
       dst[0] = static_cast<char>(kLower.table[*p]);
-      q = p + 1;
-      for (; q < stop_at; ++q) {
-        unsigned char c = kWordFold.table[*q];
+      std::ptrdiff_t i = 1;
+      for (; i < max; ++i) {
+        unsigned char c = kWordFold.table[p[i]];
         if (!c) break;
-        dst[q - p] = static_cast<char>(c);
+        dst[i] = static_cast<char>(c);
       }
-      if (q >= stop_at) break;  // it may go on past the buffer or its length
-      const int length = static_cast<int>(q - p);
+      if (i >= max) break;  // it may go on past the buffer or its length
+      q = p + i;
+      const int length = static_cast<int>(i);
       const DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
       if (def) {
         if (def->text[0] == DEFINE_MARK) break;
@@ -506,13 +508,14 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         ++p;
         continue;
       case kDigit: {
-        const unsigned char* stop_at = e - p > kWordMax ? p + kWordMax : e;
+        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
         char* dst = line + col;
         dst[0] = static_cast<char>(*p);
-        q = p + 1;
-        for (; q < stop_at && kDigits.table[*q]; ++q) dst[q - p] = static_cast<char>(*q);
-        if (q >= stop_at) goto done;
-        int length = static_cast<int>(q - p);
+        std::ptrdiff_t i = 1;
+        for (; i < max && kDigits.table[p[i]]; ++i) dst[i] = static_cast<char>(p[i]);
+        if (i >= max) goto done;
+        q = p + i;
+        int length = static_cast<int>(i);
         if (*q == '%') {
           char text[kTokenSize];
           const unsigned char* r = radix_number(p, q, e, text);
