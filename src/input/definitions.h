@@ -51,8 +51,9 @@ struct DefinitionTable {
     uint32_t length = 0;  ///< of the name
     DefinitionEntry* entry = nullptr;
   };
-  /// A bit for a name length, 63 standing for 63 and longer.
-  static uint64_t length_bit(std::size_t length) { return uint64_t{1} << (length < 63 ? length : 63); }
+  /// A bit for a name length, modulo 64: a longer name shares the bit of a
+  /// shorter one, and the probe tells them apart.
+  static uint64_t length_bit(std::size_t length) { return uint64_t{1} << (length & 63); }
   static uint32_t hash_bytes(const char* name, std::size_t length);
   DefinitionEntry* probe(const char* name, std::size_t length) const;
   void index_entry(DefinitionEntry* e, std::size_t length);

@@ -370,7 +370,6 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   Output& out = cx.out;
   // The column lives in a register while tokens are copied, and goes back to
   // `out` around every call that writes.
-  char* const line = out.output_line;
   int col = out.output_column;
   const unsigned char* p = *at;
   int d = *depth;
@@ -398,7 +397,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       // Scanned and folded in one pass straight into the line, which has
       // room for a whole word past its last column.
       const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-      char* dst = line + col;
+      char* dst = out.output_line + col;
       dst[0] = static_cast<char>(kLower.table[*p]);
       std::ptrdiff_t i = 1;
       for (; i < max; ++i) {
@@ -456,7 +455,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
     if (first == kBlank) {
       if (p + 1 < e && kEndsBlank.table[p[1]]) {  // the common case: one blank
         if (col < Output::kLastColumn)
-          line[col++] = ' ';
+          out.output_line[col++] = ' ';
         else
           col = put_char_slow(out, col, ' ');
         ++p;
@@ -467,7 +466,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       if (!q || *q == '\r') break;  // maybe a line end
       if (*q != '\n' && *q != '#') {
         if (col < Output::kLastColumn)
-          line[col++] = ' ';
+          out.output_line[col++] = ' ';
         else
           col = put_char_slow(out, col, ' ');
         p = q;
@@ -489,7 +488,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       case kClose:
         undo = nullptr;
         if (col < Output::kLastColumn)
-          line[col++] = ')';
+          out.output_line[col++] = ')';
         else
           col = put_char_slow(out, col, ')');
         ++p;
@@ -502,14 +501,14 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       case kSingle:
         undo = nullptr;
         if (col < Output::kLastColumn)
-          line[col++] = static_cast<char>(*p);
+          out.output_line[col++] = static_cast<char>(*p);
         else
           col = put_char_slow(out, col, static_cast<char>(*p));
         ++p;
         continue;
       case kDigit: {
         const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-        char* dst = line + col;
+        char* dst = out.output_line + col;
         dst[0] = static_cast<char>(*p);
         std::ptrdiff_t i = 1;
         for (; i < max && kDigits.table[p[i]]; ++i) dst[i] = static_cast<char>(p[i]);
@@ -560,7 +559,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         if (*p == '!' || *p == '=' || *p == '&' || *p == '|') goto continuation;
         undo = nullptr;
         if (col + op->width <= Output::kLastColumn) {
-          std::memcpy(line + col, op->text, sizeof op->text);
+          std::memcpy(out.output_line + col, op->text, sizeof op->text);
           col += op->width;
         } else {
           col = put_text_slow(out, col, op->text, op->width);
@@ -609,13 +608,13 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
     }
     if (!op) {
       if (col < Output::kLastColumn)
-        line[col++] = static_cast<char>(*p);
+        out.output_line[col++] = static_cast<char>(*p);
       else
         col = put_char_slow(out, col, static_cast<char>(*p));
       if (*p == '(') ++d;
     } else {
       if (col + op->width <= Output::kLastColumn) {
-        std::memcpy(line + col, op->text, sizeof op->text);
+        std::memcpy(out.output_line + col, op->text, sizeof op->text);
         col += op->width;
       } else {
         col = put_text_slow(out, col, op->text, op->width);
