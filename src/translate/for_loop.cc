@@ -81,7 +81,7 @@ void begin_for(Context& cx, int& current_label) {
       push_back_token(cx, kind, token);
       out.out_number(L);
       out.out_tab();
-      out.out_string("if(.not.(");
+      out.out_literal("if(.not.(");
       int depth = 0;
       complete = true;
       while (depth >= 0) {
@@ -97,7 +97,7 @@ void begin_for(Context& cx, int& current_label) {
         if (test_kind != NEWLINE && test_kind != '_') out.out_string(token);
       }
       if (complete) {
-        out.out_string("))");
+        out.out_literal("))");
         out.out_goto(L + 2);
         if (depth < 0) cx.diag.syntax_error("invalid for clause.");
       }

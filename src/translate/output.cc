@@ -106,7 +106,7 @@ void Output::mark_line() {
 void Output::out_goto(int label) {
   if (after_jump == 1) return;
   out_tab();
-  out_string("goto ");
+  out_literal("goto ");
   out_number(label);
   out_line_end();
 }
@@ -116,7 +116,7 @@ void Output::out_continue(int label) {
   if (label <= 0 && output_column == 0) return;
   if (label > 0) out_number(label);
   out_tab();
-  out_string("continue");
+  out_literal("continue");
   out_line_end();
 }
 

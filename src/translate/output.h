@@ -71,6 +71,11 @@ struct Output {
     }
     output_column = col;
   }
+  /// out_string of a string literal, whose length is known here.
+  template <std::size_t N>
+  void out_literal(const char (&s)[N]) {
+    out_text(s, static_cast<int>(N - 1));
+  }
   /// Appends the decimal digits of `value` (0 to 99999).
   void out_number(int value);
   /// Pads with blanks so that the next character goes to column 7.
