@@ -48,6 +48,11 @@ void place(std::vector<Slot>& index, const Slot& slot) {
 void note_text(DefinitionEntry* e) {
   e->text_length = std::strlen(e->text);
   e->text_has_line_end = std::memchr(e->text, '\n', e->text_length) != nullptr;
+  std::size_t first = e->text[0] == ' ' ? 1 : 0;
+  std::size_t digits = e->text_length - first;
+  bool number = digits > 0 && digits <= 130;
+  for (std::size_t i = first; number && i < e->text_length; ++i) number = e->text[i] >= '0' && e->text[i] <= '9';
+  e->text_is_number = number;
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ struct DefinitionEntry {
   char* text = nullptr;  ///< own heap copy of the replacement text
   std::size_t text_length = 0;  ///< of the text
   bool text_has_line_end = false;  ///< the text holds a line end
+  /// The text is a number of at most 130 digits, maybe after one blank: read
+  /// in front of a byte that ends no number, it reads as it stands.
+  bool text_is_number = false;
 };
 
 /// The table of definitions; it owns every entry and string it holds.

@@ -426,6 +426,25 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           break;
         }
         if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) break;
+        if (def->text_is_number && *q != '%') {
+          // Its text reads as it stands: copied here, with the reading
+          // chain's account of the byte that ended the name and of the
+          // expansion, as copy_text keeps it.
+          CharSource& src = cx.chars;
+          src.stream->skip_to(q + 1);
+          src.push_back_char(*q);
+          out.output_column = col;  // as it stands, should the count end the run
+          count_expansion(cx);
+          const int n = static_cast<int>(def->text_length);
+          if (col + n <= Output::kLastColumn) {
+            std::memcpy(out.output_line + col, def->text, def->text_length);
+            col += n;
+          } else {
+            col = put_text_slow(out, col, def->text, n);
+          }
+          p = q;
+          continue;
+        }
         bool pushed;
         out.output_column = col;
         *depth = d;
