@@ -113,8 +113,7 @@ int read_statement_start(Context& cx, char* buf) {
     int length = static_cast<int>(i);
     if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
       if (!alias_of_a_word(cx, def->text, q, buf)) break;
-      in.skip_to(q + 1);  // as expand_word leaves it: the byte that ended the name
-      src.push_back_char(*q);  // is pushed back, the word of the text read
+      src.push_back_taken(q);  // as expand_word leaves it: the byte that ended the name is pushed back
       count_expansion(cx);
       return WORD;
     }

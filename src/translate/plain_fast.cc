@@ -220,8 +220,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
   // source mostly; one that runs further is handed over.
   constexpr std::size_t kTail = 32;
   CharSource& src = cx.chars;
-  src.stream->skip_to(q + 1);  // the word and the byte that ended it are read,
-  src.push_back_char(*q);      // and that byte is pushed back
+  src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
   count_expansion(cx);
   std::size_t text_length = def.text_length;
   // The text part stays within what the push-back stack holds over the byte
@@ -431,8 +430,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           // chain's account of the byte that ended the name and of the
           // expansion, as copy_text keeps it.
           CharSource& src = cx.chars;
-          src.stream->skip_to(q + 1);
-          src.push_back_char(*q);
+          src.push_back_taken(q);
           out.output_column = col;  // as it stands, should the count end the run
           count_expansion(cx);
           const int n = static_cast<int>(def->text_length);
