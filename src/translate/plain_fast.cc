@@ -115,6 +115,26 @@ struct Digits {
 };
 constexpr Digits kDigits;
 
+// The byte tables of the copy loop side by side, so that one base address
+// serves them all.
+struct CopyTables {
+  uint8_t first[256] = {};
+  unsigned char lower[256] = {};
+  unsigned char word_fold[256] = {};
+  bool ends_blank[256] = {};
+  bool digit[256] = {};
+  constexpr CopyTables() {
+    for (int c = 0; c < 256; ++c) {
+      first[c] = kFirst.table[c];
+      lower[c] = kLower.table[c];
+      word_fold[c] = kWordFold.table[c];
+      ends_blank[c] = kEndsBlank.table[c];
+      digit[c] = kDigits.table[c];
+    }
+  }
+};
+constexpr CopyTables kCopy;
+
 // The end of the string that begins at p, closed on its line within the
 // length of a token and holding none of kStringStops; null otherwise.
 inline const unsigned char* string_end(const unsigned char* p, const unsigned char* e) {
@@ -367,6 +387,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
                    const unsigned char* text_end, NestedWord* nested) {
   const DefinitionTable& defs = cx.defs;
   Output& out = cx.out;
+  const CopyTables& tab = kCopy;
   // The column lives in a register while tokens are copied, and goes back to
   // `out` around every call that writes.
   int col = out.output_column;
@@ -391,16 +412,16 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
 
   while (p < limit) {
     const bool lookahead = undo != nullptr;
-    const uint8_t first = kFirst.table[*p];
+    const uint8_t first = tab.first[*p];
     if (first == kLetter) {
       // Scanned and folded in one pass straight into the line, which has
       // room for a whole word past its last column.
       const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
       char* dst = out.output_line + col;
-      dst[0] = static_cast<char>(kLower.table[*p]);
+      dst[0] = static_cast<char>(tab.lower[*p]);
       std::ptrdiff_t i = 1;
       for (; i < max; ++i) {
-        unsigned char c = kWordFold.table[p[i]];
+        unsigned char c = tab.word_fold[p[i]];
         if (!c) break;
         dst[i] = static_cast<char>(c);
       }
@@ -470,7 +491,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       continue;
     }
     if (first == kBlank) {
-      if (p + 1 < e && kEndsBlank.table[p[1]]) {  // the common case: one blank
+      if (p + 1 < e && tab.ends_blank[p[1]]) {  // the common case: one blank
         if (col < Output::kLastColumn)
           out.output_line[col++] = ' ';
         else
@@ -528,7 +549,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         char* dst = out.output_line + col;
         dst[0] = static_cast<char>(*p);
         std::ptrdiff_t i = 1;
-        for (; i < max && kDigits.table[p[i]]; ++i) dst[i] = static_cast<char>(p[i]);
+        for (; i < max && tab.digit[p[i]]; ++i) dst[i] = static_cast<char>(p[i]);
         if (i >= max) goto done;
         q = p + i;
         int length = static_cast<int>(i);
