@@ -102,13 +102,14 @@ int read_statement_start(Context& cx, char* buf) {
     constexpr int kWordMax = kTokenSize - 2;
     const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
     buf[0] = static_cast<char>(is_upper(*p) ? *p + 32 : *p);
+    if (max < 2) break;
     std::ptrdiff_t i = 1;
-    for (; i < max; ++i) {
-      unsigned char c = kWordFold.table[p[i]];
-      if (!c) break;
-      buf[i] = static_cast<char>(c);
-    }
-    if (i >= max) break;
+    unsigned char c;
+    do {
+      c = kWordFold.table[p[i]];
+      buf[i] = static_cast<char>(c);  // the byte after the word is written over later
+    } while (c && ++i < max);
+    if (c) break;
     const unsigned char* q = p + i;
     int length = static_cast<int>(i);
     if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {

@@ -419,13 +419,14 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
       char* dst = out.output_line + col;
       dst[0] = static_cast<char>(tab.lower[*p]);
+      if (max < 2) break;  // it may go on past the buffer
       std::ptrdiff_t i = 1;
-      for (; i < max; ++i) {
-        unsigned char c = tab.word_fold[p[i]];
-        if (!c) break;
-        dst[i] = static_cast<char>(c);
-      }
-      if (i >= max) break;  // it may go on past the buffer or its length
+      unsigned char c;
+      do {
+        c = tab.word_fold[p[i]];
+        dst[i] = static_cast<char>(c);  // the byte after the word is written over later
+      } while (c && ++i < max);
+      if (c) break;  // it may go on past the buffer or its length
       q = p + i;
       const int length = static_cast<int>(i);
       const DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
@@ -548,9 +549,14 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
         char* dst = out.output_line + col;
         dst[0] = static_cast<char>(*p);
+        if (max < 2) goto done;
         std::ptrdiff_t i = 1;
-        for (; i < max && tab.digit[p[i]]; ++i) dst[i] = static_cast<char>(p[i]);
-        if (i >= max) goto done;
+        unsigned char b;
+        do {
+          b = p[i];
+          dst[i] = static_cast<char>(b);  // the byte after the number is written over later
+        } while (tab.digit[b] && ++i < max);
+        if (i >= max) goto done;  // it may go on past the buffer or its length
         q = p + i;
         int length = static_cast<int>(i);
         if (*q == '%') {
