@@ -404,7 +404,6 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   int undo_column = 0;
   int undo_depth = 0;
   int undo_lines = 0;  // line ends counted since the continuation token
-  int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const unsigned char* q;
   const OperatorText* op = nullptr;  // the continuation token's text, when it is an operator
   // Tokens begin before `limit`; they may end up to e.
@@ -627,7 +626,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
     // p is at the line end token's line end. After a continuation token line
     // ends are skipped, and the token after them is the one read twice.
     ++p;
-    ++line_number;
+    ++cx.include.line_number[cx.include.include_level];
     if (lookahead) {
       ++undo_lines;
       continue;
@@ -671,7 +670,7 @@ done:
     p = undo;
     col = undo_column;
     d = undo_depth;
-    line_number -= undo_lines;  // the token reader counts them again
+    cx.include.line_number[cx.include.include_level] -= undo_lines;  // the token reader counts them again
     stop = PlainStop::kHandOver;
   }
   out.output_column = col;
