@@ -479,7 +479,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       // The word as it stands is no name, so a name in its lower-case form
       // differs from it.
       if (lookahead && defs.is_defined(dst, static_cast<std::size_t>(length))) break;
-      if (col + length <= Output::kLastColumn) {
+      if (col + length <= Output::kLastColumn) [[likely]] {
         col += length;
       } else {
         char folded[kTokenSize];
@@ -492,7 +492,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
     }
     if (first == kBlank) {
       if (p + 1 < e && tab.ends_blank[p[1]]) {  // the common case: one blank
-        if (col < Output::kLastColumn)
+        if (col < Output::kLastColumn) [[likely]]
           out.output_line[col++] = ' ';
         else
           col = put_char_slow(out, col, ' ');
@@ -503,7 +503,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       q = run_end(p, e, kBlankChars.table, kTokenSize);
       if (!q || *q == '\r') break;  // maybe a line end
       if (*q != '\n' && *q != '#') {
-        if (col < Output::kLastColumn)
+        if (col < Output::kLastColumn) [[likely]]
           out.output_line[col++] = ' ';
         else
           col = put_char_slow(out, col, ' ');
@@ -525,7 +525,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         goto continuation;
       case kClose:
         undo = nullptr;
-        if (col < Output::kLastColumn)
+        if (col < Output::kLastColumn) [[likely]]
           out.output_line[col++] = ')';
         else
           col = put_char_slow(out, col, ')');
@@ -538,7 +538,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         continue;
       case kSingle:
         undo = nullptr;
-        if (col < Output::kLastColumn)
+        if (col < Output::kLastColumn) [[likely]]
           out.output_line[col++] = static_cast<char>(*p);
         else
           col = put_char_slow(out, col, static_cast<char>(*p));
@@ -601,7 +601,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         q = p + length;
         if (*p == '!' || *p == '=' || *p == '&' || *p == '|') goto continuation;
         undo = nullptr;
-        if (col + op->width <= Output::kLastColumn) {
+        if (col + op->width <= Output::kLastColumn) [[likely]] {
           std::memcpy(out.output_line + col, op->text, sizeof op->text);
           col += op->width;
         } else {
@@ -650,13 +650,13 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       if (!reads_again_alike(defs, q, e)) goto done;
     }
     if (!op) {
-      if (col < Output::kLastColumn)
+      if (col < Output::kLastColumn) [[likely]]
         out.output_line[col++] = static_cast<char>(*p);
       else
         col = put_char_slow(out, col, static_cast<char>(*p));
       if (*p == '(') ++d;
     } else {
-      if (col + op->width <= Output::kLastColumn) {
+      if (col + op->width <= Output::kLastColumn) [[likely]] {
         std::memcpy(out.output_line + col, op->text, sizeof op->text);
         col += op->width;
       } else {
