@@ -412,112 +412,112 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   while (p < limit) {
     const bool lookahead = undo != nullptr;
     const uint8_t first = tab.first[*p];
-    if (first == kLetter) {
-      // Scanned and folded in one pass straight into the line, which has
-      // room for a whole word past its last column.
-      const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-      char* dst = out.output_line + col;
-      dst[0] = static_cast<char>(tab.lower[*p]);
-      if (max < 2) break;  // it may go on past the buffer
-      std::ptrdiff_t i = 1;
-      unsigned char c;
-      do {
-        c = tab.word_fold[p[i]];
-        dst[i] = static_cast<char>(c);  // the byte after the word is written over later
-      } while (c && ++i < max);
-      if (c) break;  // it may go on past the buffer or its length
-      q = p + i;
-      const int length = static_cast<int>(i);
-      const DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
-      if (def) {
-        if (def->text[0] == DEFINE_MARK) break;
-        // Line markers keep account of the line ends of pushed-back texts.
-        if (out.line_markers && def->text_has_line_end) break;
-        if (lookahead) {
-          // The first token of the text is the one read twice.
-          if (!text_reads_again_alike(defs, *def, q, e)) break;
-          undo = nullptr;
-        }
-        if (scratch) {
-          nested->entry = def;
-          nested->start = p;
-          nested->read_twice = lookahead;
-          p = q;
-          break;
-        }
-        if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) break;
-        if (def->text_is_number && *q != '%') {
-          // Its text reads as it stands: copied here, with the reading
-          // chain's account of the byte that ended the name and of the
-          // expansion, as copy_text keeps it.
-          CharSource& src = cx.chars;
-          src.push_back_taken(q);
-          out.output_column = col;  // as it stands, should the count end the run
-          count_expansion(cx);
-          const int n = static_cast<int>(def->text_length);
-          if (col + n <= Output::kLastColumn) {
-            std::memcpy(out.output_line + col, def->text, def->text_length);
-            col += n;
-          } else {
-            col = put_text_slow(out, col, def->text, n);
+    switch (first) {
+      case kLetter: {
+        // Scanned and folded in one pass straight into the line, which has
+        // room for a whole word past its last column.
+        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+        char* dst = out.output_line + col;
+        dst[0] = static_cast<char>(tab.lower[*p]);
+        if (max < 2) goto done;  // it may go on past the buffer
+        std::ptrdiff_t i = 1;
+        unsigned char c;
+        do {
+          c = tab.word_fold[p[i]];
+          dst[i] = static_cast<char>(c);  // the byte after the word is written over later
+        } while (c && ++i < max);
+        if (c) goto done;  // it may go on past the buffer or its length
+        q = p + i;
+        const int length = static_cast<int>(i);
+        const DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+        if (def) {
+          if (def->text[0] == DEFINE_MARK) goto done;
+          // Line markers keep account of the line ends of pushed-back texts.
+          if (out.line_markers && def->text_has_line_end) goto done;
+          if (lookahead) {
+            // The first token of the text is the one read twice.
+            if (!text_reads_again_alike(defs, *def, q, e)) goto done;
+            undo = nullptr;
           }
-          p = q;
+          if (scratch) {
+            nested->entry = def;
+            nested->start = p;
+            nested->read_twice = lookahead;
+            p = q;
+            goto done;
+          }
+          if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) goto done;
+          if (def->text_is_number && *q != '%') {
+            // Its text reads as it stands: copied here, with the reading
+            // chain's account of the byte that ended the name and of the
+            // expansion, as copy_text keeps it.
+            CharSource& src = cx.chars;
+            src.push_back_taken(q);
+            out.output_column = col;  // as it stands, should the count end the run
+            count_expansion(cx);
+            const int n = static_cast<int>(def->text_length);
+            if (col + n <= Output::kLastColumn) {
+              std::memcpy(out.output_line + col, def->text, def->text_length);
+              col += n;
+            } else {
+              col = put_text_slow(out, col, def->text, n);
+            }
+            p = q;
+            continue;
+          }
+          bool pushed;
+          out.output_column = col;
+          *depth = d;
+          const unsigned char* next;  // p itself stays out of memory
+          stop = copy_text(cx, *def, q, e, &next, depth, condition, &pushed);
+          p = next;
+          col = out.output_column;
+          d = *depth;
+          if (pushed || stop != PlainStop::kHandOver) goto done;
           continue;
         }
-        bool pushed;
-        out.output_column = col;
-        *depth = d;
-        const unsigned char* next;  // p itself stays out of memory
-        stop = copy_text(cx, *def, q, e, &next, depth, condition, &pushed);
-        p = next;
-        col = out.output_column;
-        d = *depth;
-        if (pushed || stop != PlainStop::kHandOver) break;
-        continue;
-      }
-      if (length >= 7 && acted_on(dst, length)) break;
-      // The word as it stands is no name, so a name in its lower-case form
-      // differs from it.
-      if (lookahead && defs.is_defined(dst, static_cast<std::size_t>(length))) break;
-      if (col + length <= Output::kLastColumn) [[likely]] {
-        col += length;
-      } else {
-        char folded[kTokenSize];
-        std::memcpy(folded, dst, static_cast<std::size_t>(length));
-        col = put_text_slow(out, col, folded, length);
-      }
-      p = q;
-      undo = nullptr;
-      continue;
-    }
-    if (first == kBlank) {
-      if (p + 1 < e && tab.ends_blank[p[1]]) {  // the common case: one blank
-        if (col < Output::kLastColumn) [[likely]]
-          out.output_line[col++] = ' ';
-        else
-          col = put_char_slow(out, col, ' ');
-        ++p;
-        undo = nullptr;
-        continue;
-      }
-      q = run_end(p, e, kBlankChars.table, kTokenSize);
-      if (!q || *q == '\r') break;  // maybe a line end
-      if (*q != '\n' && *q != '#') {
-        if (col < Output::kLastColumn) [[likely]]
-          out.output_line[col++] = ' ';
-        else
-          col = put_char_slow(out, col, ' ');
+        if (length >= 7 && acted_on(dst, length)) goto done;
+        // The word as it stands is no name, so a name in its lower-case form
+        // differs from it.
+        if (lookahead && defs.is_defined(dst, static_cast<std::size_t>(length))) goto done;
+        if (col + length <= Output::kLastColumn) [[likely]] {
+          col += length;
+        } else {
+          char folded[kTokenSize];
+          std::memcpy(folded, dst, static_cast<std::size_t>(length));
+          col = put_text_slow(out, col, folded, length);
+        }
         p = q;
         undo = nullptr;
         continue;
       }
-      // Blanks before a line end or a comment are part of the line end token.
-      q = *q == '#' ? comment_end(q, e) : q;
-      if (!q) break;
-      p = q;
-      goto line_end;
-    }
-    switch (first) {
+      case kBlank: {
+        if (p + 1 < e && tab.ends_blank[p[1]]) {  // the common case: one blank
+          if (col < Output::kLastColumn) [[likely]]
+            out.output_line[col++] = ' ';
+          else
+            col = put_char_slow(out, col, ' ');
+          ++p;
+          undo = nullptr;
+          continue;
+        }
+        q = run_end(p, e, kBlankChars.table, kTokenSize);
+        if (!q || *q == '\r') goto done;  // maybe a line end
+        if (*q != '\n' && *q != '#') {
+          if (col < Output::kLastColumn) [[likely]]
+            out.output_line[col++] = ' ';
+          else
+            col = put_char_slow(out, col, ' ');
+          p = q;
+          undo = nullptr;
+          continue;
+        }
+        // Blanks before a line end or a comment are part of the line end token.
+        q = *q == '#' ? comment_end(q, e) : q;
+        if (!q) goto done;
+        p = q;
+        goto line_end;
+      }
       case kOpen:
       case kContinues:
         q = p + 1;
