@@ -172,6 +172,16 @@ struct CharSource {
     pushback_buffer[++pushback_top] = static_cast<char>(c);
   }
 
+  /// push_back_char of the byte at `q`, the last one a fast path has taken
+  /// from the stream's buffer, while nothing is pushed back and no byte
+  /// stepped back over before `q` is unread: the stream steps back over it,
+  /// as push_back_char would.
+  void push_back_taken(const unsigned char* q) {
+    stream->skip_to(q);
+    unread_in = stream;
+    unread_at = stream->consumed() + 1;
+  }
+
   /// Nothing is pushed back: the next character comes from the stream's
   /// buffer, where a reader may take it straight.
   bool reads_stream() const { return pushback_top < 0; }

@@ -10,6 +10,31 @@ namespace ratfor {
 
 namespace {
 
+uint32_t load32(const char* p) {
+  uint32_t v;
+  std::memcpy(&v, p, 4);
+  return v;
+}
+
+uint64_t load64(const char* p) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// Whether the `n` bytes at a and at b are the same, compared by words.
+bool same_bytes(const char* a, const char* b, std::size_t n) {
+  if (n >= 8) {
+    for (std::size_t i = 0; i + 8 < n; i += 8)
+      if (load64(a + i) != load64(b + i)) return false;
+    return load64(a + n - 8) == load64(b + n - 8);
+  }
+  if (n >= 4) return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
+  for (std::size_t i = 0; i < n; ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+
 // Puts `slot` into the first free place of `index` from its hash on.
 template <typename Slot>
 void place(std::vector<Slot>& index, const Slot& slot) {
@@ -17,6 +42,17 @@ void place(std::vector<Slot>& index, const Slot& slot) {
   std::size_t i = slot.hash & mask;
   while (index[i].entry) i = (i + 1) & mask;
   index[i] = slot;
+}
+
+// Keeps the facts about an entry's text that readers ask for.
+void note_text(DefinitionEntry* e) {
+  e->text_length = std::strlen(e->text);
+  e->text_has_line_end = std::memchr(e->text, '\n', e->text_length) != nullptr;
+  std::size_t first = e->text[0] == ' ' ? 1 : 0;
+  std::size_t digits = e->text_length - first;
+  bool number = digits > 0 && digits <= 130;
+  for (std::size_t i = first; number && i < e->text_length; ++i) number = e->text[i] >= '0' && e->text[i] <= '9';
+  e->text_is_number = number;
 }
 
 }  // namespace
@@ -37,11 +73,13 @@ DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
 uint32_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
   // The length and the first and last four bytes: names of a source often
   // share a stem and differ at the end, and long names cost no more.
-  std::size_t k = length < 4 ? length : 4;
   uint32_t head = 0, tail = 0;
-  for (std::size_t i = 0; i < k; ++i) {
-    head = head << 8 | static_cast<unsigned char>(name[i]);
-    tail = tail << 8 | static_cast<unsigned char>(name[length - 1 - i]);
+  if (length >= 4) {
+    head = load32(name);
+    tail = load32(name + length - 4);
+  } else {
+    for (std::size_t i = 0; i < length; ++i) head = head << 8 | static_cast<unsigned char>(name[i]);
+    tail = head;
   }
   uint32_t h = static_cast<uint32_t>(length) * 0x9e3779b1u ^ head * 0x85ebca6bu ^ tail * 0xc2b2ae35u;
   return h ^ (h >> 15);
@@ -51,10 +89,11 @@ DefinitionEntry* DefinitionTable::probe(const char* name, std::size_t length) co
   if (index_.empty()) return nullptr;
   uint32_t h = hash_bytes(name, length);
   std::size_t mask = index_.size() - 1;
+  const Slot* slots = index_.data();
   for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    const Slot& s = index_[i];
+    const Slot& s = slots[i];
     if (!s.entry) return nullptr;
-    if (s.hash == h && s.length == length && std::memcmp(s.entry->name, name, length) == 0) return s.entry;
+    if (s.hash == h && s.length == length && same_bytes(s.entry->name, name, length)) return s.entry;
   }
 }
 
@@ -77,6 +116,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
     if (!copy) return nullptr;
     delete[] e->text;
     e->text = copy;
+    note_text(e);
     return e;
   }
   e = new (std::nothrow) DefinitionEntry;
@@ -99,6 +139,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
     return nullptr;
   }
   entered_[static_cast<unsigned char>(name[0])] |= length_bit(length);
+  note_text(e);
   return e;
 }
 

@@ -14,6 +14,11 @@ namespace ratfor {
 struct DefinitionEntry {
   char* name = nullptr;  ///< own heap copy of the name
   char* text = nullptr;  ///< own heap copy of the replacement text
+  std::size_t text_length = 0;  ///< of the text
+  bool text_has_line_end = false;  ///< the text holds a line end
+  /// The text is a number of at most 130 digits, maybe after one blank: read
+  /// in front of a byte that ends no number, it reads as it stands.
+  bool text_is_number = false;
 };
 
 /// The table of definitions; it owns every entry and string it holds.
@@ -49,8 +54,9 @@ struct DefinitionTable {
     uint32_t length = 0;  ///< of the name
     DefinitionEntry* entry = nullptr;
   };
-  /// A bit for a name length, 63 standing for 63 and longer.
-  static uint64_t length_bit(std::size_t length) { return uint64_t{1} << (length < 63 ? length : 63); }
+  /// A bit for a name length, modulo 64: a longer name shares the bit of a
+  /// shorter one, and the probe tells them apart.
+  static uint64_t length_bit(std::size_t length) { return uint64_t{1} << (length & 63); }
   static uint32_t hash_bytes(const char* name, std::size_t length);
   DefinitionEntry* probe(const char* name, std::size_t length) const;
   void index_entry(DefinitionEntry* e, std::size_t length);

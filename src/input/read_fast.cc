@@ -2,6 +2,9 @@
 // it hands over).
 #include "input/read_fast.h"
 
+#include <bit>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #include "input/macros.h"
@@ -57,11 +60,24 @@ int read_statement_start(Context& cx, char* buf) {
   int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();
-  for (;; ++p) {
+  for (;;) {
+    // Indentation, eight bytes at a time: up to the first that is no blank.
+    while (e - p >= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, p, 8);
+      uint64_t others = eight ^ 0x2020202020202020u;
+      if (others == 0) {
+        p += 8;
+        continue;
+      }
+      if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(others) / 8;
+      break;
+    }
+    while (p < e && (*p == ' ' || *p == '\t')) ++p;  // tabs, and the end of the buffer
     if (p >= e) break;
-    if (*p == ' ' || *p == '\t') continue;
     if (*p == '\n') {
       ++line_number;
+      ++p;
       continue;
     }
     if (*p == '#') {  // a comment: only its line end is a token
@@ -71,7 +87,7 @@ int read_statement_start(Context& cx, char* buf) {
           std::memchr(p, kCtrlZ, static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p)) ||
           std::memchr(p, kEndByte, static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p)))
         break;
-      p = static_cast<const unsigned char*>(end);
+      p = static_cast<const unsigned char*>(end) + 1;
       ++line_number;
       continue;
     }
@@ -82,22 +98,30 @@ int read_statement_start(Context& cx, char* buf) {
       return *p;
     }
     if (!is_letter(*p)) break;
+    // Scanned and folded into `buf` in one pass.
     constexpr int kWordMax = kTokenSize - 2;
-    const unsigned char* stop = e - p > kWordMax ? p + kWordMax : e;
-    const unsigned char* q = p + 1;
-    while (q < stop && kWordChars.table[*q]) ++q;
-    if (q >= stop) break;
-    int length = static_cast<int>(q - p);
+    const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+    buf[0] = static_cast<char>(is_upper(*p) ? *p + 32 : *p);
+    if (max < 2) break;
+    std::ptrdiff_t i = 1;
+    unsigned char c;
+    do {
+      c = kWordFold.table[p[i]];
+      buf[i] = static_cast<char>(c);  // the byte after the word is written over later
+    } while (c && ++i < max);
+    if (c) break;
+    const unsigned char* q = p + i;
+    int length = static_cast<int>(i);
     if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
       if (!alias_of_a_word(cx, def->text, q, buf)) break;
-      in.skip_to(q + 1);  // as expand_word leaves it: the byte that ended the name
-      src.push_back_char(*q);  // is pushed back, the word of the text read
+      src.push_back_taken(q);  // as expand_word leaves it: the byte that ended the name is pushed back
       count_expansion(cx);
       return WORD;
     }
-    const char* text = word_as_read(cx.defs, p, length, false, buf);
-    if (!text) break;
-    if (text != buf) std::memcpy(buf, text, static_cast<std::size_t>(length));
+    // Not defined as it stands; its lower-case form is read once only.
+    if (length >= 7 && ((length == 8 && std::memcmp(buf, "function", 8) == 0) ||
+                        (length == 7 && std::memcmp(buf, "include", 7) == 0)))
+      break;
     buf[length] = 0;
     in.skip_to(q);
     return WORD;

@@ -1,6 +1,8 @@
 // The token reader's fast half. read_token_fast is read_token with its
 // common case inline: a token that is neither a word beginning with f or i
-// nor the end of a file passes straight through.
+// nor the end of a file passes straight through. read_nonblank_token_fast
+// takes blanks and a punctuation character straight from the input buffer
+// while nothing is pushed back, and hands any other token to the chain.
 //
 // read_statement_start reads the first token of a statement straight from
 // the input buffer while nothing is pushed back: it skips blanks, line ends
@@ -20,12 +22,53 @@
 
 namespace ratfor {
 
+/// The bytes that go on a word after its first letter, in lower case; 0 for
+/// the others. A fast path scans a word and folds it in one pass with it.
+struct WordFold {
+  unsigned char table[256] = {};
+  constexpr WordFold() {
+    for (int c = 0; c < 256; ++c)
+      if (kWordChars.table[c]) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+};
+inline constexpr WordFold kWordFold;
+
 /// read_token, with its common case inline.
 inline int read_token_fast(Context& cx, char* buf, int n) {
   if (cx.include.include_level < 0) return read_token(cx, buf, n);
   int kind = expand_token(cx, buf, n);
   if (kind != END_OF_FILE && (kind != WORD || (buf[0] != 'f' && buf[0] != 'i'))) return kind;
   return read_token_after(cx, buf, n, kind);
+}
+
+/// Bytes that scan as a token of their own, kind their value, and pass the
+/// token reader unchanged: punctuation that is no operator, quote, comment,
+/// word, number or line end.
+struct PlainSingles {
+  bool table[256] = {};
+  constexpr PlainSingles() {
+    for (unsigned char c : {'(', ')', ',', ';', '{', '}', '+', '-', '*', '/', '%', ':', '[', ']', '@', '?'})
+      table[c] = true;
+  }
+};
+inline constexpr PlainSingles kPlainSingles;
+
+/// read_nonblank_token, with its common case inline: blanks and then one
+/// of kPlainSingles taken straight from the input buffer while nothing is
+/// pushed back.
+inline int read_nonblank_token_fast(Context& cx, char* buf, int n) {
+  CharSource& src = cx.chars;
+  if (src.fast && cx.include.include_level >= 0 && src.reads_stream()) {
+    src.stream->skip_while(kBlankChars.table);
+    const unsigned char* p = src.stream->pos();
+    if (p < src.stream->limit() && kPlainSingles.table[*p]) {
+      src.stream->skip_to(p + 1);
+      buf[0] = static_cast<char>(*p);
+      buf[1] = 0;
+      return *p;
+    }
+  }
+  return read_nonblank_token(cx, buf, n);
 }
 
 /// The text the reading chain gives a word of `length` bytes at `p`: the

@@ -46,7 +46,7 @@ struct IncludeName {
   void start_line(Output& out) {
     text[length] = 0;
     out.out_tab();
-    out.out_string("include");
+    out.out_literal("include");
     out.out_string(text);
   }
 };

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "context.h"
+#include "input/read_fast.h"
 #include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/plain.h"
@@ -62,17 +63,17 @@ void begin_for(Context& cx, int& current_label) {
   int L = out.new_labels(3);
   out.out_continue(0);
   bool complete = false;
-  if (read_nonblank_token(cx, token, kTokenSize) != '(') {
+  if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
     cx.diag.syntax_error("missing left paren.");
   } else {
-    int kind = read_nonblank_token(cx, token, kTokenSize);
+    int kind = read_nonblank_token_fast(cx, token, kTokenSize);
     if (kind != ';') {
       push_back_token(cx, kind, token);
       out.out_tab();
       copy_statement_rest(cx);
       out.out_line_end();
     }
-    kind = read_nonblank_token(cx, token, kTokenSize);
+    kind = read_nonblank_token_fast(cx, token, kTokenSize);
     if (kind == ';') {
       out.out_continue(L);
       complete = true;
@@ -80,7 +81,7 @@ void begin_for(Context& cx, int& current_label) {
       push_back_token(cx, kind, token);
       out.out_number(L);
       out.out_tab();
-      out.out_string("if(.not.(");
+      out.out_literal("if(.not.(");
       int depth = 0;
       complete = true;
       while (depth >= 0) {
@@ -96,7 +97,7 @@ void begin_for(Context& cx, int& current_label) {
         if (test_kind != NEWLINE && test_kind != '_') out.out_string(token);
       }
       if (complete) {
-        out.out_string("))");
+        out.out_literal("))");
         out.out_goto(L + 2);
         if (depth < 0) cx.diag.syntax_error("invalid for clause.");
       }

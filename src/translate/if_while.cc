@@ -8,7 +8,7 @@ namespace ratfor {
 
 void put_if_not_goto(Context& cx, int label) {
   cx.out.out_tab();
-  cx.out.out_string("if(.not.");
+  cx.out.out_literal("if(.not.");
   copy_condition(cx);
   cx.out.out_char(')');
   cx.out.out_goto(label);

@@ -51,7 +51,7 @@ void translate_return(Context& cx) {
     out.out_line_end();
   }
   out.out_tab();
-  out.out_string("return");
+  out.out_literal("return");
   out.out_line_end();
   out.after_jump = 1;
 }

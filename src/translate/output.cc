@@ -3,33 +3,72 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "driver/diagnostics.h"
 
 namespace ratfor {
 
 namespace {
-constexpr std::size_t kFlushAt = 60 * 1024;
+// "00" to "99".
+struct DigitPairs {
+  char text[200] = {};
+  constexpr DigitPairs() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+constexpr DigitPairs kDigitPairs;
+}  // namespace
+
+Output::Output() : buffer_(new char[kBufferSize]) {}
+
+void Output::put_bytes(const char* s, std::size_t n) {
+  while (n > 0) {
+    std::size_t room = kBufferSize - used_;
+    std::size_t k = n < room ? n : room;
+    std::memcpy(buffer_.get() + used_, s, k);
+    used_ += k;
+    s += k;
+    n -= k;
+    if (used_ == kBufferSize) flush();
+  }
 }
 
-Output::Output() { buffer_.reserve(kFlushAt + kLastColumn + 2); }
-
 void Output::out_number(int value) {
+  if (value >= 10000 && value <= 99999 && output_column + 5 <= kLastColumn) {  // a generated label
+    char* dst = output_line + output_column;
+    unsigned v = static_cast<unsigned>(value);
+    unsigned high = v / 100;
+    dst[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(dst + 1, kDigitPairs.text + 2 * (high % 100), 2);
+    std::memcpy(dst + 3, kDigitPairs.text + 2 * (v % 100), 2);
+    output_column += 5;
+    return;
+  }
   char digits[12];
   int n = 0;
   do {
     digits[n++] = static_cast<char>('0' + value % 10);
     value /= 10;
   } while (value > 0);
+  if (output_column + n <= kLastColumn) {
+    char* dst = output_line + output_column;
+    output_column += n;
+    while (n > 0) *dst++ = digits[--n];
+    return;
+  }
   while (n > 0) out_char(digits[--n]);
 }
 
-void Output::out_line_end() {
+void Output::out_line_end_slow() {
   if (line_markers) mark_line();
   output_line[output_column++] = '\n';
-  buffer_.append(output_line, static_cast<std::size_t>(output_column));
+  put_bytes(output_line, static_cast<std::size_t>(output_column));
   output_column = 0;
-  if (buffer_.size() >= kFlushAt) flush();
+  if (used_ >= kFlushAt) flush();
 }
 
 void Output::continue_line() {
@@ -44,16 +83,17 @@ void Output::continue_line() {
 // as the compiler will: each physical line after a marker is one more.
 void Output::mark_line() {
   if (!continuing_ && (!marked_ || counted_line_ != origin.line || marked_name_ != origin.name)) {
-    buffer_ += "# ";
-    buffer_ += std::to_string(origin.line);
-    buffer_ += " \"";
+    std::string marker = "# ";
+    marker += std::to_string(origin.line);
+    marker += " \"";
     // The compiler reads a backslash or a quote in the name after a
     // backslash; a line end would end the marker.
     for (char c : origin.name) {
-      if (c == '\\' || c == '"' || c == '\n') buffer_ += '\\';
-      buffer_ += c == '\n' ? 'n' : c;
+      if (c == '\\' || c == '"' || c == '\n') marker += '\\';
+      marker += c == '\n' ? 'n' : c;
     }
-    buffer_ += "\"\n";
+    marker += "\"\n";
+    put_bytes(marker.data(), marker.size());
     marked_ = true;
     marked_name_ = origin.name;
     counted_line_ = origin.line;
@@ -66,7 +106,7 @@ void Output::mark_line() {
 void Output::out_goto(int label) {
   if (after_jump == 1) return;
   out_tab();
-  out_string("goto ");
+  out_literal("goto ");
   out_number(label);
   out_line_end();
 }
@@ -76,7 +116,7 @@ void Output::out_continue(int label) {
   if (label <= 0 && output_column == 0) return;
   if (label > 0) out_number(label);
   out_tab();
-  out_string("continue");
+  out_literal("continue");
   out_line_end();
 }
 
@@ -88,17 +128,17 @@ int Output::new_labels(int count) {
 }
 
 void Output::flush() {
-  if (buffer_.empty()) return;
-  std::size_t n = buffer_.size();
+  if (used_ == 0) return;
+  std::size_t n = used_;
   if (text) {
-    text->append(buffer_);
+    text->append(buffer_.get(), n);
   } else if (file) {
-    if (std::fwrite(buffer_.data(), 1, buffer_.size(), file) != buffer_.size() && !write_failed) {
+    if (std::fwrite(buffer_.get(), 1, n, file) != n && !write_failed) {
       write_failed = true;
       write_error = errno;
     }
   }
-  buffer_.clear();
+  used_ = 0;
   if (diag) diag->count_written(n);
 }
 

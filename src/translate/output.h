@@ -14,6 +14,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <string>
 
 #include "translator_limits.h"
@@ -58,16 +60,41 @@ struct Output {
   }
   /// Appends the characters of `s` up to its NUL.
   void out_string(const char* s) {
-    for (; *s; ++s) out_char(*s);
+    int col = output_column;  // in a register: the line's bytes may alias the members
+    for (; *s; ++s) {
+      if (col >= kLastColumn) {
+        output_column = col;
+        continue_line();
+        col = output_column;
+      }
+      output_line[col++] = *s;
+    }
+    output_column = col;
+  }
+  /// out_string of a string literal, whose length is known here.
+  template <std::size_t N>
+  void out_literal(const char (&s)[N]) {
+    out_text(s, static_cast<int>(N - 1));
   }
   /// Appends the decimal digits of `value` (0 to 99999).
   void out_number(int value);
   /// Pads with blanks so that the next character goes to column 7.
   void out_tab() {
-    while (output_column < kTextColumn) output_line[output_column++] = ' ';
+    if (output_column >= kTextColumn) return;
+    std::memcpy(output_line + output_column, "        ", 8);  // the line has room past column 7
+    output_column = kTextColumn;
   }
   /// Writes the pending line with its newline and empties it.
-  void out_line_end();
+  void out_line_end() {
+    if (line_markers || used_ + kLineCopy > kBufferSize) return out_line_end_slow();
+    // One copy of fixed size: the line has room past its end, and what is
+    // copied past the line end is written over by the next line.
+    output_line[output_column++] = '\n';
+    std::memcpy(buffer_.get() + used_, output_line, kLineCopy);
+    used_ += static_cast<std::size_t>(output_column);
+    output_column = 0;
+    if (used_ >= kFlushAt) flush();
+  }
   /// Completes the statement with "goto label"; nothing while after_jump is 1.
   void out_goto(int label);
   /// Writes "label continue"; with label 0 only completes a pending line.
@@ -78,7 +105,9 @@ struct Output {
   /// Sends the buffered lines to the sink.
   void flush();
 
-  char output_line[kLastColumn + 2] = {};
+  /// The pending line; past its last column there is room for a whole token,
+  /// so that a copier may write one there before it knows whether it fits.
+  char output_line[kLastColumn + 2 + limits::kTokenSize] = {};
   int output_column = 0;  ///< characters in output_line; 0 when none is pending
   int next_label = kFirstLabel;
   int after_jump = 0;     ///< the statement written last ends in a jump
@@ -95,10 +124,23 @@ struct Output {
   LineOrigin statement_origin;  ///< the origin kept while a passed-through include writes its line
 
  private:
+  static constexpr std::size_t kFlushAt = 60 * 1024;
+  /// Room past kFlushAt for a line copied whole with one copy of fixed size.
+  static constexpr std::size_t kLineCopy = 80;
+  static_assert(kLineCopy >= kLastColumn + 1, "a line and its line end fit in one copy");
+  static_assert(kLineCopy <= kLastColumn + 2 + limits::kTokenSize, "the copy stays within the line");
+  static constexpr std::size_t kBufferSize = kFlushAt + kLineCopy;
+
+  /// out_line_end with line markers, or when the buffer may not hold the line.
+  void out_line_end_slow();
   void continue_line();
   void mark_line();
 
-  std::string buffer_;
+  /// Appends `n` bytes to the buffer of lines, sending it on whenever it fills.
+  void put_bytes(const char* s, std::size_t n);
+
+  std::unique_ptr<char[]> buffer_;  ///< lines waiting for the sink
+  std::size_t used_ = 0;            ///< bytes of buffer_ in use
   // With markers: the file of the last marker, the line the compiler counts
   // for the next line written, whether a marker has been written at all, and
   // whether the pending line continues the one before.

@@ -1,6 +1,8 @@
 // Parse loop and statement stack.
 #include "translate/parser.h"
 
+#include <cstring>
+
 #include "context.h"
 #include "input/read_fast.h"
 #include "input/text.h"
@@ -18,21 +20,30 @@ namespace ratfor {
 
 namespace {
 
-// The keyword of a word, by its whole text; STMT_OTHER when it is none.
+// Whether the word `t`, in a buffer of kTokenSize bytes, is the keyword
+// `k`: compared with its terminator, in one go.
+template <std::size_t N>
+bool is_keyword(const char* t, const char (&k)[N]) {
+  static_assert(N <= kTokenSize, "the compare stays within the buffer");
+  return std::memcmp(t, k, N) == 0;
+}
+
+// The keyword of a word in a buffer of kTokenSize bytes, by its whole text;
+// STMT_OTHER when it is none.
 int keyword_kind(const char* t) {
   switch (t[0]) {
-    case 'b': return strings_equal(t, "break") ? STMT_BREAK : STMT_OTHER;
-    case 'd': return strings_equal(t, "do") ? STMT_DO : STMT_OTHER;
-    case 'e': return strings_equal(t, "else") ? STMT_ELSE : STMT_OTHER;
-    case 'f': return strings_equal(t, "for") ? STMT_FOR : STMT_OTHER;
-    case 'i': return strings_equal(t, "if") ? STMT_IF : STMT_OTHER;
-    case 'n': return strings_equal(t, "next") ? STMT_NEXT : STMT_OTHER;
+    case 'b': return is_keyword(t, "break") ? STMT_BREAK : STMT_OTHER;
+    case 'd': return is_keyword(t, "do") ? STMT_DO : STMT_OTHER;
+    case 'e': return is_keyword(t, "else") ? STMT_ELSE : STMT_OTHER;
+    case 'f': return is_keyword(t, "for") ? STMT_FOR : STMT_OTHER;
+    case 'i': return is_keyword(t, "if") ? STMT_IF : STMT_OTHER;
+    case 'n': return is_keyword(t, "next") ? STMT_NEXT : STMT_OTHER;
     case 'r':
-      if (strings_equal(t, "repeat")) return STMT_REPEAT;
-      return strings_equal(t, "return") ? STMT_RETURN : STMT_OTHER;
-    case 's': return strings_equal(t, "string") ? STMT_STRING : STMT_OTHER;
-    case 'u': return strings_equal(t, "until") ? STMT_UNTIL : STMT_OTHER;
-    case 'w': return strings_equal(t, "while") ? STMT_WHILE : STMT_OTHER;
+      if (is_keyword(t, "repeat")) return STMT_REPEAT;
+      return is_keyword(t, "return") ? STMT_RETURN : STMT_OTHER;
+    case 's': return is_keyword(t, "string") ? STMT_STRING : STMT_OTHER;
+    case 'u': return is_keyword(t, "until") ? STMT_UNTIL : STMT_OTHER;
+    case 'w': return is_keyword(t, "while") ? STMT_WHILE : STMT_OTHER;
     default: return STMT_OTHER;
   }
 }
@@ -130,7 +141,7 @@ void close_statements(Context& cx, StatementStack& s, int next_kind) {
         end_repeat(cx, s.label[c], next_kind);
         // An until consumed here is not what follows: classify what does.
         if (next_kind == STMT_UNTIL) {
-          char token[kTokenSize];
+          char token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
           next_kind = look_ahead(cx, token);
         }
         break;
@@ -145,7 +156,7 @@ void close_statements(Context& cx, StatementStack& s, int next_kind) {
 void parse_statements(Context& cx) {
   StatementStack s;
   s.kind[0] = END_OF_FILE;
-  char statement_token[kTokenSize];
+  char statement_token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
   int& current_label = cx.parser.current_label;
   int kind = classify_statement(cx, statement_token);
   while (kind != END_OF_FILE) {

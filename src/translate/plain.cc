@@ -79,7 +79,7 @@ void copy_statement_rest(Context& cx) {
 
 void copy_condition(Context& cx) {
   char token[kTokenSize];
-  if (read_nonblank_token(cx, token, kTokenSize) != '(') {
+  if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
     cx.diag.syntax_error("missing left paren.");
     return;
   }

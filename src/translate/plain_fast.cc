@@ -5,11 +5,13 @@
 // form; the buffer position moves past it only once it is copied.
 #include "translate/plain_fast.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
 #include "context.h"
 #include "input/read_fast.h"
+#include "input/text.h"
 
 namespace ratfor {
 
@@ -28,6 +30,9 @@ enum : uint8_t {
   kOpen,       // ( : goes on too, and counts
   kClose,      // )
   kLineEnd,    // a line end
+  kComment,    // '#': a comment, which reads as its line end
+  kSemicolon,  // ';'
+  kBrace,      // '{' or '}'
 };
 
 struct FirstByte {
@@ -42,7 +47,10 @@ struct FirstByte {
     for (unsigned char c : {',', '+', '-', '*'}) table[c] = kContinues;
     table[int{'('}] = kOpen;
     table[int{')'}] = kClose;
-    for (unsigned char c : {'#', ';', '{', '}', '_'}) table[c] = kHandOver;
+    table[int{'_'}] = kHandOver;
+    table[int{'#'}] = kComment;
+    table[int{';'}] = kSemicolon;
+    table[int{'{'}] = table[int{'}'}] = kBrace;
     table[kEndByte] = kHandOver;  // reads as the end of the file
     table[int{'\n'}] = kLineEnd;
   }
@@ -73,6 +81,17 @@ inline const unsigned char* run_end(const unsigned char* p, const unsigned char*
   return q < stop ? q : nullptr;
 }
 
+// Bytes after a blank that end its token, a blank before a line end or a
+// comment aside: all but blanks, tabs, '#' and the line ends.
+struct EndsBlank {
+  bool table[256] = {};
+  constexpr EndsBlank() {
+    for (int c = 0; c < 256; ++c) table[c] = !kBlankChars.table[c];
+    for (unsigned char c : {'#', '\n', '\r'}) table[c] = false;
+  }
+};
+constexpr EndsBlank kEndsBlank;
+
 // Bytes in lower case.
 struct Lower {
   unsigned char table[256] = {};
@@ -95,6 +114,26 @@ struct Digits {
   }
 };
 constexpr Digits kDigits;
+
+// The byte tables of the copy loop side by side, so that one base address
+// serves them all.
+struct CopyTables {
+  uint8_t first[256] = {};
+  unsigned char lower[256] = {};
+  unsigned char word_fold[256] = {};
+  bool ends_blank[256] = {};
+  bool digit[256] = {};
+  constexpr CopyTables() {
+    for (int c = 0; c < 256; ++c) {
+      first[c] = kFirst.table[c];
+      lower[c] = kLower.table[c];
+      word_fold[c] = kWordFold.table[c];
+      ends_blank[c] = kEndsBlank.table[c];
+      digit[c] = kDigits.table[c];
+    }
+  }
+};
+constexpr CopyTables kCopy;
 
 // The end of the string that begins at p, closed on its line within the
 // length of a token and holding none of kStringStops; null otherwise.
@@ -138,49 +177,51 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
   }
 }
 
-// reads_again_alike for the first token of a replacement text `text` put
-// in front of the bytes from q on.
-bool text_reads_again_alike(const DefinitionTable& defs, const char* text, const unsigned char* q,
+// reads_again_alike for the first token of the replacement text of `def`
+// put in front of the bytes from q on.
+bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& def, const unsigned char* q,
                             const unsigned char* e) {
-  constexpr std::size_t kTail = 64;
+  const unsigned char* text = reinterpret_cast<const unsigned char*>(def.text);
+  std::size_t n = def.text_length;
+  // Mostly the token ends inside the text, and the bytes after it do not matter.
+  if (reads_again_alike(defs, text, text + n)) return true;
+  // A token that runs on into the source beyond the bytes joined here is
+  // taken to read differently.
+  constexpr std::size_t kTail = 16;
   unsigned char joined[kDefinitionSize + kTail];
-  std::size_t n = std::strlen(text);
   std::size_t tail = static_cast<std::size_t>(e - q) < kTail ? static_cast<std::size_t>(e - q) : kTail;
   std::memcpy(joined, text, n);
   std::memcpy(joined + n, q, tail);
   return reads_again_alike(defs, joined, joined + n + tail);
 }
 
-// The dotted text of the operator at p and its length in the source, or
-// null when the byte after it is not in the buffer or it is && or ||.
-const char* operator_text(const unsigned char* p, const unsigned char* e, int* source_length) {
-  if (p + 1 >= e) return nullptr;
-  unsigned char c = p[0];
-  bool equals = p[1] == '=';
-  *source_length = equals ? 2 : 1;
-  switch (c) {
-    case '>': return equals ? ".ge." : ".gt.";
-    case '<': return equals ? ".le." : ".lt.";
-    case '=': return equals ? ".eq." : "=";
-    case '&': return p[1] == '&' ? nullptr : ".and.";
-    case '|': return p[1] == '|' ? nullptr : ".or.";
-    default: return equals ? ".ne." : ".not.";  // ~ ! ^
-  }
-}
-
 // Where a copy from a replacement text met a defined word of the text.
 struct NestedWord {
   const DefinitionEntry* entry = nullptr;  // null when none was met
   const unsigned char* start = nullptr;
+  bool read_twice = false;  // its first token is given back and read again
 };
 
-// Copies plain tokens from [*at, e) and moves *at past them. In the buffer
-// (`text_end` null) a defined word is replaced in place by copy_text; in a
-// scratch copy of a replacement text, whose text part ends at `text_end`, a
+// Copies plain tokens from [*at, e) and moves *at past them, of a condition
+// or of a statement's rest as `condition` says. In the buffer (`scratch`
+// false, `text_end` and `nested` unused) a defined word is replaced in place
+// by copy_text; in a scratch copy of a replacement text, whose text part
+// ends at `text_end`, a
 // defined word of the text part stops the copy after it and is returned in
-// `nested`, and one of the bytes after the text is handed over.
-PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
+// `nested`, and the copy stops at the first token that begins past the text
+// (the buffer reads on from there), or hands that token over when it comes
+// after a token that continues the statement.
+template <bool condition, bool scratch>
+PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
                    const unsigned char* text_end, NestedWord* nested);
+
+// copy_run for the mode given at run time.
+template <bool scratch>
+PlainStop copy_run_in(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
+                      const unsigned char* text_end, NestedWord* nested) {
+  return condition ? copy_run<true, scratch>(cx, at, e, depth, text_end, nested)
+                   : copy_run<false, scratch>(cx, at, e, depth, text_end, nested);
+}
 
 // Reads the replacement text of a defined word that ends at q in place, as
 // if it had been pushed back: its tokens are copied from a scratch copy of
@@ -193,32 +234,40 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
 // overflows). Moves *at to where reading goes on in the buffer; the copy
 // goes on in the buffer when the result is kHandOver and nothing was pushed
 // back. The byte at q is no CR, 26 or 255.
-PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const unsigned char* e,
+PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, const unsigned char* e,
                     const unsigned char** at, int* depth, bool condition, bool* pushed) {
-  constexpr std::size_t kTail = 128;
+  // Enough of the buffer for the tokens that run on from a text into the
+  // source mostly; one that runs further is handed over.
+  constexpr std::size_t kTail = 32;
   CharSource& src = cx.chars;
-  src.stream->skip_to(q + 1);  // the word and the byte that ended it are read,
-  src.push_back_char(*q);      // and that byte is pushed back
+  src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
   count_expansion(cx);
-  std::size_t text_length = std::strlen(text);
-  std::size_t tail = static_cast<std::size_t>(e - q) < kTail ? static_cast<std::size_t>(e - q) : kTail;
+  std::size_t text_length = def.text_length;
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
   unsigned char scratch[CharSource::kPushbackSize + kTail];
-  std::memcpy(scratch, text, text_length);
-  std::memcpy(scratch + text_length, q, tail);
+  std::memcpy(scratch, def.text, text_length);
+  std::size_t tail = kTail;
+  if (static_cast<std::size_t>(e - q) >= kTail) {
+    std::memcpy(scratch + text_length, q, kTail);
+  } else {
+    tail = static_cast<std::size_t>(e - q);
+    std::memcpy(scratch + text_length, q, tail);
+  }
   std::size_t length = text_length + tail;
   const unsigned char* sp = scratch;
   PlainStop stop;
   for (;;) {
     NestedWord nested;
-    stop = copy_run(cx, &sp, scratch + length, depth, condition, scratch + text_length, &nested);
+    stop = copy_run_in<true>(cx, &sp, scratch + length, depth, condition, scratch + text_length, &nested);
     if (!nested.entry) break;
     // The chain would push the word's text back over the rest of this one.
     const unsigned char* rest = sp;  // the byte that ended the word, and on
     std::size_t rest_length = static_cast<std::size_t>(scratch + text_length - rest);
-    std::size_t inner = std::strlen(nested.entry->text);
-    if (1 + rest_length + inner > static_cast<std::size_t>(CharSource::kPushbackSize)) {
+    std::size_t inner = nested.entry->text_length;
+    // A token read twice may be pushed back with bytes of the source.
+    std::size_t room = nested.read_twice ? kTokenSize : 0;
+    if (1 + rest_length + inner + room > static_cast<std::size_t>(CharSource::kPushbackSize)) {
       sp = nested.start;  // the stack would overflow: the chain reads the word and says so
       stop = PlainStop::kHandOver;
       break;
@@ -248,164 +297,383 @@ PlainStop copy_text(Context& cx, const char* text, const unsigned char* q, const
   return stop;
 }
 
-PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
+// Appends `c` to the line through `out`, which starts a continuation line
+// when it is full; returns the new column.
+int put_char_slow(Output& out, int col, char c) {
+  out.output_column = col;
+  out.out_char(c);
+  return out.output_column;
+}
+
+// Appends the `n` characters at `s` through `out`; returns the new column.
+int put_text_slow(Output& out, int col, const char* s, int n) {
+  out.output_column = col;
+  out.out_text(s, n);
+  return out.output_column;
+}
+
+// The line end that ends the comment at p, when the comment ends in the
+// buffer and holds none of the bytes that text mode changes; null otherwise.
+const unsigned char* comment_end(const unsigned char* p, const unsigned char* e) {
+  const void* end = std::memchr(p, '\n', static_cast<std::size_t>(e - p));
+  if (!end) return nullptr;
+  std::size_t n = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p);
+  if (std::memchr(p, '\r', n) || std::memchr(p, kCtrlZ, n) || std::memchr(p, kEndByte, n)) return nullptr;
+  return static_cast<const unsigned char*>(end);
+}
+
+// Value of a byte as a digit of a radix number; 99 when it is none.
+struct RadixDigits {
+  unsigned char table[256] = {};
+  constexpr RadixDigits() {
+    for (int c = 0; c < 256; ++c) table[c] = 99;
+    for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<unsigned char>(c - '0');
+    for (int c = 'a'; c <= 'z'; ++c) table[c] = table[c - 'a' + 'A'] = static_cast<unsigned char>(c - 'a' + 10);
+  }
+};
+constexpr RadixDigits kRadixDigits;
+
+// A number at p whose digits end at the '%' at q, read as the scanner reads
+// it: when the digits' 16-bit value is a radix (2 to 36) and the radix
+// digits end in the buffer at a byte that reads as itself, the decimal text
+// of the value goes to `text` and the result is the byte after the digits;
+// null otherwise.
+const unsigned char* radix_number(const unsigned char* p, const unsigned char* q, const unsigned char* e,
+                                  char* text) {
+  int16_t value = 0;
+  for (const unsigned char* d = p; d < q; ++d) value = static_cast<int16_t>(value * 10 + (*d - '0'));
+  if (value < 2 || value > 36) return nullptr;
+  int16_t result = 0;
+  const unsigned char* r = q + 1;
+  for (; r < e; ++r) {
+    int v = kRadixDigits.table[*r];
+    if (v >= value) break;
+    result = static_cast<int16_t>(result * value + v);
+  }
+  if (r >= e || *r == '\r' || *r == kCtrlZ || *r == kEndByte) return nullptr;
+  int_to_text(result, text, kTokenSize);
+  return r;
+}
+
+// The dotted operators padded to 8 bytes, so that one copy of 8 writes any
+// of them; `width` characters of it count. The line has room past its last
+// column for the bytes beyond.
+struct OperatorText {
+  char text[8];
+  int width;
+};
+
+// The operator at p and its length in the source, or null when the byte
+// after it is not in the buffer or it is && or ||.
+const OperatorText* operator_at(const unsigned char* p, const unsigned char* e, int* source_length) {
+  static constexpr OperatorText kGt{".gt.", 4}, kGe{".ge.", 4}, kLt{".lt.", 4}, kLe{".le.", 4}, kAssign{"=", 1},
+      kEq{".eq.", 4}, kAnd{".and.", 5}, kOr{".or.", 4}, kNe{".ne.", 4}, kNot{".not.", 5};
+  if (p + 1 >= e) return nullptr;
+  unsigned char c = p[0];
+  bool equals = p[1] == '=';
+  *source_length = equals ? 2 : 1;
+  switch (c) {
+    case '>': return equals ? &kGe : &kGt;
+    case '<': return equals ? &kLe : &kLt;
+    case '=': return equals ? &kEq : &kAssign;
+    case '&': return p[1] == '&' ? nullptr : &kAnd;
+    case '|': return p[1] == '|' ? nullptr : &kOr;
+    default: return equals ? &kNe : &kNot;  // ~ ! ^
+  }
+}
+
+template <bool condition, bool scratch>
+PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
                    const unsigned char* text_end, NestedWord* nested) {
-  int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const DefinitionTable& defs = cx.defs;
   Output& out = cx.out;
+  const CopyTables& tab = kCopy;
+  // The column lives in a register while tokens are copied, and goes back to
+  // `out` around every call that writes.
+  int col = out.output_column;
   const unsigned char* p = *at;
   int d = *depth;
   PlainStop stop = PlainStop::kHandOver;
-  char folded[kTokenSize];
   // After a token that continues a statement the token reader reads the next
   // token, gives it back and reads it again. The continuation token is copied
   // at once and taken back (`undo`) when the token after it could read
   // differently the second time: a defined word or one whose lower-case form
-  // is defined, a dotted operator, a line end, or anything handed over.
+  // is defined, a dotted operator, a line end, or anything handed over. In a
+  // condition nothing is read twice.
   const unsigned char* undo = nullptr;
   int undo_column = 0;
   int undo_depth = 0;
-  while (p < e) {
-    const unsigned char* q;
-    int length;
+  int undo_lines = 0;  // line ends counted since the continuation token
+  const unsigned char* q;
+  const OperatorText* op = nullptr;  // the continuation token's text, when it is an operator
+  // Tokens begin before `limit`; they may end up to e.
+  const unsigned char* const limit = scratch ? text_end : e;
+
+  while (p < limit) {
     const bool lookahead = undo != nullptr;
-    uint8_t first = kFirst.table[*p];
-    if (first == kLetter) {
-      q = run_end(p, e, kWordChars.table, kWordMax);
-      if (!q) break;
-      length = static_cast<int>(q - p);
-      const DefinitionEntry* def =
-          defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
-      if (def) {
-        if (def->text[0] == DEFINE_MARK) break;
-        // Line markers keep account of the line ends of pushed-back texts.
-        if (out.line_markers && std::strchr(def->text, '\n')) break;
-        if (lookahead) {
-          // The first token of the text is the one read twice.
-          if (text_end || !text_reads_again_alike(defs, def->text, q, e)) break;
-          undo = nullptr;
+    const uint8_t first = tab.first[*p];
+    switch (first) {
+      case kLetter: {
+        // Scanned and folded in one pass straight into the line, which has
+        // room for a whole word past its last column.
+        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+        char* dst = out.output_line + col;
+        dst[0] = static_cast<char>(tab.lower[*p]);
+        if (max < 2) goto done;  // it may go on past the buffer
+        std::ptrdiff_t i = 1;
+        unsigned char c;
+        do {
+          c = tab.word_fold[p[i]];
+          dst[i] = static_cast<char>(c);  // the byte after the word is written over later
+        } while (c && ++i < max);
+        if (c) goto done;  // it may go on past the buffer or its length
+        q = p + i;
+        const int length = static_cast<int>(i);
+        const DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+        if (def) {
+          if (def->text[0] == DEFINE_MARK) goto done;
+          // Line markers keep account of the line ends of pushed-back texts.
+          if (out.line_markers && def->text_has_line_end) goto done;
+          if (lookahead) {
+            // The first token of the text is the one read twice.
+            if (!text_reads_again_alike(defs, *def, q, e)) goto done;
+            undo = nullptr;
+          }
+          if (scratch) {
+            nested->entry = def;
+            nested->start = p;
+            nested->read_twice = lookahead;
+            p = q;
+            goto done;
+          }
+          if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) goto done;
+          if (def->text_is_number && *q != '%') {
+            // Its text reads as it stands: copied here, with the reading
+            // chain's account of the byte that ended the name and of the
+            // expansion, as copy_text keeps it.
+            CharSource& src = cx.chars;
+            src.push_back_taken(q);
+            out.output_column = col;  // as it stands, should the count end the run
+            count_expansion(cx);
+            const int n = static_cast<int>(def->text_length);
+            if (col + n <= Output::kLastColumn) {
+              std::memcpy(out.output_line + col, def->text, def->text_length);
+              col += n;
+            } else {
+              col = put_text_slow(out, col, def->text, n);
+            }
+            p = q;
+            continue;
+          }
+          bool pushed;
+          out.output_column = col;
+          *depth = d;
+          const unsigned char* next;  // p itself stays out of memory
+          stop = copy_text(cx, *def, q, e, &next, depth, condition, &pushed);
+          p = next;
+          col = out.output_column;
+          d = *depth;
+          if (pushed || stop != PlainStop::kHandOver) goto done;
+          continue;
         }
-        if (text_end) {
-          if (p >= text_end) break;
-          nested->entry = def;
-          nested->start = p;
-          p = q;
-          break;
+        if (length >= 7 && acted_on(dst, length)) goto done;
+        // The word as it stands is no name, so a name in its lower-case form
+        // differs from it.
+        if (lookahead && defs.is_defined(dst, static_cast<std::size_t>(length))) goto done;
+        if (col + length <= Output::kLastColumn) [[likely]] {
+          col += length;
+        } else {
+          char folded[kTokenSize];
+          std::memcpy(folded, dst, static_cast<std::size_t>(length));
+          col = put_text_slow(out, col, folded, length);
         }
-        if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) break;
-        bool pushed;
-        *depth = d;
-        stop = copy_text(cx, def->text, q, e, &p, depth, condition, &pushed);
-        d = *depth;
-        if (pushed || stop != PlainStop::kHandOver) break;
-        continue;
-      }
-      // Folded straight into the output line when it fits, and taken only
-      // when it is not function or include.
-      char* dst = out.output_column + length <= Output::kLastColumn ? out.output_line + out.output_column : folded;
-      unsigned folds = 0;
-      for (int i = 0; i < length; ++i) {
-        unsigned char lower = kLower.table[p[i]];
-        folds |= lower ^ p[i];
-        dst[i] = static_cast<char>(lower);
-      }
-      if (acted_on(dst, length)) break;
-      if (lookahead && folds && defs.is_defined(dst, static_cast<std::size_t>(length))) break;
-      if (dst == folded)
-        out.out_text(folded, length);
-      else
-        out.output_column += length;
-      p = q;
-      undo = nullptr;
-      continue;
-    }
-    if (first == kBlank) {
-      q = run_end(p, e, kBlankChars.table, kTokenSize);
-      if (!q || *q == '#' || *q == '\r') break;  // maybe a line end
-      if (*q != '\n') {
-        out.out_char(' ');
         p = q;
         undo = nullptr;
         continue;
       }
-      if (lookahead) break;
-      p = q;  // blanks before a line end are part of the line end token
-      first = kLineEnd;
-    }
-    if (first == kLineEnd) {
-      if (lookahead) break;
-      ++p;
-      ++line_number;
-      if (condition) continue;
-      stop = PlainStop::kLineEnd;
-      break;
-    }
-    bool continues = false;
-    const char* text = nullptr;
-    switch (first) {
-      case kDigit:
-        q = run_end(p, e, kDigits.table, kWordMax);
-        if (!q || *q == '%') goto hand_over;
-        break;
-      case kQuote:
-        q = string_end(p, e);
-        if (!q) goto hand_over;
-        break;
-      case kOperator:
-        text = operator_text(p, e, &length);
-        if (!text || (lookahead && text[1] != 0)) goto hand_over;  // only a lone = reads again as itself
-        continues = *p == '!' || *p == '=' || *p == '&' || *p == '|';
-        q = p + length;
-        break;
-      case kSingle:
-      case kClose:
-        q = p + 1;
-        break;
-      case kContinues:
+      case kBlank: {
+        if (p + 1 < e && tab.ends_blank[p[1]]) {  // the common case: one blank
+          if (col < Output::kLastColumn) [[likely]]
+            out.output_line[col++] = ' ';
+          else
+            col = put_char_slow(out, col, ' ');
+          ++p;
+          undo = nullptr;
+          continue;
+        }
+        q = run_end(p, e, kBlankChars.table, kTokenSize);
+        if (!q || *q == '\r') goto done;  // maybe a line end
+        if (*q != '\n' && *q != '#') {
+          if (col < Output::kLastColumn) [[likely]]
+            out.output_line[col++] = ' ';
+          else
+            col = put_char_slow(out, col, ' ');
+          p = q;
+          undo = nullptr;
+          continue;
+        }
+        // Blanks before a line end or a comment are part of the line end token.
+        q = *q == '#' ? comment_end(q, e) : q;
+        if (!q) goto done;
+        p = q;
+        goto line_end;
+      }
       case kOpen:
+      case kContinues:
         q = p + 1;
-        continues = true;
-        break;
-      default:
-        goto hand_over;
-    }
-    if (!condition && continues) {
-      int width = text ? static_cast<int>(std::strlen(text)) : 1;
-      if (out.output_column + width <= Output::kLastColumn) {
-        undo = p;
-        undo_column = out.output_column;
-        undo_depth = d;
-      } else {
-        // Copying it starts a continuation line, which cannot be taken back.
+        op = nullptr;
+        goto continuation;
+      case kClose:
         undo = nullptr;
-        if (!reads_again_alike(defs, q, e)) break;
+        if (col < Output::kLastColumn) [[likely]]
+          out.output_line[col++] = ')';
+        else
+          col = put_char_slow(out, col, ')');
+        ++p;
+        --d;
+        if (condition ? d == 0 : d < 0) {
+          stop = PlainStop::kClosed;
+          goto done;
+        }
+        continue;
+      case kSingle:
+        undo = nullptr;
+        if (col < Output::kLastColumn) [[likely]]
+          out.output_line[col++] = static_cast<char>(*p);
+        else
+          col = put_char_slow(out, col, static_cast<char>(*p));
+        ++p;
+        continue;
+      case kDigit: {
+        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+        char* dst = out.output_line + col;
+        dst[0] = static_cast<char>(*p);
+        if (max < 2) goto done;
+        std::ptrdiff_t i = 1;
+        unsigned char b;
+        do {
+          b = p[i];
+          dst[i] = static_cast<char>(b);  // the byte after the number is written over later
+        } while (tab.digit[b] && ++i < max);
+        if (i >= max) goto done;  // it may go on past the buffer or its length
+        q = p + i;
+        int length = static_cast<int>(i);
+        if (*q == '%') {
+          char text[kTokenSize];
+          const unsigned char* r = radix_number(p, q, e, text);
+          if (!r) goto done;
+          // Read again, a negative value reads as a minus sign and a number,
+          // and the value runs on into digits or a radix number after it.
+          if (lookahead && (text[0] == '-' || char_class(*r) == DIGIT || *r == '%')) goto done;
+          col = put_text_slow(out, col, text, static_cast<int>(std::strlen(text)));
+          p = r;
+          undo = nullptr;
+          continue;
+        }
+        if (col + length <= Output::kLastColumn)
+          col += length;
+        else
+          col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
+        p = q;
+        undo = nullptr;
+        continue;
       }
-    } else {
+      case kLineEnd:
+        goto line_end;
+      case kComment:
+        q = comment_end(p, e);
+        if (!q) goto done;
+        p = q;
+        goto line_end;
+      case kSemicolon:  // ends a statement, consumed
+        if (condition || lookahead) goto done;
+        ++p;
+        stop = PlainStop::kLineEnd;
+        goto done;
+      case kBrace:  // ends a statement, left for the parse loop
+        if (condition || lookahead) goto done;
+        stop = PlainStop::kBrace;
+        goto done;
+      case kOperator: {
+        int length;
+        op = operator_at(p, e, &length);
+        if (!op || (lookahead && op->width != 1)) goto done;  // only a lone = reads again as itself
+        q = p + length;
+        if (*p == '!' || *p == '=' || *p == '&' || *p == '|') goto continuation;
+        undo = nullptr;
+        if (col + op->width <= Output::kLastColumn) [[likely]] {
+          std::memcpy(out.output_line + col, op->text, sizeof op->text);
+          col += op->width;
+        } else {
+          col = put_text_slow(out, col, op->text, op->width);
+        }
+        p = q;
+        continue;
+      }
+      case kQuote: {
+        q = string_end(p, e);
+        if (!q) goto done;
+        int length = static_cast<int>(q - p);
+        col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
+        p = q;
+        undo = nullptr;
+        continue;
+      }
+      default:
+        goto done;
+    }
+  line_end:
+    // p is at the line end token's line end. After a continuation token line
+    // ends are skipped, and the token after them is the one read twice.
+    ++p;
+    ++cx.include.line_number[cx.include.include_level];
+    if (lookahead) {
+      ++undo_lines;
+      continue;
+    }
+    if (condition) continue;
+    stop = PlainStop::kLineEnd;
+    goto done;
+  continuation:
+    // A token that continues a statement, ended at q: the operator `op`, or
+    // the character at p.
+    if (condition) {
       undo = nullptr;
+    } else if (col + (op ? op->width : 1) <= Output::kLastColumn) {
+      undo = p;
+      undo_column = col;
+      undo_depth = d;
+      undo_lines = 0;
+    } else {
+      // Copying it starts a continuation line, which cannot be taken back.
+      undo = nullptr;
+      if (!reads_again_alike(defs, q, e)) goto done;
     }
-    if (text)
-      out.out_string(text);
-    else if (q == p + 1)
-      out.out_char(static_cast<char>(*p));
-    else
-      out.out_text(reinterpret_cast<const char*>(p), static_cast<int>(q - p));
-    p = q;
-    if (first == kOpen) ++d;
-    if (first == kClose) {
-      --d;
-      if (condition ? d == 0 : d < 0) {
-        stop = PlainStop::kClosed;
-        break;
+    if (!op) {
+      if (col < Output::kLastColumn) [[likely]]
+        out.output_line[col++] = static_cast<char>(*p);
+      else
+        col = put_char_slow(out, col, static_cast<char>(*p));
+      if (*p == '(') ++d;
+    } else {
+      if (col + op->width <= Output::kLastColumn) [[likely]] {
+        std::memcpy(out.output_line + col, op->text, sizeof op->text);
+        col += op->width;
+      } else {
+        col = put_text_slow(out, col, op->text, op->width);
       }
     }
+    p = q;
   }
-hand_over:
+done:
   if (undo) {
     p = undo;
-    out.output_column = undo_column;
+    col = undo_column;
     d = undo_depth;
+    cx.include.line_number[cx.include.include_level] -= undo_lines;  // the token reader counts them again
     stop = PlainStop::kHandOver;
   }
+  out.output_column = col;
   *at = p;
   *depth = d;
   return stop;
@@ -419,7 +687,7 @@ PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
   InputStream& in = *src.stream;
   if (!src.reads_stream()) return PlainStop::kHandOver;
   const unsigned char* p = in.pos();
-  PlainStop stop = copy_run(cx, &p, in.limit(), depth, condition, nullptr, nullptr);
+  PlainStop stop = copy_run_in<false>(cx, &p, in.limit(), depth, condition, nullptr, nullptr);
   in.skip_to(p);
   return stop;
 }

@@ -2,25 +2,32 @@
 // the input buffer into the output line, skipping the scanner, the
 // definition lookup of the reading chain and the token reader.
 //
-// A defined name is replaced in place: its text is read from a scratch copy
-// followed by the bytes after the name, defined names inside it likewise,
-// and whatever of it is left when the copy hands over is pushed back as the
-// chain would have left it.
+// A defined name is replaced in place: a text that is a number is copied as
+// it stands; any other text is read from a scratch copy followed by the
+// bytes after the name, defined names inside it likewise, and whatever of it
+// is left when the copy hands over is pushed back as the chain would have
+// left it.
 //
 // It only runs while nothing is pushed back, and it hands over to the token
 // reader, leaving the byte where it stopped unread, before any token that
 // could read differently through the chain: the word define, function or
 // include, a name whose text would overflow the push-back stack or, with line
-// markers, holds a line end, a number followed by '%', a quoted string that
+// markers, holds a line end, a radix number whose digits run to the end of
+// the buffer or end at a byte that text mode changes, a quoted string that
 // holds an underscore or a NUL or does not close on its line and within the
-// length of a token, '#', ';', a brace, an underscore token, a control byte,
-// the bytes that text mode changes (CR, 26, 255) and the end of the buffer. A
-// line end ends a statement (it is consumed and counted) and is nothing in a
-// condition. After a token that continues a statement the token reader gives
-// the next token back and reads it again; the fast path takes the continuation
-// token back and hands over when that could read differently: a dotted
-// operator, a line end, a word whose lower-case form is defined, a name whose
-// text begins so.
+// length of a token, a comment that does not end in the buffer or holds a
+// byte that text mode changes, an underscore token, a control byte, the
+// bytes that text mode changes (CR, 26, 255), the end of the buffer, and in
+// a condition a semicolon or a brace. A line end or a comment ends a
+// statement (consumed, its line counted) and is nothing in a condition; a
+// semicolon ends a statement too, and a brace is left unread for the parse
+// loop. After a token that continues a statement the token reader reads the
+// next token past line ends, gives it back and reads it again; the fast path
+// skips the line ends, and takes the continuation token back (and the line
+// ends' count) and hands over when that token could read differently: a
+// dotted operator, a word whose lower-case form is defined, a name whose
+// text begins so, a radix number that reads again otherwise, a semicolon or
+// a brace, or anything handed over.
 #pragma once
 
 namespace ratfor {
@@ -31,7 +38,8 @@ struct Context;
 enum class PlainStop {
   kHandOver,  ///< at a token for the token reader
   kClosed,    ///< after the right parenthesis that ends the copy
-  kLineEnd,   ///< after the line end that ends a statement, counted
+  kLineEnd,   ///< after the line end (counted) or semicolon that ends a statement
+  kBrace,     ///< before a brace that ends a statement, left unread as if pushed back
 };
 
 /// Copies plain tokens of a statement's rest (`condition` false) or of a

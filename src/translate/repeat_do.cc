@@ -21,7 +21,7 @@ void end_repeat(Context& cx, int label, int next_kind) {
   cx.out.after_jump = 0;
   cx.out.out_number(label);
   if (next_kind == STMT_UNTIL) {
-    char token[kTokenSize];
+    char token[kTokenSize] = {};     // keyword_kind compares whole keywords with it
     classify_statement(cx, token);  // the word until
     take_origin(cx);                 // the test is the until's own line
     put_if_not_goto(cx, label - 1);
@@ -34,7 +34,7 @@ void end_repeat(Context& cx, int label, int next_kind) {
 void begin_do(Context& cx, int& current_label) {
   cx.out.after_jump = 0;
   cx.out.out_tab();
-  cx.out.out_string("do");
+  cx.out.out_literal("do");
   int L = cx.out.new_labels(2);
   current_label = L;
   cx.out.out_number(L);

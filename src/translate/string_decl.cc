@@ -61,7 +61,7 @@ void translate_string(Context& cx) {
   int elements = n + 1;
 
   out.out_tab();
-  out.out_string("integer ");
+  out.out_literal("integer ");
   out.out_string(name);
   out.out_char('(');
   if (size_given)
@@ -72,7 +72,7 @@ void translate_string(Context& cx) {
   out.out_line_end();
 
   out.out_tab();
-  out.out_string("data ");
+  out.out_literal("data ");
   for (int i = 1; i <= elements; ++i) {
     out.out_string(name);
     out.out_char('(');
