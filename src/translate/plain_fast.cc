@@ -312,6 +312,16 @@ int put_text_slow(Output& out, int col, const char* s, int n) {
   return out.output_column;
 }
 
+// Appends the `n` characters at `s` to the line, in one copy when they fit
+// on it; returns the new column.
+inline int put_text(Output& out, int col, const char* s, int n) {
+  if (col + n <= Output::kLastColumn) [[likely]] {
+    std::memcpy(out.output_line + col, s, static_cast<std::size_t>(n));
+    return col + n;
+  }
+  return put_text_slow(out, col, s, n);
+}
+
 // The line end that ends the comment at p, when the comment ends in the
 // buffer and holds none of the bytes that text mode changes; null otherwise.
 const unsigned char* comment_end(const unsigned char* p, const unsigned char* e) {
@@ -336,10 +346,10 @@ constexpr RadixDigits kRadixDigits;
 // A number at p whose digits end at the '%' at q, read as the scanner reads
 // it: when the digits' 16-bit value is a radix (2 to 36) and the radix
 // digits end in the buffer at a byte that reads as itself, the decimal text
-// of the value goes to `text` and the result is the byte after the digits;
-// null otherwise.
+// of the value goes to `text`, its length to *length, and the result is the
+// byte after the digits; null otherwise.
 const unsigned char* radix_number(const unsigned char* p, const unsigned char* q, const unsigned char* e,
-                                  char* text) {
+                                  char* text, int* length) {
   int16_t value = 0;
   for (const unsigned char* d = p; d < q; ++d) value = static_cast<int16_t>(value * 10 + (*d - '0'));
   if (value < 2 || value > 36) return nullptr;
@@ -351,7 +361,7 @@ const unsigned char* radix_number(const unsigned char* p, const unsigned char* q
     result = static_cast<int16_t>(result * value + v);
   }
   if (r >= e || *r == '\r' || *r == kCtrlZ || *r == kEndByte) return nullptr;
-  int_to_text(result, text, kTokenSize);
+  *length = int_to_text(result, text, kTokenSize) + 1;
   return r;
 }
 
@@ -560,12 +570,13 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         int length = static_cast<int>(i);
         if (*q == '%') {
           char text[kTokenSize];
-          const unsigned char* r = radix_number(p, q, e, text);
+          int text_length;
+          const unsigned char* r = radix_number(p, q, e, text, &text_length);
           if (!r) goto done;
           // Read again, a negative value reads as a minus sign and a number,
           // and the value runs on into digits or a radix number after it.
           if (lookahead && (text[0] == '-' || char_class(*r) == DIGIT || *r == '%')) goto done;
-          col = put_text_slow(out, col, text, static_cast<int>(std::strlen(text)));
+          col = put_text(out, col, text, text_length);
           p = r;
           undo = nullptr;
           continue;
@@ -613,8 +624,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       case kQuote: {
         q = string_end(p, e);
         if (!q) goto done;
-        int length = static_cast<int>(q - p);
-        col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
+        col = put_text(out, col, reinterpret_cast<const char*>(p), static_cast<int>(q - p));
         p = q;
         undo = nullptr;
         continue;
