@@ -48,6 +48,10 @@ void Output::out_number(int value) {
     output_column += 5;
     return;
   }
+  out_digits(value);
+}
+
+void Output::out_digits(int value) {
   char digits[12];
   int n = 0;
   do {
