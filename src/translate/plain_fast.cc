@@ -179,8 +179,8 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
 
 // reads_again_alike for the first token of the replacement text of `def`
 // put in front of the bytes from q on.
-bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& def, const unsigned char* q,
-                            const unsigned char* e) {
+inline bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& def, const unsigned char* q,
+                                   const unsigned char* e) {
   const unsigned char* text = reinterpret_cast<const unsigned char*>(def.text);
   std::size_t n = def.text_length;
   // Mostly the token ends inside the text, and the bytes after it do not matter.
