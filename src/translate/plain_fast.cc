@@ -68,6 +68,9 @@ struct StringStops {
 };
 constexpr StringStops kStringStops;
 
+// The control byte that classes as a digit: a number goes on over it.
+constexpr unsigned char kDigitByte = 2;
+
 constexpr int kWordMax = kTokenSize - 2;    // a word or a number stops at 130 characters
 constexpr int kStringMax = kTokenSize - 1;  // a string holds 131, both quotes included
 
@@ -162,7 +165,7 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
       return q && word_as_read(defs, p, static_cast<int>(q - p), true, folded);
     case kDigit:
       q = run_end(p, e, kDigits.table, kWordMax);
-      return q && *q != '%';
+      return q && *q != '%' && *q != kDigitByte;
     case kQuote:
       return string_end(p, e) != nullptr;
     case kOperator:  // a dotted form reads again as a period and a word; a lone = as itself
@@ -565,7 +568,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           b = p[i];
           dst[i] = static_cast<char>(b);  // the byte after the number is written over later
         } while (tab.digit[b] && ++i < max);
-        if (i >= max) goto done;  // it may go on past the buffer or its length
+        if (i >= max || b == kDigitByte) goto done;  // it may go on past the buffer or its length
         q = p + i;
         int length = static_cast<int>(i);
         if (*q == '%') {
