@@ -48,6 +48,27 @@ void Output::out_number(int value) {
     output_column += 5;
     return;
   }
+  out_digits(value);
+}
+
+void Output::out_digits(int value) {
+  // The character codes and indexes of a string's data statement.
+  if (value >= 0 && value < 1000 && output_column + 3 <= kLastColumn) {
+    char* dst = output_line + output_column;
+    unsigned v = static_cast<unsigned>(value);
+    if (v < 10) {
+      dst[0] = static_cast<char>('0' + v);
+      output_column += 1;
+    } else if (v < 100) {
+      std::memcpy(dst, kDigitPairs.text + 2 * v, 2);
+      output_column += 2;
+    } else {
+      dst[0] = static_cast<char>('0' + v / 100);
+      std::memcpy(dst + 1, kDigitPairs.text + 2 * (v % 100), 2);
+      output_column += 3;
+    }
+    return;
+  }
   char digits[12];
   int n = 0;
   do {

@@ -133,6 +133,9 @@ struct Output {
 
   /// out_line_end with line markers, or when the buffer may not hold the line.
   void out_line_end_slow();
+  /// out_number of any value, digit by digit. Kept apart so that the
+  /// compiler does not fold a label's digit pairs into this loop.
+  [[gnu::noinline]] void out_digits(int value);
   void continue_line();
   void mark_line();
 

@@ -199,7 +199,10 @@ void parse_statements(Context& cx) {
               take_statement_origin(cx);
               translate_other(cx, statement_token);
             }
-            keep_lookahead(cx, next ? next : classify_read(cx, statement_token), statement_token);
+            // Nothing to close either: the next statement's first token is
+            // in statement_token already.
+            kind = next ? next : classify_read(cx, statement_token);
+            continue;
           }
           break;
         case STMT_BREAK:
@@ -208,7 +211,13 @@ void parse_statements(Context& cx) {
         case STMT_STRING: translate_string(cx); break;
         default: break;  // an empty statement, or an until that closes no repeat
       }
-      int next_kind = look_ahead(cx, statement_token);
+      int next_kind = classify_statement(cx, statement_token);
+      int top = s.kind[s.stack_top];
+      if (s.stack_top == 0 || top == STMT_LEFT_BRACE || (top == STMT_IF && next_kind == STMT_ELSE)) {
+        kind = next_kind;  // nothing to close: no need to keep the token aside
+        continue;
+      }
+      keep_lookahead(cx, next_kind, statement_token);
       close_statements(cx, s, next_kind);
     }
     kind = classify_statement(cx, statement_token);

@@ -1,6 +1,10 @@
 // Plain statements and conditions.
 #include "translate/plain.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "context.h"
 #include "input/read_fast.h"
 #include "translate/plain_fast.h"
@@ -20,12 +24,30 @@ bool continues_line(int kind) {
   }
 }
 
+// out_string of a token in a buffer of kTokenSize bytes: a short one, with
+// room on the line, is copied in one go, its terminator found among the
+// first sixteen bytes without a branch a byte.
+inline void out_token(Output& out, const char* token) {
+#if defined(__SSE2__)
+  static_assert(kTokenSize >= 16, "the token's buffer holds sixteen bytes");
+  if (out.output_column + 16 <= Output::kLastColumn) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(token));
+    if (unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())))) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out.output_line + out.output_column), v);  // the line has room
+      out.output_column += __builtin_ctz(ends);
+      return;
+    }
+  }
+#endif
+  out.out_string(token);
+}
+
 }  // namespace
 
 void translate_other(Context& cx, const char* first) {
   cx.out.after_jump = 0;
   cx.out.out_tab();
-  cx.out.out_string(first);
+  out_token(cx.out, first);
   copy_statement_rest(cx);
   cx.out.out_line_end();
 }

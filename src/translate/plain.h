@@ -6,7 +6,8 @@ namespace ratfor {
 
 struct Context;
 
-/// Writes an ordinary statement whose first token is `first`.
+/// Writes an ordinary statement whose first token is `first`, in a buffer
+/// of 132 bytes.
 void translate_other(Context& cx, const char* first);
 /// Writes the statement label `label` and leaves the line open.
 void translate_label(Context& cx, const char* label);

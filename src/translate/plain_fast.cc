@@ -68,6 +68,9 @@ struct StringStops {
 };
 constexpr StringStops kStringStops;
 
+// The control byte that classes as a digit: a number goes on over it.
+constexpr unsigned char kDigitByte = 2;
+
 constexpr int kWordMax = kTokenSize - 2;    // a word or a number stops at 130 characters
 constexpr int kStringMax = kTokenSize - 1;  // a string holds 131, both quotes included
 
@@ -162,7 +165,7 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
       return q && word_as_read(defs, p, static_cast<int>(q - p), true, folded);
     case kDigit:
       q = run_end(p, e, kDigits.table, kWordMax);
-      return q && *q != '%';
+      return q && *q != '%' && *q != kDigitByte;
     case kQuote:
       return string_end(p, e) != nullptr;
     case kOperator:  // a dotted form reads again as a period and a word; a lone = as itself
@@ -179,8 +182,8 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
 
 // reads_again_alike for the first token of the replacement text of `def`
 // put in front of the bytes from q on.
-bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& def, const unsigned char* q,
-                            const unsigned char* e) {
+inline bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& def, const unsigned char* q,
+                                   const unsigned char* e) {
   const unsigned char* text = reinterpret_cast<const unsigned char*>(def.text);
   std::size_t n = def.text_length;
   // Mostly the token ends inside the text, and the bytes after it do not matter.
@@ -312,6 +315,16 @@ int put_text_slow(Output& out, int col, const char* s, int n) {
   return out.output_column;
 }
 
+// Appends the `n` characters at `s` to the line, in one copy when they fit
+// on it; returns the new column.
+inline int put_text(Output& out, int col, const char* s, int n) {
+  if (col + n <= Output::kLastColumn) [[likely]] {
+    std::memcpy(out.output_line + col, s, static_cast<std::size_t>(n));
+    return col + n;
+  }
+  return put_text_slow(out, col, s, n);
+}
+
 // The line end that ends the comment at p, when the comment ends in the
 // buffer and holds none of the bytes that text mode changes; null otherwise.
 const unsigned char* comment_end(const unsigned char* p, const unsigned char* e) {
@@ -336,10 +349,10 @@ constexpr RadixDigits kRadixDigits;
 // A number at p whose digits end at the '%' at q, read as the scanner reads
 // it: when the digits' 16-bit value is a radix (2 to 36) and the radix
 // digits end in the buffer at a byte that reads as itself, the decimal text
-// of the value goes to `text` and the result is the byte after the digits;
-// null otherwise.
+// of the value goes to `text`, its length to *length, and the result is the
+// byte after the digits; null otherwise.
 const unsigned char* radix_number(const unsigned char* p, const unsigned char* q, const unsigned char* e,
-                                  char* text) {
+                                  char* text, int* length) {
   int16_t value = 0;
   for (const unsigned char* d = p; d < q; ++d) value = static_cast<int16_t>(value * 10 + (*d - '0'));
   if (value < 2 || value > 36) return nullptr;
@@ -351,7 +364,7 @@ const unsigned char* radix_number(const unsigned char* p, const unsigned char* q
     result = static_cast<int16_t>(result * value + v);
   }
   if (r >= e || *r == '\r' || *r == kCtrlZ || *r == kEndByte) return nullptr;
-  int_to_text(result, text, kTokenSize);
+  *length = int_to_text(result, text, kTokenSize) + 1;
   return r;
 }
 
@@ -555,17 +568,18 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           b = p[i];
           dst[i] = static_cast<char>(b);  // the byte after the number is written over later
         } while (tab.digit[b] && ++i < max);
-        if (i >= max) goto done;  // it may go on past the buffer or its length
+        if (i >= max || b == kDigitByte) goto done;  // it may go on past the buffer or its length
         q = p + i;
         int length = static_cast<int>(i);
         if (*q == '%') {
           char text[kTokenSize];
-          const unsigned char* r = radix_number(p, q, e, text);
+          int text_length;
+          const unsigned char* r = radix_number(p, q, e, text, &text_length);
           if (!r) goto done;
           // Read again, a negative value reads as a minus sign and a number,
           // and the value runs on into digits or a radix number after it.
           if (lookahead && (text[0] == '-' || char_class(*r) == DIGIT || *r == '%')) goto done;
-          col = put_text_slow(out, col, text, static_cast<int>(std::strlen(text)));
+          col = put_text(out, col, text, text_length);
           p = r;
           undo = nullptr;
           continue;
@@ -613,8 +627,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       case kQuote: {
         q = string_end(p, e);
         if (!q) goto done;
-        int length = static_cast<int>(q - p);
-        col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
+        col = put_text(out, col, reinterpret_cast<const char*>(p), static_cast<int>(q - p));
         p = q;
         undo = nullptr;
         continue;

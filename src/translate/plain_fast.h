@@ -12,7 +12,8 @@
 // reader, leaving the byte where it stopped unread, before any token that
 // could read differently through the chain: the word define, function or
 // include, a name whose text would overflow the push-back stack or, with line
-// markers, holds a line end, a radix number whose digits run to the end of
+// markers, holds a line end, a number that runs on into the control byte 2
+// (which reads as a digit), a radix number whose digits run to the end of
 // the buffer or end at a byte that text mode changes, a quoted string that
 // holds an underscore or a NUL or does not close on its line and within the
 // length of a token, a comment that does not end in the buffer or holds a
