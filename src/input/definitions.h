@@ -71,4 +71,12 @@ struct DefinitionTable {
 /// A new heap copy of `text`, or null when memory runs out.
 char* save_string(const char* text);
 
+/// Guards against definitions that expand forever (macros.h expands them).
+struct MacroState {
+  static constexpr int kMaxExpansions = 10000;
+
+  int expansions = 0;          ///< texts pushed back since a file character was last read
+  uint64_t chars_seen = 0;     ///< file characters read when `expansions` was last counted
+};
+
 }  // namespace ratfor

@@ -4,7 +4,6 @@
 #include "input/macros.h"
 
 #include "context.h"
-#include "input/expand.h"
 #include "input/text.h"
 #include "translate/origin.h"
 

@@ -1,20 +1,13 @@
 // Macro definitions: define statements in both forms, and the replacement of
-// defined words by pushing their text back onto the input.
+// defined words by pushing their text back onto the input. expand_token is
+// the stage's fast half, inline: most tokens are not words and pass straight
+// through from the scanner.
 #pragma once
 
-#include <cstdint>
+#include "context.h"
+#include "input/scanner.h"
 
 namespace ratfor {
-
-struct Context;
-
-/// Guards against definitions that expand forever.
-struct MacroState {
-  static constexpr int kMaxExpansions = 10000;
-
-  int expansions = 0;          ///< texts pushed back since a file character was last read
-  uint64_t chars_seen = 0;     ///< file characters read when `expansions` was last counted
-};
 
 /// Counts one replacement text about to be read; a long run of them with no
 /// file character read in between is a definition that loops, which ends the run.
@@ -25,5 +18,11 @@ int expand_word(Context& cx, char* buf, int n);
 
 /// Reads the rest of a define statement into `name` and `text`.
 void getdef(Context& cx, char* name, int name_size, char* text, int text_size);
+
+/// The next token after expansion; a WORD comes back in lower case.
+inline int expand_token(Context& cx, char* buf, int n) {
+  int kind = scan_token(cx, buf, n);
+  return kind == WORD ? expand_word(cx, buf, n) : kind;
+}
 
 }  // namespace ratfor

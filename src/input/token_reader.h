@@ -1,49 +1,33 @@
 // Token reader: the tokens that statement code sees. It acts on include
 // statements, passes over the end of include files, and remembers the name
 // that follows the word function.
+//
+// The fast half, inline here or at the end of token_reader.cc:
+// read_token_fast is read_token with its common case inline: a token that is
+// neither a word beginning with f or i nor the end of a file passes straight
+// through. read_nonblank_token_fast
+// takes blanks and a punctuation character straight from the input buffer
+// while nothing is pushed back, and hands any other token to the chain.
+//
+// read_statement_start reads the first token of a statement straight from
+// the input buffer while nothing is pushed back: it skips blanks, line ends
+// and comments, and takes a brace, a semicolon, a word that reads as it
+// stands, or a defined name whose text is one such word. It hands over to
+// the reading chain, having read nothing but blanks, line ends and comments,
+// at anything else: a name with any other text, the words function and
+// include, a word that may go on past the buffer or its length limit, a
+// comment holding a byte that text mode changes or not ended in the buffer,
+// any other first character. word_as_read is its test of a word, which the
+// statement copiers share.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
-#include "input/chars.h"
-#include "input/tokens.h"
-#include "translator_limits.h"
+#include "context.h"
+#include "input/macros.h"
 
 namespace ratfor {
-
-struct Context;
-
-/// The stack of open source files and the names of the open include files.
-struct IncludeState {
-  static constexpr int kMaxLevel = limits::kMaxIncludeLevel;       ///< deepest include level; 7 files in all
-  static constexpr int kNamesSize = 352;     ///< bytes of the name stack
-
-  int include_level = 0;                     ///< 0 the main source; -1 after its end
-  InputStream* input_file[kMaxLevel + 1] = {};
-  std::unique_ptr<InputStream> owned[kMaxLevel + 1];  ///< the include files' streams
-  int64_t line_number[kMaxLevel + 1] = {};
-  /// For line markers: what the line count leaves out of the file's own lines
-  /// (line ends joined inside strings or read in a definition) less what it
-  /// counts that the file does not hold (line ends of replacement texts and of
-  /// cut strings, and those the push-back stack carries into an include
-  /// file), so that the two together give the line in the file.
-  int64_t uncounted_lines[kMaxLevel + 1] = {};
-  /// For line markers: replacement texts with line ends lie on the push-back
-  /// stack above this index, and no file character has been read since they
-  /// were pushed (the character source's chars_read() was `replacement_read_at`).
-  bool replacement_pending = false;
-  int replacement_base = -1;
-  uint64_t replacement_read_at = 0;
-  bool name_recorded[kMaxLevel + 1] = {};    ///< the level's name is on the name stack
-  char file_names[kNamesSize] = {};
-  int file_names_length = 0;
-  char function_name[kNameSize] = {};        ///< the word after the last word function
-  std::string opened_path[kMaxLevel + 1];    ///< the path each include level was opened by
-  std::vector<std::string> opened_includes;  ///< every include file opened, by path, in order (repeats kept)
-};
 
 /// Opens `path` as an include file: null when it cannot be opened for reading
 /// or is a file the run writes, else the file is recorded as read. Every
@@ -63,5 +47,71 @@ int read_nonblank_token(Context& cx, char* buf, int n);
 /// read again. A line end is taken off the line count, as it counts again
 /// when it is read again.
 void push_back_token(Context& cx, int kind, const char* text);
+
+// The fast half.
+
+/// The bytes that go on a word after its first letter, in lower case; 0 for
+/// the others. A fast path scans a word and folds it in one pass with it.
+struct WordFold {
+  unsigned char table[256] = {};
+  constexpr WordFold() {
+    for (int c = 0; c < 256; ++c)
+      if (kWordChars.table[c]) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+};
+inline constexpr WordFold kWordFold;
+
+/// read_token, with its common case inline.
+inline int read_token_fast(Context& cx, char* buf, int n) {
+  if (cx.include.include_level < 0) return read_token(cx, buf, n);
+  int kind = expand_token(cx, buf, n);
+  if (kind != END_OF_FILE && (kind != WORD || (buf[0] != 'f' && buf[0] != 'i'))) return kind;
+  return read_token_after(cx, buf, n, kind);
+}
+
+/// Bytes that scan as a token of their own, kind their value, and pass the
+/// token reader unchanged: punctuation that is no operator, quote, comment,
+/// word, number or line end.
+struct PlainSingles {
+  bool table[256] = {};
+  constexpr PlainSingles() {
+    for (unsigned char c : {'(', ')', ',', ';', '{', '}', '+', '-', '*', '/', '%', ':', '[', ']', '@', '?'})
+      table[c] = true;
+  }
+};
+inline constexpr PlainSingles kPlainSingles;
+
+/// read_nonblank_token, with its common case inline: blanks and then one
+/// of kPlainSingles taken straight from the input buffer while nothing is
+/// pushed back.
+inline int read_nonblank_token_fast(Context& cx, char* buf, int n) {
+  CharSource& src = cx.chars;
+  if (src.fast && cx.include.include_level >= 0 && src.reads_stream()) {
+    src.stream->skip_while(kBlankChars.table);
+    const unsigned char* p = src.stream->pos();
+    if (p < src.stream->limit() && kPlainSingles.table[*p]) {
+      src.stream->skip_to(p + 1);
+      buf[0] = static_cast<char>(*p);
+      buf[1] = 0;
+      return *p;
+    }
+  }
+  return read_nonblank_token(cx, buf, n);
+}
+
+/// The text the reading chain gives a word of `length` bytes at `p`: the
+/// bytes themselves, or their lower-case form in `folded`; null when the
+/// chain would do more with it (expand it, or act on function or include).
+/// With `read_twice` the word is taken to be read, given back in lower case
+/// and read again, so that form must not be defined either.
+const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, int length, bool read_twice,
+                         char* folded);
+
+/// The first token of a statement, as classify_statement reads it with
+/// read_nonblank_token past line ends and comments, when it is a word that
+/// reads as it stands or a brace or a semicolon: its text goes to `buf`
+/// (kTokenSize bytes) and the result is its kind. Otherwise 0, with only
+/// blanks, comments and line ends (counted) read.
+int read_statement_start(Context& cx, char* buf);
 
 }  // namespace ratfor

@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "context.h"
-#include "input/read_fast.h"
 #include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/plain.h"

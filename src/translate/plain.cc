@@ -6,7 +6,7 @@
 #endif
 
 #include "context.h"
-#include "input/read_fast.h"
+#include "input/token_reader.h"
 #include "translate/plain_fast.h"
 
 namespace ratfor {

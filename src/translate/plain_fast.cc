@@ -10,7 +10,7 @@
 #include <cstring>
 
 #include "context.h"
-#include "input/read_fast.h"
+#include "input/token_reader.h"
 #include "input/text.h"
 
 namespace ratfor {
