@@ -22,7 +22,10 @@ bool replacement_pending(Context& cx) {
 int pending_lines(const Context& cx) {
   const CharSource& src = cx.chars;
   int lines = 0;
-  for (int i = cx.include.replacement_base + 1; i <= src.pushback_top; ++i) lines += src.pushback_buffer[i] == '\n';
+  // The last byte of a text pushed onto an empty stack may have stepped the
+  // stream back instead, leaving the base one below the stack's bottom.
+  int bottom = cx.include.replacement_base + 1 < 0 ? 0 : cx.include.replacement_base + 1;
+  for (int i = bottom; i <= src.pushback_top; ++i) lines += src.pushback_buffer[i] == '\n';
   return lines;
 }
 

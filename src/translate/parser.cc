@@ -189,20 +189,22 @@ void parse_statements(Context& cx) {
             cx.diag.syntax_error("illegal right brace.");
           break;
         case STMT_OTHER:
-          translate_other(cx, statement_token);
           // With a brace or nothing open on top, no statement can be closed
-          // by what follows: plain statements follow one another at once.
+          // by what follows: plain statements follow one another at once,
+          // and the copier may go on through them itself.
           if (s.stack_top == 0 || s.kind[s.stack_top] == STMT_LEFT_BRACE) {
-            int next;
-            while ((next = classify_fast(cx, statement_token)) == STMT_OTHER) {
+            int next = translate_plain_run(cx, statement_token);
+            while (next == 0) {
+              if ((next = classify_fast(cx, statement_token)) != STMT_OTHER) break;
               take_statement_origin(cx);
-              translate_other(cx, statement_token);
+              next = translate_plain_run(cx, statement_token);
             }
             // Nothing to close either: the next statement's first token is
             // in statement_token already.
             kind = next ? next : classify_read(cx, statement_token);
             continue;
           }
+          translate_other(cx, statement_token);
           break;
         case STMT_BREAK:
         case STMT_NEXT: translate_break_next(cx, s, kind); break;

@@ -52,6 +52,20 @@ void translate_other(Context& cx, const char* first) {
   cx.out.out_line_end();
 }
 
+int translate_plain_run(Context& cx, char* first) {
+  cx.out.after_jump = 0;
+  cx.out.out_tab();
+  out_token(cx.out, first);
+  if (cx.out.line_markers) {
+    copy_statement_rest(cx);
+    cx.out.out_line_end();
+    return 0;
+  }
+  RunOn run{first};
+  if (!copy_statement_rest(cx, &run)) cx.out.out_line_end();
+  return run.kind;
+}
+
 void translate_label(Context& cx, const char* label) {
   cx.out.after_jump = 0;
   if (label[0] == '2' && label[1] == '3' && label[2] && label[3] && label[4] && !label[5])
@@ -60,12 +74,14 @@ void translate_label(Context& cx, const char* label) {
   cx.out.out_tab();
 }
 
-void copy_statement_rest(Context& cx) {
+bool copy_statement_rest(Context& cx, RunOn* run) {
   char token[kTokenSize];
   char lookahead[kTokenSize];
   int depth = 0;
   for (;;) {
-    if (copy_plain_tokens(cx, &depth, false) != PlainStop::kHandOver) break;
+    PlainStop stop = copy_plain_tokens(cx, &depth, false, run);
+    if (stop == PlainStop::kRunEnded) return true;
+    if (stop != PlainStop::kHandOver) break;
     int kind = read_token_fast(cx, token, kTokenSize);
     if (kind == ';' || kind == NEWLINE) break;
     if (kind == '{' || kind == '}') {
@@ -97,6 +113,7 @@ void copy_statement_rest(Context& cx) {
     if (depth < 0) break;
   }
   if (depth != 0) cx.diag.syntax_error("unbalanced parentheses.");
+  return false;
 }
 
 void copy_condition(Context& cx) {

@@ -5,14 +5,24 @@
 namespace ratfor {
 
 struct Context;
+struct RunOn;
 
 /// Writes an ordinary statement whose first token is `first`, in a buffer
 /// of 132 bytes.
 void translate_other(Context& cx, const char* first);
+/// translate_other for a statement that nothing open can be closed after:
+/// without line markers the plain statements that follow are written too,
+/// up to one the parse loop must begin. Returns that one's kind when its
+/// first token is read into `first` already (a keyword, a brace or a
+/// semicolon), 0 when it is left unread.
+int translate_plain_run(Context& cx, char* first);
 /// Writes the statement label `label` and leaves the line open.
 void translate_label(Context& cx, const char* label);
-/// Copies the rest of a statement to the output line, up to its end.
-void copy_statement_rest(Context& cx);
+/// Copies the rest of a statement to the output line, up to its end. With
+/// `run` (see copy_plain_tokens), plain statements that follow may be
+/// copied too, their lines written; true when that happened, and the last
+/// line is written as well.
+bool copy_statement_rest(Context& cx, RunOn* run = nullptr);
 /// Copies a parenthesised condition, both parentheses included.
 void copy_condition(Context& cx);
 

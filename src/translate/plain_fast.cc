@@ -5,6 +5,7 @@
 // form; the buffer position moves past it only once it is copied.
 #include "translate/plain_fast.h"
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -12,6 +13,7 @@
 #include "context.h"
 #include "input/token_reader.h"
 #include "input/text.h"
+#include "translate/kinds.h"
 
 namespace ratfor {
 
@@ -216,14 +218,14 @@ struct NestedWord {
 // after a token that continues the statement.
 template <bool condition, bool scratch>
 PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
-                   const unsigned char* text_end, NestedWord* nested);
+                   const unsigned char* text_end, NestedWord* nested, RunOn* run = nullptr);
 
 // copy_run for the mode given at run time.
 template <bool scratch>
 PlainStop copy_run_in(Context& cx, const unsigned char** at, const unsigned char* e, int* depth, bool condition,
-                      const unsigned char* text_end, NestedWord* nested) {
+                      const unsigned char* text_end, NestedWord* nested, RunOn* run = nullptr) {
   return condition ? copy_run<true, scratch>(cx, at, e, depth, text_end, nested)
-                   : copy_run<false, scratch>(cx, at, e, depth, text_end, nested);
+                   : copy_run<false, scratch>(cx, at, e, depth, text_end, nested, run);
 }
 
 // Reads the replacement text of a defined word that ends at q in place, as
@@ -395,9 +397,32 @@ const OperatorText* operator_at(const unsigned char* p, const unsigned char* e, 
   }
 }
 
+// The kind of a statement that begins with a word of this lower-case text
+// and `n` characters: a keyword's, or STMT_OTHER.
+inline int statement_keyword(const char* w, int n) {
+  switch (n) {
+    case 2:
+      if (std::memcmp(w, "do", 2) == 0) return STMT_DO;
+      return std::memcmp(w, "if", 2) == 0 ? STMT_IF : STMT_OTHER;
+    case 3: return std::memcmp(w, "for", 3) == 0 ? STMT_FOR : STMT_OTHER;
+    case 4:
+      if (std::memcmp(w, "else", 4) == 0) return STMT_ELSE;
+      return std::memcmp(w, "next", 4) == 0 ? STMT_NEXT : STMT_OTHER;
+    case 5:
+      if (std::memcmp(w, "break", 5) == 0) return STMT_BREAK;
+      if (std::memcmp(w, "until", 5) == 0) return STMT_UNTIL;
+      return std::memcmp(w, "while", 5) == 0 ? STMT_WHILE : STMT_OTHER;
+    case 6:
+      if (std::memcmp(w, "repeat", 6) == 0) return STMT_REPEAT;
+      if (std::memcmp(w, "return", 6) == 0) return STMT_RETURN;
+      return std::memcmp(w, "string", 6) == 0 ? STMT_STRING : STMT_OTHER;
+    default: return STMT_OTHER;
+  }
+}
+
 template <bool condition, bool scratch>
 PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
-                   const unsigned char* text_end, NestedWord* nested) {
+                   const unsigned char* text_end, NestedWord* nested, RunOn* run) {
   const DefinitionTable& defs = cx.defs;
   Output& out = cx.out;
   const CopyTables& tab = kCopy;
@@ -602,8 +627,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       case kSemicolon:  // ends a statement, consumed
         if (condition || lookahead) goto done;
         ++p;
-        stop = PlainStop::kLineEnd;
-        goto done;
+        goto statement_end;
       case kBrace:  // ends a statement, left for the parse loop
         if (condition || lookahead) goto done;
         stop = PlainStop::kBrace;
@@ -645,6 +669,89 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       continue;
     }
     if (condition) continue;
+  statement_end:
+    if constexpr (!condition && !scratch) {
+      if (run && d == 0) {
+        // The statement is complete: its line is written, and the next one
+        // is begun here when it is plain.
+        out.output_column = col;
+        out.out_line_end();
+        col = out.output_column;
+        stop = PlainStop::kRunEnded;
+        int64_t& line_number = cx.include.line_number[cx.include.include_level];
+        for (;;) {
+          // Indentation, eight bytes at a time: up to the first that is no blank.
+          while (e - p >= 8) {
+            uint64_t eight;
+            std::memcpy(&eight, p, 8);
+            const uint64_t others = eight ^ 0x2020202020202020u;
+            if (others == 0) {
+              p += 8;
+              continue;
+            }
+            if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(others) / 8;
+            break;
+          }
+          if (p >= e) goto done;
+          const unsigned char b = *p;
+          if (b == ' ' || b == '\t') {
+            ++p;
+          } else if (b == '\n') {
+            ++line_number;
+            ++p;
+          } else if (b == '#') {
+            q = comment_end(p, e);
+            if (!q) goto done;
+            ++line_number;
+            p = q + 1;
+          } else {
+            break;
+          }
+        }
+        if (tab.first[*p] != kLetter) {
+          if (*p == '{' || *p == '}' || *p == ';') {  // as the parse loop reads them
+            run->token[0] = static_cast<char>(*p);
+            run->token[1] = 0;
+            run->kind = *p++;
+          }
+          goto done;
+        }
+        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+        if (max < 2) goto done;
+        char* dst = out.output_line + Output::kTextColumn;
+        std::memcpy(out.output_line, "        ", 8);  // the line has room past column 7
+        dst[0] = static_cast<char>(tab.lower[*p]);
+        std::ptrdiff_t i = 1;
+        unsigned char c;
+        do {
+          c = tab.word_fold[p[i]];
+          dst[i] = static_cast<char>(c);
+        } while (c && ++i < max);
+        if (c) goto done;
+        const int length = static_cast<int>(i);
+        if (defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) goto done;
+        if (int kind = statement_keyword(dst, length); kind != STMT_OTHER) {
+          std::memcpy(run->token, dst, static_cast<std::size_t>(length));
+          run->token[length] = 0;
+          run->kind = kind;
+          p += length;
+          goto done;
+        }
+        if (length >= 7 && acted_on(dst, length)) goto done;
+        out.after_jump = 0;
+        col = Output::kTextColumn;
+        if (col + length <= Output::kLastColumn) [[likely]] {
+          col += length;
+        } else {
+          char folded[kTokenSize];
+          std::memcpy(folded, dst, static_cast<std::size_t>(length));
+          col = put_text_slow(out, col, folded, length);
+        }
+        p += length;
+        stop = PlainStop::kHandOver;
+        continue;
+      }
+    }
     stop = PlainStop::kLineEnd;
     goto done;
   continuation:
@@ -694,13 +801,13 @@ done:
 
 }  // namespace
 
-PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition) {
+PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
   InputStream& in = *src.stream;
   if (!src.reads_stream()) return PlainStop::kHandOver;
   const unsigned char* p = in.pos();
-  PlainStop stop = copy_run_in<false>(cx, &p, in.limit(), depth, condition, nullptr, nullptr);
+  PlainStop stop = copy_run_in<false>(cx, &p, in.limit(), depth, condition, nullptr, nullptr, run);
   in.skip_to(p);
   return stop;
 }

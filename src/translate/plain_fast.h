@@ -28,12 +28,24 @@
 // ends' count) and hands over when that token could read differently: a
 // dotted operator, a word whose lower-case form is defined, a name whose
 // text begins so, a radix number that reads again otherwise, a semicolon or
-// a brace, or anything handed over.
+// a brace, or anything handed over. Where nothing open can be closed by
+// the next statement and no line markers are written, a statement's end
+// does not end the copy: its line is written and the next statement is
+// begun in place when it begins with a plain word (no keyword, no defined
+// name, not function or include); at any other start the copy hands back to
+// the parse loop, with a keyword, a brace or a semicolon already read.
 #pragma once
 
 namespace ratfor {
 
 struct Context;
+
+/// Where a run of plain statements goes on: the next statement's first
+/// token, in a buffer of kTokenSize bytes, and its kind.
+struct RunOn {
+  char* token;   ///< the buffer the token is read into
+  int kind = 0;  ///< its kind, 0 while it is unread
+};
 
 /// Where copy_plain_tokens stopped.
 enum class PlainStop {
@@ -41,6 +53,7 @@ enum class PlainStop {
   kClosed,    ///< after the right parenthesis that ends the copy
   kLineEnd,   ///< after the line end (counted) or semicolon that ends a statement
   kBrace,     ///< before a brace that ends a statement, left unread as if pushed back
+  kRunEnded,  ///< after the line ends, written, of whole statements, before the next one's first token
 };
 
 /// Copies plain tokens of a statement's rest (`condition` false) or of a
@@ -48,7 +61,14 @@ enum class PlainStop {
 /// `depth`, for as long as they read as they stand. A right parenthesis ends
 /// the copy in a statement when it makes `depth` negative, in a condition
 /// when it brings it to 0; a line end ends a statement and is nothing in a
-/// condition.
-PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition);
+/// condition. With `run` (a statement's rest, no line markers), a line end
+/// or semicolon that ends the statement with `depth` 0 is written out and
+/// the copy goes on through the plain statements that follow, each begun as
+/// the parse loop begins it, up to the first that begins with anything but a
+/// word that is no keyword, no defined name and no word the token reader
+/// acts on; the result is then kRunEnded, and that statement's first token,
+/// when it is a keyword, a brace or a semicolon, is read into run->token and
+/// its kind put in run->kind, which is 0 when it is left unread.
+PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run = nullptr);
 
 }  // namespace ratfor
