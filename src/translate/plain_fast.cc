@@ -397,6 +397,16 @@ const OperatorText* operator_at(const unsigned char* p, const unsigned char* e, 
   }
 }
 
+// Appends the operator `op` to the line, in one copy of 8 when it fits on
+// it; returns the new column.
+inline int put_operator(Output& out, int col, const OperatorText* op) {
+  if (col + op->width <= Output::kLastColumn) [[likely]] {
+    std::memcpy(out.output_line + col, op->text, sizeof op->text);
+    return col + op->width;
+  }
+  return put_text_slow(out, col, op->text, op->width);
+}
+
 // The kind of a statement that begins with a word of this lower-case text
 // and `n` characters: a keyword's, or STMT_OTHER.
 inline int statement_keyword(const char* w, int n) {
@@ -639,12 +649,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         q = p + length;
         if (*p == '!' || *p == '=' || *p == '&' || *p == '|') goto continuation;
         undo = nullptr;
-        if (col + op->width <= Output::kLastColumn) [[likely]] {
-          std::memcpy(out.output_line + col, op->text, sizeof op->text);
-          col += op->width;
-        } else {
-          col = put_text_slow(out, col, op->text, op->width);
-        }
+        col = put_operator(out, col, op);
         p = q;
         continue;
       }
@@ -776,12 +781,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         col = put_char_slow(out, col, static_cast<char>(*p));
       if (*p == '(') ++d;
     } else {
-      if (col + op->width <= Output::kLastColumn) [[likely]] {
-        std::memcpy(out.output_line + col, op->text, sizeof op->text);
-        col += op->width;
-      } else {
-        col = put_text_slow(out, col, op->text, op->width);
-      }
+      col = put_operator(out, col, op);
     }
     p = q;
   }
