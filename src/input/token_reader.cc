@@ -332,17 +332,9 @@ int read_statement_start(Context& cx, char* buf) {
     // Scanned and folded into `buf` in one pass.
     constexpr int kWordMax = kTokenSize - 2;
     const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-    buf[0] = static_cast<char>(is_upper(*p) ? *p + 32 : *p);
-    if (max < 2) break;
-    std::ptrdiff_t i = 1;
-    unsigned char c;
-    do {
-      c = kWordFold.table[p[i]];
-      buf[i] = static_cast<char>(c);  // the byte after the word is written over later
-    } while (c && ++i < max);
-    if (c) break;
-    const unsigned char* q = p + i;
-    int length = static_cast<int>(i);
+    const int length = fold_word(p, max, buf, kLower.table, kWordFold.table);
+    if (!length) break;
+    const unsigned char* q = p + length;
     if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
       if (!alias_of_a_word(cx, def->text, q, buf)) break;
       src.push_back_taken(q);  // as expand_word leaves it: the byte that ended the name is pushed back

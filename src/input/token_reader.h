@@ -21,6 +21,7 @@
 // statement copiers share.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -60,6 +61,34 @@ struct WordFold {
   }
 };
 inline constexpr WordFold kWordFold;
+
+/// Bytes in lower case.
+struct Lower {
+  unsigned char table[256] = {};
+  constexpr Lower() {
+    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
+  }
+};
+inline constexpr Lower kLower;
+
+/// Scans the word whose first byte, a letter, is at p and writes it in
+/// lower case at dst in one pass, through the tables `lower` (kLower's) and
+/// `word_fold` (kWordFold's), which a caller may keep copies of beside its
+/// own; the byte after the word is written as a 0. Returns the word's
+/// length, or 0 when it may go on past `max` bytes (the end of the buffer
+/// or the longest word).
+inline int fold_word(const unsigned char* p, std::ptrdiff_t max, char* dst, const unsigned char* lower,
+                     const unsigned char* word_fold) {
+  dst[0] = static_cast<char>(lower[*p]);
+  if (max < 2) return 0;
+  std::ptrdiff_t i = 1;
+  unsigned char c;
+  do {
+    c = word_fold[p[i]];
+    dst[i] = static_cast<char>(c);
+  } while (c && ++i < max);
+  return c ? 0 : static_cast<int>(i);
+}
 
 /// read_token, with its common case inline.
 inline int read_token_fast(Context& cx, char* buf, int n) {

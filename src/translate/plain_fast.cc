@@ -97,15 +97,6 @@ struct EndsBlank {
 };
 constexpr EndsBlank kEndsBlank;
 
-// Bytes in lower case.
-struct Lower {
-  unsigned char table[256] = {};
-  constexpr Lower() {
-    for (int c = 0; c < 256; ++c) table[c] = static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c);
-  }
-};
-constexpr Lower kLower;
-
 // Whether the token reader acts on a word of this lower-case text.
 inline bool acted_on(const char* word, int length) {
   return (length == 8 && std::memcmp(word, "function", 8) == 0) || (length == 7 && std::memcmp(word, "include", 7) == 0);
@@ -466,17 +457,9 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         // room for a whole word past its last column.
         const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
         char* dst = out.output_line + col;
-        dst[0] = static_cast<char>(tab.lower[*p]);
-        if (max < 2) goto done;  // it may go on past the buffer
-        std::ptrdiff_t i = 1;
-        unsigned char c;
-        do {
-          c = tab.word_fold[p[i]];
-          dst[i] = static_cast<char>(c);  // the byte after the word is written over later
-        } while (c && ++i < max);
-        if (c) goto done;  // it may go on past the buffer or its length
-        q = p + i;
-        const int length = static_cast<int>(i);
+        const int length = fold_word(p, max, dst, tab.lower, tab.word_fold);  // the 0 after it is written over later
+        if (!length) goto done;  // it may go on past the buffer or its length
+        q = p + length;
         const DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
         if (def) {
           if (def->text[0] == DEFINE_MARK) goto done;
@@ -722,18 +705,10 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           goto done;
         }
         const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-        if (max < 2) goto done;
         char* dst = out.output_line + Output::kTextColumn;
         std::memcpy(out.output_line, "        ", 8);  // the line has room past column 7
-        dst[0] = static_cast<char>(tab.lower[*p]);
-        std::ptrdiff_t i = 1;
-        unsigned char c;
-        do {
-          c = tab.word_fold[p[i]];
-          dst[i] = static_cast<char>(c);
-        } while (c && ++i < max);
-        if (c) goto done;
-        const int length = static_cast<int>(i);
+        const int length = fold_word(p, max, dst, tab.lower, tab.word_fold);
+        if (!length) goto done;
         if (defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) goto done;
         if (int kind = statement_keyword(dst, length); kind != STMT_OTHER) {
           std::memcpy(run->token, dst, static_cast<std::size_t>(length));
