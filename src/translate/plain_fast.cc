@@ -308,6 +308,17 @@ int put_text_slow(Output& out, int col, const char* s, int n) {
   return out.output_column;
 }
 
+// Takes the `length` bytes of a word that fold_word wrote onto the line at
+// `col`: they stay where they are when they fit, else they go through the
+// line's continuation; returns the new column.
+inline int keep_folded_word(Output& out, int col, const char* dst, int length) {
+  if (col + length <= Output::kLastColumn) [[likely]]
+    return col + length;
+  char folded[kTokenSize];
+  std::memcpy(folded, dst, static_cast<std::size_t>(length));
+  return put_text_slow(out, col, folded, length);
+}
+
 // Appends the `n` characters at `s` to the line, in one copy when they fit
 // on it; returns the new column.
 inline int put_text(Output& out, int col, const char* s, int n) {
@@ -511,13 +522,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         // The word as it stands is no name, so a name in its lower-case form
         // differs from it.
         if (lookahead && defs.is_defined(dst, static_cast<std::size_t>(length))) goto done;
-        if (col + length <= Output::kLastColumn) [[likely]] {
-          col += length;
-        } else {
-          char folded[kTokenSize];
-          std::memcpy(folded, dst, static_cast<std::size_t>(length));
-          col = put_text_slow(out, col, folded, length);
-        }
+        col = keep_folded_word(out, col, dst, length);
         p = q;
         undo = nullptr;
         continue;
@@ -720,13 +725,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         if (length >= 7 && acted_on(dst, length)) goto done;
         out.after_jump = 0;
         col = Output::kTextColumn;
-        if (col + length <= Output::kLastColumn) [[likely]] {
-          col += length;
-        } else {
-          char folded[kTokenSize];
-          std::memcpy(folded, dst, static_cast<std::size_t>(length));
-          col = put_text_slow(out, col, folded, length);
-        }
+        col = keep_folded_word(out, col, dst, length);
         p += length;
         stop = PlainStop::kHandOver;
         continue;
