@@ -55,12 +55,7 @@ class CommandLine : public testing::Test {
       int out = stdout_fd >= 0 ? stdout_fd : ::open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       int err = ::open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
       if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(127);
-      std::vector<char*> argv;
-      argv.push_back(const_cast<char*>("ratfor"));
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      ::execv(RATFOR_BINARY, argv.data());
-      ::_exit(127);
+      ratfor_test::exec_translator(args);
     }
     Result r;
     int wstatus = 0;

@@ -134,12 +134,7 @@ class OutputFile : public testing::Test {
       ::signal(SIGTERM, SIG_DFL);
       ::signal(SIGHUP, o.ignore_hup ? SIG_IGN : SIG_DFL);
       if (o.unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(127);
-      std::vector<char*> argv;
-      argv.push_back(const_cast<char*>("ratfor"));
-      for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-      argv.push_back(nullptr);
-      ::execv(RATFOR_BINARY, argv.data());
-      ::_exit(127);
+      ratfor_test::exec_translator(args);
     }
     return pid;
   }

@@ -1,7 +1,9 @@
-// Files for the tests: reading and writing them whole, and the end-to-end
-// cases found in a directory. Every test that works on real files on disk
-// shares these, so that each reads and writes bytes alike (binary, no
-// translation of line ends).
+// Files for the tests: reading and writing them whole, fresh scratch
+// directories, the end-to-end cases found in a directory, and running the
+// translator binary under test (RATFOR_BINARY, which the test build
+// defines). Every test that works on real files on disk shares these, so
+// that each reads and writes bytes alike (binary, no translation of line
+// ends).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -55,6 +57,17 @@ inline std::filesystem::path fresh_dir(const std::string& name) {
 /// The name of the test that is running, for fresh_dir.
 inline std::string current_test_name() {
   return testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
+/// In a child process: runs the translator binary under test with `args`
+/// (after the program name); exits with 127 when it cannot be run.
+[[noreturn]] inline void exec_translator(const std::vector<std::string>& args) {
+  std::vector<char*> argv;
+  argv.push_back(const_cast<char*>("ratfor"));
+  for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+  argv.push_back(nullptr);
+  ::execv(RATFOR_BINARY, argv.data());
+  ::_exit(127);
 }
 
 /// The names of the cases in `dir`: each NAME.r there, without its `.r`,
