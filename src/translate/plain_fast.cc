@@ -468,7 +468,7 @@ struct Span {
 // parenthesis that ends the copy; the sixteenth byte is taken to run on
 // into the unknown byte after it. The sixteen bytes go to dst whatever the
 // span's length.
-inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d, bool condition, int room,
+[[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d, bool condition, int room,
                         char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);  // the line has room past its last column
@@ -489,18 +489,18 @@ inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int
   // ( ) * + , - / and the punctuation of which ) alone continues nothing.
   const __m128i punct_v = _mm_andnot_si128(period_v, in_range(v, '(', 8));
   const __m128i continues_v = _mm_or_si128(_mm_andnot_si128(close_v, in_range(v, '(', 6)), equals_v);
-  // Bytes that a word or a number may run on into: word bytes, '%'.
-  const __m128i runs_on_v = _mm_or_si128(
-      _mm_or_si128(_mm_or_si128(in_range(_mm_or_si128(v, _mm_set1_epi8(0x20)), 'a', 26), digit_v),
-                   _mm_or_si128(in_range(v, 1, 2), _mm_or_si128(is('_'), is('$')))),
-      _mm_or_si128(period_v, is('%')));
-  // Bytes after a blank that make it part of a longer blank or a line end.
-  const __m128i holds_blank_v =
-      _mm_or_si128(_mm_or_si128(_mm_or_si128(blank_v, is('\t')), _mm_or_si128(is('#'), is('\n'))), is('\r'));
+  // Bytes from 3 to 32: blanks, tabs, line ends, CR and most control bytes.
+  const __m128i low_v = in_range(v, 3, ' ' - 2);
+  // Bytes after a blank that may make it part of a longer blank or a line end.
+  const __m128i holds_blank_v = _mm_or_si128(low_v, is('#'));
+  // Bytes that end a word or a number for sure: the punctuation above,
+  // ; < = > and the low bytes; any other may go on it (a word byte, '%',
+  // the control bytes 1 and 2) or is taken to.
+  const __m128i ends_word_v = _mm_or_si128(_mm_or_si128(punct_v, in_range(v, ';', 4)), low_v);
 
   const uint32_t lower = bits(lower_v), digit = bits(digit_v), blank = bits(blank_v), equals = bits(equals_v);
   const uint32_t alnum = lower | digit;
-  const uint32_t runs_on = bits(runs_on_v);
+  const uint32_t ends_word = bits(ends_word_v);
   // The byte after the sixteenth is unknown: it may run on or hold a blank.
   const uint32_t blank_ends = ~(bits(holds_blank_v) >> 1) & 0x7fffu;
   const uint32_t simple =
@@ -508,7 +508,7 @@ inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int
   const uint32_t taken = ~simple;  // bit 16 and up are set
   const uint32_t prefix = (1u << __builtin_ctz(taken)) - 1;
   // Bit i: the span may end after byte i.
-  uint32_t ends = prefix & ~bits(continues_v) & ~(alnum & ((runs_on >> 1) | 0x8000u));
+  uint32_t ends = prefix & ~bits(continues_v) & ~(alnum & ~((ends_word >> 1) & 0x7fffu));
   if (room < 16) ends &= (1u << (room > 0 ? room : 0)) - 1;
 
   // The parenthesis count after each byte.
