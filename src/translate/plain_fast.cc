@@ -2,7 +2,12 @@
 // when it hands over). Each token is classified by its first byte and copied
 // from the input buffer as the reading chain would have rendered it: words in
 // lower case, a run of blanks and tabs as one blank, operators in their dotted
-// form; the buffer position moves past it only once it is copied.
+// form; the buffer position moves past it only once it is copied. Where a
+// run of simple tokens begins (lower-case words, numbers, single blanks and
+// ( ) , + - * / =) and no token is to be read twice, sixteen bytes are
+// classified at once and the run is copied whole, only its words looked up
+// (simple_span); the dispatch a token, which mispredicts about once a token,
+// takes the rest. Without SSE2 the dispatch takes everything.
 #include "translate/plain_fast.h"
 
 #include <bit>
@@ -468,8 +473,8 @@ struct Span {
 // parenthesis that ends the copy; the sixteenth byte is taken to run on
 // into the unknown byte after it. The sixteen bytes go to dst whatever the
 // span's length.
-[[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d, bool condition, int room,
-                        char* dst) {
+[[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d,
+                                               bool condition, int room, char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);  // the line has room past its last column
   // A range of bytes by signed comparison, its first byte moved to -128.
@@ -521,7 +526,8 @@ struct Span {
   // statement, brings it to 0 in a condition.
   int threshold = condition ? 1 - d : -d;
   if (threshold < -17) threshold = -17;
-  const uint32_t closing = bits(_mm_cmplt_epi8(count, _mm_set1_epi8(static_cast<char>(threshold)))) & prefix;
+  const uint32_t closing =
+      bits(_mm_cmplt_epi8(count, _mm_set1_epi8(static_cast<char>(threshold)))) & bits(close_v) & prefix;
   uint32_t close_at = 32;
   if (closing) {
     close_at = static_cast<uint32_t>(__builtin_ctz(closing));
