@@ -192,6 +192,11 @@
      *b + bar + 1 + ( 12)
       y = bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb
      *b( bar,  cc) + 1
+      x = a+b+c+d+ bar+e
+      x = f(a,b,c,d, 12)
+      x = a b c d e  bar
+      x=a*b*c*d*e*f*g* bar
+      x = 1+a+2b+c+d+e+ -1
       v = a + function b
       v = (a, 
       v = (a) + b

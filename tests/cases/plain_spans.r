@@ -144,6 +144,12 @@ y = bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb(foo, Cap) + 1
 y = bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb + foo + 1 + (num)
 y = bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb +foo + 1 + (num)
 y = bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb(foo, Cap) + 1
+# many words in sixteen bytes, a name among the last
+x = a+b+c+d+foo+e
+x = f(a,b,c,d,num)
+x = a b c d e foo
+x=a*b*c*d*e*f*g*foo
+x = 1+a+2b+c+d+e+neg
 # the words the token reader acts on
 v = a + function b
 v = (a, include c
