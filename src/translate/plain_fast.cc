@@ -456,9 +456,9 @@ constexpr SpanStarts kSpanStarts;
 
 // Where a simple span stopped.
 struct Span {
-  int length = 0;      // bytes taken, 0 for none
-  int depth = 0;       // the parenthesis count after them
-  bool closed = false; // its last byte is the right parenthesis that ends the copy
+  int length = 0;       // bytes taken, 0 for none
+  int depth = 0;        // the parenthesis count after them
+  bool closed = false;  // its last byte is the right parenthesis that ends the copy
 };
 
 // The simple span at p, of which sixteen bytes are in the buffer: tokens
@@ -491,7 +491,7 @@ struct Span {
   const __m128i open_v = is('(');
   const __m128i close_v = is(')');
   const __m128i period_v = is('.');
-  // ( ) * + , - / and the punctuation of which ) alone continues nothing.
+  // ( ) * + , - /, of which all but ) and / continue a statement, as = does.
   const __m128i punct_v = _mm_andnot_si128(period_v, in_range(v, '(', 8));
   const __m128i continues_v = _mm_or_si128(_mm_andnot_si128(close_v, in_range(v, '(', 6)), equals_v);
   // Bytes from 3 to 32: blanks, tabs, line ends, CR and most control bytes.
