@@ -38,6 +38,12 @@ struct DefinitionTable {
     if (!(lengths & length_bit(length))) return nullptr;
     return probe(name, length);
   }
+  /// False when no name of `length` bytes beginning with `first` is entered;
+  /// true when find_entry must tell. The first half of find_entry, for a
+  /// caller that filters many words before it looks any up.
+  bool may_be_entered(unsigned char first, std::size_t length) const {
+    return (entered_[first] & length_bit(length)) != 0;
+  }
   /// Whether the `length` bytes at `name` are a name entered in the table.
   bool is_defined(const char* name, std::size_t length) const { return find_entry(name, length) != nullptr; }
   /// Enters `name` with `text`, or gives its entry the new text; null when

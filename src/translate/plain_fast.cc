@@ -2,13 +2,22 @@
 // when it hands over). Each token is classified by its first byte and copied
 // from the input buffer as the reading chain would have rendered it: words in
 // lower case, a run of blanks and tabs as one blank, operators in their dotted
-// form; the buffer position moves past it only once it is copied.
+// form; the buffer position moves past it only once it is copied. Where a
+// run of simple tokens begins (lower-case words, numbers, single blanks and
+// ( ) , + - * / =) and no token is to be read twice, sixteen bytes are
+// classified at once and the run is copied whole, only its words looked up
+// (simple_span); the dispatch a token, which mispredicts about once a token,
+// takes the rest. Without SSE2 the dispatch takes everything.
 #include "translate/plain_fast.h"
 
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "context.h"
 #include "input/token_reader.h"
@@ -432,6 +441,142 @@ inline int statement_keyword(const char* w, int n) {
   }
 }
 
+#if defined(__SSE2__)
+// Bytes that may begin a simple span: lower-case letters, digits, a blank
+// and ( ) , + - * / =.
+struct SpanStarts {
+  bool table[256] = {};
+  constexpr SpanStarts() {
+    for (int c = 'a'; c <= 'z'; ++c) table[c] = true;
+    for (int c = '0'; c <= '9'; ++c) table[c] = true;
+    for (unsigned char c : {' ', '(', ')', ',', '+', '-', '*', '/', '='}) table[c] = true;
+  }
+};
+constexpr SpanStarts kSpanStarts;
+
+// Where a simple span stopped.
+struct Span {
+  int length = 0;       // bytes taken, 0 for none
+  int depth = 0;        // the parenthesis count after them
+  bool closed = false;  // its last byte is the right parenthesis that ends the copy
+};
+
+// The simple span at p, of which sixteen bytes are in the buffer: tokens
+// that read as they stand and again alike after a continuation token, whose
+// text is their bytes, taken whole among sixteen bytes at once. They are
+// lower-case words that are no name and not function or include, numbers
+// that do not run on into a radix number or the digit byte, single blanks
+// that no line end or comment follows, ( ) , + - * / and a lone =. The span
+// ends at the end of a token that is complete in it, that continues no
+// statement (the token after one is read twice, which the copy loop sees
+// to) and that fits on the line (`room` columns left), or after the right
+// parenthesis that ends the copy; the sixteenth byte is taken to run on
+// into the unknown byte after it. The sixteen bytes go to dst whatever the
+// span's length.
+[[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d,
+                                               bool condition, int room, char* dst) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);  // the line has room past its last column
+  // A range of bytes by signed comparison, its first byte moved to -128.
+  auto in_range = [](__m128i x, char first, int count) {
+    return _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(static_cast<char>(0x80 - first))),
+                          _mm_set1_epi8(static_cast<char>(-128 + count)));
+  };
+  auto is = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  auto bits = [](__m128i x) { return static_cast<uint32_t>(_mm_movemask_epi8(x)); };
+  const __m128i lower_v = in_range(v, 'a', 26);
+  const __m128i digit_v = in_range(v, '0', 10);
+  const __m128i blank_v = is(' ');
+  const __m128i equals_v = is('=');
+  const __m128i open_v = is('(');
+  const __m128i close_v = is(')');
+  const __m128i period_v = is('.');
+  // ( ) * + , - /, of which all but ) and / continue a statement, as = does.
+  const __m128i punct_v = _mm_andnot_si128(period_v, in_range(v, '(', 8));
+  const __m128i continues_v = _mm_or_si128(_mm_andnot_si128(close_v, in_range(v, '(', 6)), equals_v);
+  // Bytes from 3 to 32: blanks, tabs, line ends, CR and most control bytes.
+  const __m128i low_v = in_range(v, 3, ' ' - 2);
+  // Bytes after a blank that may make it part of a longer blank or a line end.
+  const __m128i holds_blank_v = _mm_or_si128(low_v, is('#'));
+  // Bytes that end a word or a number for sure: the punctuation above,
+  // ; < = > and the low bytes; any other may go on it (a word byte, '%',
+  // the control bytes 1 and 2) or is taken to.
+  const __m128i ends_word_v = _mm_or_si128(_mm_or_si128(punct_v, in_range(v, ';', 4)), low_v);
+
+  const uint32_t lower = bits(lower_v), digit = bits(digit_v), blank = bits(blank_v), equals = bits(equals_v);
+  const uint32_t alnum = lower | digit;
+  const uint32_t ends_word = bits(ends_word_v);
+  // The byte after the sixteenth is unknown: it may run on or hold a blank.
+  const uint32_t blank_ends = ~(bits(holds_blank_v) >> 1) & 0x7fffu;
+  const uint32_t simple =
+      alnum | bits(punct_v) | (blank & blank_ends) | (equals & ~(equals >> 1) & 0x7fffu);
+  const uint32_t taken = ~simple;  // bit 16 and up are set
+  const uint32_t prefix = (1u << __builtin_ctz(taken)) - 1;
+  // Bit i: the span may end after byte i.
+  uint32_t ends = prefix & ~bits(continues_v) & ~(alnum & ~((ends_word >> 1) & 0x7fffu));
+  if (room < 16) ends &= (1u << (room > 0 ? room : 0)) - 1;
+
+  // The parenthesis count after each byte.
+  __m128i count = _mm_sub_epi8(close_v, open_v);
+  count = _mm_add_epi8(count, _mm_slli_si128(count, 1));
+  count = _mm_add_epi8(count, _mm_slli_si128(count, 2));
+  count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
+  count = _mm_add_epi8(count, _mm_slli_si128(count, 8));
+  // The copy ends at a right parenthesis that makes it negative in a
+  // statement, brings it to 0 in a condition.
+  int threshold = condition ? 1 - d : -d;
+  if (threshold < -17) threshold = -17;
+  const uint32_t closing =
+      bits(_mm_cmplt_epi8(count, _mm_set1_epi8(static_cast<char>(threshold)))) & bits(close_v) & prefix;
+  uint32_t close_at = 32;
+  if (closing) {
+    close_at = static_cast<uint32_t>(__builtin_ctz(closing));
+    ends &= (2u << close_at) - 1;
+  }
+  if (!ends) return {};
+  int length = 32 - __builtin_clz(ends);
+
+  // Each word of the span is looked up: the first that is a name, function
+  // or include ends the span before it. A word begins at a letter after a
+  // byte that is no letter or digit, or at the first letter after the
+  // digits of a number.
+  const uint32_t run_starts = alnum & ~(alnum << 1);
+  const uint32_t number_starts = digit & run_starts;
+  const uint32_t word_starts = (lower & run_starts) | (((number_starts + digit) & ~digit) & lower);
+  const uint32_t word_ends = alnum & ~(alnum >> 1);
+  // Most spans hold at most three words: those are filtered without a
+  // branch a word, any others in a loop, and only the words that pass the
+  // filter are looked up.
+  uint32_t w = word_starts & ((1u << length) - 1);
+  uint32_t maybe = 0;  // bit i: the word that begins at byte i may be a name, function or include
+  auto filter = [&](uint32_t start) {
+    // With no word left, start is 15, which no word of the span begins at.
+    const uint32_t n = static_cast<uint32_t>(__builtin_ctz((word_ends | 0x8000u) >> start)) + 1;
+    const bool may = defs.may_be_entered(p[start], n) || n - 7 < 2;
+    maybe |= static_cast<uint32_t>(may && w) << start;
+  };
+  for (int k = 0; k < 3; ++k) {
+    filter(static_cast<uint32_t>(__builtin_ctz(w | 0x8000u)));
+    w &= w - 1;
+  }
+  for (; w; w &= w - 1) filter(static_cast<uint32_t>(__builtin_ctz(w)));
+  for (; maybe; maybe &= maybe - 1) [[unlikely]] {
+    const int start = __builtin_ctz(maybe);
+    const int n = __builtin_ctz(word_ends >> start) + 1;
+    const char* word = reinterpret_cast<const char*>(p + start);
+    if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= 7 && acted_on(word, n))) {
+      ends &= (1u << start) - 1;
+      if (!ends) return {};
+      length = 32 - __builtin_clz(ends);
+      break;
+    }
+  }
+  alignas(16) int8_t after[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(after), count);
+  return {length, d + after[length - 1], static_cast<uint32_t>(length) == close_at + 1};
+}
+#endif
+
 template <bool condition, bool scratch>
 PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
                    const unsigned char* text_end, NestedWord* nested, RunOn* run) {
@@ -460,6 +605,23 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   const unsigned char* const limit = scratch ? text_end : e;
 
   while (p < limit) {
+#if defined(__SSE2__)
+    if constexpr (!scratch) {
+      if (!undo && e - p >= 16 && kSpanStarts.table[*p]) {
+        const Span span = simple_span(defs, p, d, condition, Output::kLastColumn - col, out.output_line + col);
+        if (span.length) {
+          p += span.length;
+          col += span.length;
+          d = span.depth;
+          if (span.closed) {
+            stop = PlainStop::kClosed;
+            goto done;
+          }
+          continue;
+        }
+      }
+    }
+#endif
     const bool lookahead = undo != nullptr;
     const uint8_t first = tab.first[*p];
     switch (first) {
