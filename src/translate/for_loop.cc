@@ -1,4 +1,7 @@
-// for: head at the open, increment kept for the foot.
+// for: head at the open, increment kept for the foot. The clause is read
+// through the reading chain, token by token, as the reference; in front of
+// each token so read, the statement copiers' fast path takes whatever run of
+// plain tokens it can straight from the input buffer.
 #include "translate/for_loop.h"
 
 #include <cstring>
@@ -7,6 +10,7 @@
 #include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/plain.h"
+#include "translate/plain_fast.h"
 
 namespace ratfor {
 
@@ -28,10 +32,12 @@ int open_increment(Context& cx) {
 void read_increment(Context& cx, int offset) {
   ForState& f = cx.fors;
   char token[kTokenSize];
-  push_back_token(cx, read_nonblank_token(cx, token, kTokenSize), token);
+  // Blanks before it are dropped: its first token is read and given back.
+  if (!next_token_reads_again(cx)) push_back_token(cx, read_nonblank_token(cx, token, kTokenSize), token);
   int end = offset;
   int depth = 0;
   for (;;) {
+    if (copy_plain_increment(cx, &depth, f.for_increments, &end, ForState::kAreaSize) == PlainStop::kClosed) break;
     int kind = read_token(cx, token, kTokenSize);
     if (kind == '(') ++depth;
     if (kind == ')' && --depth < 0) break;
@@ -65,25 +71,34 @@ void begin_for(Context& cx, int& current_label) {
   if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
     cx.diag.syntax_error("missing left paren.");
   } else {
-    int kind = read_nonblank_token_fast(cx, token, kTokenSize);
-    if (kind != ';') {
-      push_back_token(cx, kind, token);
+    // The first token of a clause is read and given back, or left unread
+    // where that reads the same.
+    bool unread = next_token_reads_again(cx);
+    int kind = unread ? 0 : read_nonblank_token_fast(cx, token, kTokenSize);
+    if (unread || kind != ';') {
+      if (!unread) push_back_token(cx, kind, token);
       out.out_tab();
       copy_statement_rest(cx);
       out.out_line_end();
     }
-    kind = read_nonblank_token_fast(cx, token, kTokenSize);
-    if (kind == ';') {
+    unread = next_token_reads_again(cx);
+    kind = unread ? 0 : read_nonblank_token_fast(cx, token, kTokenSize);
+    if (!unread && kind == ';') {
       out.out_continue(L);
       complete = true;
     } else {
-      push_back_token(cx, kind, token);
+      if (!unread) push_back_token(cx, kind, token);
       out.out_number(L);
       out.out_tab();
       out.out_literal("if(.not.(");
       int depth = 0;
       complete = true;
       while (depth >= 0) {
+        // The copier counts from 1 and stops where the count comes to 0.
+        int copied_depth = depth + 1;
+        PlainStop stop = copy_plain_tokens(cx, &copied_depth, true);
+        depth = copied_depth - 1;
+        if (stop == PlainStop::kClosed) break;
         int test_kind = read_token(cx, token, kTokenSize);
         if (test_kind == ';') break;
         if (test_kind == '(') ++depth;

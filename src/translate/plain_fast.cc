@@ -948,4 +948,137 @@ PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run)
   return stop;
 }
 
+PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, int size) {
+  CharSource& src = cx.chars;
+  if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
+  InputStream& in = *src.stream;
+  if (!src.reads_stream()) return PlainStop::kHandOver;
+  const DefinitionTable& defs = cx.defs;
+  int64_t& line_number = cx.include.line_number[cx.include.include_level];
+  const unsigned char* p = in.pos();
+  const unsigned char* const e = in.limit();
+  int d = *depth;
+  int n = *end;
+  PlainStop stop = PlainStop::kHandOver;
+  char scratch[kTokenSize];  // a word in lower case, or a radix number in decimal
+  while (p < e) {
+    const char* token = reinterpret_cast<const char*>(p);  // most tokens stand as they are
+    int length = 1;
+    const unsigned char* q = p + 1;
+    int step = 0;  // what the token does to the depth
+    switch (kFirst.table[*p]) {
+      case kLetter: {
+        // Folded straight into the text when it has room for any word.
+        const bool in_place = n + kWordMax < size;
+        char* dst = in_place ? text + n : scratch;
+        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+        length = fold_word(p, max, dst, kLower.table, kWordFold.table);
+        if (!length) goto done;  // it may go on past the buffer or its length
+        if (defs.find_entry(token, static_cast<std::size_t>(length))) goto done;
+        if (length >= 7 && acted_on(dst, length)) goto done;
+        q = p + length;
+        if (in_place) {
+          n += length;
+          p = q;
+          continue;
+        }
+        token = scratch;
+        break;
+      }
+      case kDigit:
+        q = run_end(p, e, kDigits.table, kWordMax);
+        if (!q || *q == kDigitByte) goto done;
+        if (*q == '%') {
+          q = radix_number(p, q, e, scratch, &length);
+          if (!q) goto done;
+          token = scratch;
+        } else {
+          length = static_cast<int>(q - p);
+        }
+        break;
+      case kBlank:
+        if (p + 1 < e && kEndsBlank.table[p[1]]) {
+          token = " ";
+          break;
+        }
+        q = run_end(p, e, kBlankChars.table, kTokenSize);
+        if (!q || *q == '\r') goto done;  // maybe a line end
+        if (*q != '\n' && *q != '#') {
+          token = " ";
+          break;
+        }
+        // Blanks before a line end or a comment are part of the line end token.
+        q = *q == '#' ? comment_end(q, e) : q;
+        if (!q) goto done;
+        p = q + 1;
+        ++line_number;
+        continue;
+      case kLineEnd:
+        ++p;
+        ++line_number;
+        continue;
+      case kComment:
+        q = comment_end(p, e);
+        if (!q) goto done;
+        p = q + 1;
+        ++line_number;
+        continue;
+      case kQuote:
+        q = string_end(p, e);
+        if (!q) goto done;
+        length = static_cast<int>(q - p);
+        break;
+      case kOperator: {
+        int source_length;
+        const OperatorText* op = operator_at(p, e, &source_length);
+        if (!op) goto done;
+        token = op->text;
+        length = op->width;
+        q = p + source_length;
+        break;
+      }
+      case kOpen:
+        step = 1;
+        break;
+      case kClose:
+        if (d == 0) {  // closes the clause
+          ++p;
+          stop = PlainStop::kClosed;
+          goto done;
+        }
+        step = -1;
+        break;
+      case kSingle:
+      case kContinues:
+      case kSemicolon:
+      case kBrace:
+        break;
+      default:
+        goto done;
+    }
+    if (n + length >= size) goto done;  // the token reader reads it and says so
+    if (length == 1)
+      text[n] = *token;
+    else
+      std::memcpy(text + n, token, static_cast<std::size_t>(length));
+    n += length;
+    d += step;
+    p = q;
+  }
+done:
+  text[n] = 0;
+  in.skip_to(p);
+  *depth = d;
+  *end = n;
+  return stop;
+}
+
+bool next_token_reads_again(Context& cx) {
+  CharSource& src = cx.chars;
+  if (!src.fast || cx.include.include_level < 0 || !src.reads_stream()) return false;
+  InputStream& in = *src.stream;
+  in.skip_while(kBlankChars.table);
+  return reads_again_alike(cx.defs, in.pos(), in.limit());
+}
+
 }  // namespace ratfor

@@ -34,6 +34,14 @@
 // begun in place when it begins with a plain word (no keyword, no defined
 // name, not function or include); at any other start the copy hands back to
 // the parse loop, with a keyword, a brace or a semicolon already read.
+//
+// The increment of a for is copied the same way into its stored text, with
+// no line to write and nothing read twice: line ends and comments are left
+// out, a semicolon or a brace is stored like any token, a defined name is
+// handed over, and so is a token that would not fit in the text, for the
+// token reader to read and report. Where a handler reads the first token of
+// a clause and gives it back, the token is left unread instead when it
+// would read the same again.
 #pragma once
 
 namespace ratfor {
@@ -70,5 +78,19 @@ enum class PlainStop {
 /// when it is a keyword, a brace or a semicolon, is read into run->token and
 /// its kind put in run->kind, which is 0 when it is left unread.
 PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run = nullptr);
+
+/// Copies plain tokens of a for's increment, as the token reader delivers
+/// them, into `text` from `*end` on, counting parentheses in `depth`, for as
+/// long as they read as they stand and fit below `size` with a terminator:
+/// line ends (counted) and comments are left out, and the right parenthesis
+/// that makes `depth` negative ends the copy, consumed and not stored
+/// (kClosed). The text stays terminated; *end is where it ends.
+PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, int size);
+
+/// While nothing is pushed back: skips the blanks before the next token and
+/// says whether that token, were it read and given back, would read again
+/// as it was read the first time, and is no semicolon. A reader that would
+/// read it and give it back may then leave it unread.
+bool next_token_reads_again(Context& cx);
 
 }  // namespace ratfor

@@ -1,0 +1,2 @@
+      i = 1
+23000 if(.not.(i .lt. n .and. f(i, 

@@ -1,0 +1,3 @@
+for (i = 1; i < n &# comment
+   # comment
+   f(i, 
