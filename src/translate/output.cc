@@ -21,6 +21,18 @@ struct DigitPairs {
   }
 };
 constexpr DigitPairs kDigitPairs;
+
+// Whether `value` has the five digits of a generated label.
+inline bool five_digits(int value) { return value >= 10000 && value <= 99999; }
+
+// Writes the five digits of `value` (10000 to 99999) at dst.
+inline void put_five_digits(char* dst, int value) {
+  unsigned v = static_cast<unsigned>(value);
+  unsigned high = v / 100;
+  dst[0] = static_cast<char>('0' + high / 100);
+  std::memcpy(dst + 1, kDigitPairs.text + 2 * (high % 100), 2);
+  std::memcpy(dst + 3, kDigitPairs.text + 2 * (v % 100), 2);
+}
 }  // namespace
 
 Output::Output() : buffer_(new char[kBufferSize]) {}
@@ -38,13 +50,8 @@ void Output::put_bytes(const char* s, std::size_t n) {
 }
 
 void Output::out_number(int value) {
-  if (value >= 10000 && value <= 99999 && output_column + 5 <= kLastColumn) {  // a generated label
-    char* dst = output_line + output_column;
-    unsigned v = static_cast<unsigned>(value);
-    unsigned high = v / 100;
-    dst[0] = static_cast<char>('0' + high / 100);
-    std::memcpy(dst + 1, kDigitPairs.text + 2 * (high % 100), 2);
-    std::memcpy(dst + 3, kDigitPairs.text + 2 * (v % 100), 2);
+  if (five_digits(value) && output_column + 5 <= kLastColumn) {  // a generated label
+    put_five_digits(output_line + output_column, value);
     output_column += 5;
     return;
   }
@@ -126,6 +133,25 @@ void Output::mark_line() {
 
 void Output::out_goto(int label) {
   if (after_jump == 1) return;
+  if (five_digits(label)) {
+    // The line of a jump alone is written whole; a jump that ends a pending
+    // line is put after it in one go when it fits.
+    if (whole_line_fits()) {
+      char line[17] = {' ', ' ', ' ', ' ', ' ', ' ', 'g', 'o', 't', 'o', ' ', 0, 0, 0, 0, 0, '\n'};
+      put_five_digits(line + 11, label);
+      put_whole_line(line);
+      return;
+    }
+    int col = output_column < kTextColumn ? kTextColumn : output_column;
+    if (col + 10 <= kLastColumn) {
+      std::memcpy(output_line + output_column, "        ", 8);  // the line has room past column 7
+      std::memcpy(output_line + col, "goto ", 5);
+      put_five_digits(output_line + col + 5, label);
+      output_column = col + 10;
+      out_line_end();
+      return;
+    }
+  }
   out_tab();
   out_literal("goto ");
   out_number(label);
@@ -135,6 +161,12 @@ void Output::out_goto(int label) {
 void Output::out_continue(int label) {
   after_jump = 0;
   if (label <= 0 && output_column == 0) return;
+  if (five_digits(label) && whole_line_fits()) {  // the line of a label alone, written whole
+    char line[15] = {0, 0, 0, 0, 0, ' ', 'c', 'o', 'n', 't', 'i', 'n', 'u', 'e', '\n'};
+    put_five_digits(line, label);
+    put_whole_line(line);
+    return;
+  }
   if (label > 0) out_number(label);
   out_tab();
   out_literal("continue");

@@ -2,7 +2,9 @@
 //
 // One line is assembled at a time in fixed columns (label 1-5, continuation
 // mark in 6, text 7-72) and appended to a large buffer as soon as it is
-// complete; the buffer goes to the sink in big writes.
+// complete; the buffer goes to the sink in big writes. The lines that are a
+// generated jump or a generated label's continue alone, the most common of
+// all, go to the buffer whole, without the line in between.
 //
 // With line markers, each initial line whose Ratfor origin is not the line a
 // Fortran compiler would count for it gets a `# N "NAME"` line in front, so
@@ -133,6 +135,19 @@ struct Output {
 
   /// out_line_end with line markers, or when the buffer may not hold the line.
   void out_line_end_slow();
+  /// Whether a line of at most kLineCopy bytes may go to the buffer whole,
+  /// without the output line: no line is pending, none needs a marker, and
+  /// the buffer has room.
+  bool whole_line_fits() const { return output_column == 0 && !line_markers && used_ + kLineCopy <= kBufferSize; }
+  /// Appends the whole line `s`, its line end included, to the buffer as
+  /// out_line_end would have, in one copy of fixed size.
+  template <std::size_t N>
+  void put_whole_line(const char (&s)[N]) {
+    static_assert(N <= kLineCopy, "the line fits in the room whole_line_fits asks for");
+    std::memcpy(buffer_.get() + used_, s, N);
+    used_ += N;
+    if (used_ >= kFlushAt) flush();
+  }
   /// out_number of any value, digit by digit. Kept apart so that the
   /// compiler does not fold a label's digit pairs into this loop.
   [[gnu::noinline]] void out_digits(int value);

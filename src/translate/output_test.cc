@@ -104,6 +104,28 @@ TEST(Output, CallTable) {
          o.out_line_end();
        },
        "      0 32767 32768 99999\n", 0},
+      {"a goto that ends a line at its last column",
+       [](Output& o) {
+         o.out_tab();
+         o.out_string(std::string(56, 'a').c_str());
+         o.out_goto(23002);
+       },
+       "      " + std::string(56, 'a') + "goto 23002\n", 0},
+      {"a goto one column too long goes on on a continuation line",
+       [](Output& o) {
+         o.out_tab();
+         o.out_string(std::string(57, 'a').c_str());
+         o.out_goto(23002);
+       },
+       "      " + std::string(57, 'a') + "goto 2300\n     *2\n", 0},
+      {"a goto and a continue with short labels",
+       [](Output& o) {
+         o.out_goto(7);
+         o.out_continue(10);
+         o.out_string("5");
+         o.out_continue(23001);
+       },
+       "      goto 7\n10    continue\n523001continue\n", 0},
       {"a percent sign is written as it is",
        [](Output& o) {
          o.out_tab();

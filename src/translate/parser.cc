@@ -4,7 +4,6 @@
 #include <cstring>
 
 #include "context.h"
-#include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/for_loop.h"
 #include "translate/if_while.h"
@@ -100,14 +99,14 @@ void keep_lookahead(Context& cx, int kind, const char* text) {
   ParserState& p = cx.parser;
   p.have_lookahead = true;
   p.lookahead_kind = kind;
-  copy_string_at(text, 0, p.lookahead_text, 0);
+  std::memcpy(p.lookahead_text, text, kTokenSize);  // the bytes after its end too, in one copy
 }
 
 int classify_statement(Context& cx, char* buf) {
   ParserState& p = cx.parser;
   if (p.have_lookahead) {
     p.have_lookahead = false;
-    copy_string_at(p.lookahead_text, 0, buf, 0);
+    std::memcpy(buf, p.lookahead_text, kTokenSize);
     return p.lookahead_kind;
   }
   if (int fast = classify_fast(cx, buf)) return fast;
@@ -181,6 +180,7 @@ void parse_statements(Context& cx) {
       s.kind[s.stack_top] = kind;
       s.label[s.stack_top] = current_label;
     } else {
+      int next_kind = 0;  // the next statement's kind, once its first token is read
       switch (kind) {
         case STMT_RIGHT_BRACE:
           if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
@@ -204,7 +204,7 @@ void parse_statements(Context& cx) {
             kind = next ? next : classify_read(cx, statement_token);
             continue;
           }
-          translate_other(cx, statement_token);
+          next_kind = translate_other_ahead(cx, statement_token);
           break;
         case STMT_BREAK:
         case STMT_NEXT: translate_break_next(cx, s, kind); break;
@@ -212,7 +212,7 @@ void parse_statements(Context& cx) {
         case STMT_STRING: translate_string(cx); break;
         default: break;  // an empty statement, or an until that closes no repeat
       }
-      int next_kind = classify_statement(cx, statement_token);
+      if (!next_kind) next_kind = classify_statement(cx, statement_token);
       int top = s.kind[s.stack_top];
       if (s.stack_top == 0 || top == STMT_LEFT_BRACE || (top == STMT_IF && next_kind == STMT_ELSE)) {
         kind = next_kind;  // nothing to close: no need to keep the token aside

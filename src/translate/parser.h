@@ -35,8 +35,8 @@ void parse_statements(Context& cx);
 /// returns the statement's kind.
 int classify_statement(Context& cx, char* buf);
 
-/// Keeps the token just classified, so that the next classify_statement
-/// returns it again without reading.
+/// Keeps the token just classified, `text` in a buffer of 132 bytes, so
+/// that the next classify_statement returns it again without reading.
 void keep_lookahead(Context& cx, int kind, const char* text);
 
 /// Closes, from the top down, the open statements that the statement just

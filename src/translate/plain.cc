@@ -66,6 +66,20 @@ int translate_plain_run(Context& cx, char* first) {
   return run.kind;
 }
 
+int translate_other_ahead(Context& cx, char* first) {
+  if (cx.out.line_markers) {
+    translate_other(cx, first);
+    return 0;
+  }
+  cx.out.after_jump = 0;
+  cx.out.out_tab();
+  out_token(cx.out, first);
+  RunOn run{first};
+  run.one_statement = true;
+  if (!copy_statement_rest(cx, &run)) cx.out.out_line_end();
+  return run.kind;
+}
+
 void translate_label(Context& cx, const char* label) {
   cx.out.after_jump = 0;
   if (label[0] == '2' && label[1] == '3' && label[2] && label[3] && label[4] && !label[5])

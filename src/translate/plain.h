@@ -16,6 +16,11 @@ void translate_other(Context& cx, const char* first);
 /// first token is read into `first` already (a keyword, a brace or a
 /// semicolon), 0 when it is left unread.
 int translate_plain_run(Context& cx, char* first);
+/// translate_other for a statement that open statements may be completed
+/// by: without line markers the next statement's first token may be read
+/// into `first` as the parse loop reads it. Returns its kind, 0 when it is
+/// left unread.
+int translate_other_ahead(Context& cx, char* first);
 /// Writes the statement label `label` and leaves the line open.
 void translate_label(Context& cx, const char* label);
 /// Copies the rest of a statement to the output line, up to its end. With

@@ -885,6 +885,13 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           goto done;
         }
         if (length >= 7 && acted_on(dst, length)) goto done;
+        if (run->one_statement) {
+          std::memcpy(run->token, dst, static_cast<std::size_t>(length));
+          run->token[length] = 0;
+          run->kind = STMT_OTHER;
+          p += length;
+          goto done;
+        }
         out.after_jump = 0;
         col = Output::kTextColumn;
         col = keep_folded_word(out, col, dst, length);

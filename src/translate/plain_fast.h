@@ -33,7 +33,11 @@
 // does not end the copy: its line is written and the next statement is
 // begun in place when it begins with a plain word (no keyword, no defined
 // name, not function or include); at any other start the copy hands back to
-// the parse loop, with a keyword, a brace or a semicolon already read.
+// the parse loop, with a keyword, a brace or a semicolon already read. Where
+// open statements may be closed by the next statement, the copy ends with
+// the statement, and the next statement's first token is read in the same
+// way when it is a plain word too, so that the parse loop closes them
+// without reading it again.
 //
 // The increment of a for is copied the same way into its stored text, with
 // no line to write and nothing read twice: line ends and comments are left
@@ -53,6 +57,10 @@ struct Context;
 struct RunOn {
   char* token;   ///< the buffer the token is read into
   int kind = 0;  ///< its kind, 0 while it is unread
+  /// The copy ends after one statement: the next one's first token is read
+  /// as the parse loop reads it, a plain word too (kind STMT_OTHER), and
+  /// no statement after it is copied.
+  bool one_statement = false;
 };
 
 /// Where copy_plain_tokens stopped.
@@ -76,7 +84,9 @@ enum class PlainStop {
 /// word that is no keyword, no defined name and no word the token reader
 /// acts on; the result is then kRunEnded, and that statement's first token,
 /// when it is a keyword, a brace or a semicolon, is read into run->token and
-/// its kind put in run->kind, which is 0 when it is left unread.
+/// its kind put in run->kind, which is 0 when it is left unread. With
+/// run->one_statement the copy ends at the first statement's end, the next
+/// statement's first token read in the same way when it is a plain word too.
 PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run = nullptr);
 
 /// Copies plain tokens of a for's increment, as the token reader delivers
