@@ -171,6 +171,17 @@ TEST(LineMarkers, EachLineNamesItsRatforLine) {
 # 4 "prog.r"
       y = 2
 )"},
+      {"no marker before a line that its text in columns 1 to 6 makes a continuation line",
+       "define(E,)\nif (a > b\ninclude 'x.inc'\n E E E E @) y = 1\n",
+       {},
+       R"(# 3 "prog.r"
+      if(.not.(a .gt. binclude 'x.inc'
+     @))goto 23000
+# 4 "prog.r"
+      y = 1
+# 4 "prog.r"
+23000 continue
+)"},
       {"lines of an include file name it as it was opened, up to the close at the end",
        "x = 1\ninclude inc/sub.r\ny = 2\nif (a)\n  include inc/sub.r\n",
        {{"inc/sub.r", "# sub\nz = 3\n\nw = 4\n"}},

@@ -110,7 +110,15 @@ void Output::continue_line() {
 // Writes the marker that the pending line needs, if any, and counts the line
 // as the compiler will: each physical line after a marker is one more.
 void Output::mark_line() {
-  if (!continuing_ && (!marked_ || counted_line_ != origin.line || marked_name_ != origin.name)) {
+  // Text that broken input put into columns 1 to 6 can make the compiler
+  // read a line as the continuation of the one before: no marker may stand
+  // between them.
+  const bool reads_as_continuation = output_column > kContinuationColumn &&
+                                     std::memcmp(output_line, "     ", kContinuationColumn) == 0 &&
+                                     output_line[kContinuationColumn] != ' ' &&
+                                     output_line[kContinuationColumn] != '0';
+  if (!continuing_ && !reads_as_continuation &&
+      (!marked_ || counted_line_ != origin.line || marked_name_ != origin.name)) {
     std::string marker = "# ";
     marker += std::to_string(origin.line);
     marker += " \"";
