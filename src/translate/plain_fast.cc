@@ -544,22 +544,30 @@ struct Span {
   const uint32_t number_starts = digit & run_starts;
   const uint32_t word_starts = (lower & run_starts) | (((number_starts + digit) & ~digit) & lower);
   const uint32_t word_ends = alnum & ~(alnum >> 1);
-  // Most spans hold at most three words: those are filtered without a
-  // branch a word, any others in a loop, and only the words that pass the
-  // filter are looked up.
   uint32_t w = word_starts & ((1u << length) - 1);
   uint32_t maybe = 0;  // bit i: the word that begins at byte i may be a name, function or include
-  auto filter = [&](uint32_t start) {
-    // With no word left, start is 15, which no word of the span begins at.
-    const uint32_t n = static_cast<uint32_t>(__builtin_ctz((word_ends | 0x8000u) >> start)) + 1;
-    const bool may = defs.may_be_entered(p[start], n) || n - 7 < 2;
-    maybe |= static_cast<uint32_t>(may && w) << start;
-  };
-  for (int k = 0; k < 3; ++k) {
-    filter(static_cast<uint32_t>(__builtin_ctz(w | 0x8000u)));
-    w &= w - 1;
+  if (!defs.has_lower_case_names()) [[likely]] {
+    // No lower-case word is a name but define: only define, function and
+    // include are looked up, words that begin with their first letter where
+    // a word ends 6, 7 or 8 bytes on.
+    maybe = w & ((bits(is('d')) & (word_ends >> 5)) | (bits(is('i')) & (word_ends >> 6)) |
+                 (bits(is('f')) & (word_ends >> 7)));
+  } else {
+    // Most spans hold at most three words: those are filtered without a
+    // branch a word, any others in a loop, and only the words that pass the
+    // filter are looked up.
+    auto filter = [&](uint32_t start) {
+      // With no word left, start is 15, which no word of the span begins at.
+      const uint32_t n = static_cast<uint32_t>(__builtin_ctz((word_ends | 0x8000u) >> start)) + 1;
+      const bool may = defs.may_be_entered(p[start], n) || n - 7 < 2;
+      maybe |= static_cast<uint32_t>(may && w) << start;
+    };
+    for (int k = 0; k < 3; ++k) {
+      filter(static_cast<uint32_t>(__builtin_ctz(w | 0x8000u)));
+      w &= w - 1;
+    }
+    for (; w; w &= w - 1) filter(static_cast<uint32_t>(__builtin_ctz(w)));
   }
-  for (; w; w &= w - 1) filter(static_cast<uint32_t>(__builtin_ctz(w)));
   for (; maybe; maybe &= maybe - 1) [[unlikely]] {
     const int start = __builtin_ctz(maybe);
     const int n = __builtin_ctz(word_ends >> start) + 1;
