@@ -95,6 +95,26 @@ inline const unsigned char* run_end(const unsigned char* p, const unsigned char*
   return q < stop ? q : nullptr;
 }
 
+// run_end for a run of blanks and tabs: its blanks eight at a time.
+inline const unsigned char* blank_run_end(const unsigned char* p, const unsigned char* e) {
+  const unsigned char* stop = e - p > kTokenSize ? p + kTokenSize : e;
+  const unsigned char* q = p + 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (stop - q >= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, q, 8);
+      const uint64_t others = eight ^ 0x2020202020202020u;
+      if (others) {
+        q += std::countr_zero(others) / 8;
+        break;
+      }
+      q += 8;
+    }
+  }
+  while (q < stop && kBlankChars.table[*q]) ++q;
+  return q < stop ? q : nullptr;
+}
+
 // Bytes after a blank that end its token, a blank before a line end or a
 // comment aside: all but blanks, tabs, '#' and the line ends.
 struct EndsBlank {
@@ -160,7 +180,7 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
   char folded[kTokenSize];
   switch (kFirst.table[*p]) {
     case kBlank:
-      q = run_end(p, e, kBlankChars.table, kTokenSize);
+      q = blank_run_end(p, e);
       return q && *q != '\n' && *q != '#' && *q != '\r';
     case kLetter:
       q = run_end(p, e, kWordChars.table, kWordMax);
@@ -790,7 +810,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           undo = nullptr;
           continue;
         }
-        q = run_end(p, e, kBlankChars.table, kTokenSize);
+        q = blank_run_end(p, e);
         if (!q || *q == '\r') goto done;  // maybe a line end
         if (*q != '\n' && *q != '#') {
           if (col < Output::kLastColumn) [[likely]]
@@ -1099,7 +1119,7 @@ PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, in
           token = " ";
           break;
         }
-        q = run_end(p, e, kBlankChars.table, kTokenSize);
+        q = blank_run_end(p, e);
         if (!q || *q == '\r') goto done;  // maybe a line end
         if (*q != '\n' && *q != '#') {
           token = " ";
