@@ -139,6 +139,8 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
     return nullptr;
   }
   entered_[static_cast<unsigned char>(name[0])] |= length_bit(length);
+  if (name[0] >= 'a' && name[0] <= 'z' && !(length == 6 && std::memcmp(name, "define", 6) == 0))
+    lower_case_names_ = true;
   note_text(e);
   return e;
 }

@@ -44,6 +44,10 @@ struct DefinitionTable {
   bool may_be_entered(unsigned char first, std::size_t length) const {
     return (entered_[first] & length_bit(length)) != 0;
   }
+  /// Whether a name that begins with a lower-case letter, define aside, was
+  /// ever entered; while none was, define is the only lower-case word that
+  /// may be defined.
+  bool has_lower_case_names() const { return lower_case_names_; }
   /// Whether the `length` bytes at `name` are a name entered in the table.
   bool is_defined(const char* name, std::size_t length) const { return find_entry(name, length) != nullptr; }
   /// Enters `name` with `text`, or gives its entry the new text; null when
@@ -72,6 +76,8 @@ struct DefinitionTable {
   std::size_t entries_ = 0;
   /// For each first byte, a bit per name length of the names entered.
   uint64_t entered_[256] = {};
+  /// Whether a name beginning with 'a' to 'z', define aside, was entered.
+  bool lower_case_names_ = false;
 };
 
 /// A new heap copy of `text`, or null when memory runs out.

@@ -4,10 +4,10 @@
 // lower case, a run of blanks and tabs as one blank, operators in their dotted
 // form; the buffer position moves past it only once it is copied. Where a
 // run of simple tokens begins (lower-case words, numbers, single blanks and
-// ( ) , + - * / =) and no token is to be read twice, sixteen bytes are
-// classified at once and the run is copied whole, only its words looked up
-// (simple_span); the dispatch a token, which mispredicts about once a token,
-// takes the rest. Without SSE2 the dispatch takes everything.
+// ( ) , + - * / =, in a condition the operators too, written dotted) and
+// no token is to be read twice, sixteen bytes are classified at once and
+// the run is copied whole, only its words looked up (simple_span); the
+// dispatch a token, which mispredicts about once a token, takes the rest. Without SSE2 the dispatch takes everything.
 #include "translate/plain_fast.h"
 
 #include <bit>
@@ -95,6 +95,26 @@ inline const unsigned char* run_end(const unsigned char* p, const unsigned char*
   return q < stop ? q : nullptr;
 }
 
+// run_end for a run of blanks and tabs: its blanks eight at a time.
+inline const unsigned char* blank_run_end(const unsigned char* p, const unsigned char* e) {
+  const unsigned char* stop = e - p > kTokenSize ? p + kTokenSize : e;
+  const unsigned char* q = p + 1;
+  if constexpr (std::endian::native == std::endian::little) {
+    while (stop - q >= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, q, 8);
+      const uint64_t others = eight ^ 0x2020202020202020u;
+      if (others) {
+        q += std::countr_zero(others) / 8;
+        break;
+      }
+      q += 8;
+    }
+  }
+  while (q < stop && kBlankChars.table[*q]) ++q;
+  return q < stop ? q : nullptr;
+}
+
 // Bytes after a blank that end its token, a blank before a line end or a
 // comment aside: all but blanks, tabs, '#' and the line ends.
 struct EndsBlank {
@@ -160,7 +180,7 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
   char folded[kTokenSize];
   switch (kFirst.table[*p]) {
     case kBlank:
-      q = run_end(p, e, kBlankChars.table, kTokenSize);
+      q = blank_run_end(p, e);
       return q && *q != '\n' && *q != '#' && *q != '\r';
     case kLetter:
       q = run_end(p, e, kWordChars.table, kWordMax);
@@ -443,20 +463,54 @@ inline int statement_keyword(const char* w, int n) {
 
 #if defined(__SSE2__)
 // Bytes that may begin a simple span: lower-case letters, digits, a blank
-// and ( ) , + - * / =.
+// and ( ) , + - * / =; in a condition (`table[1]`) the operators too.
 struct SpanStarts {
-  bool table[256] = {};
+  bool table[2][256] = {};
   constexpr SpanStarts() {
-    for (int c = 'a'; c <= 'z'; ++c) table[c] = true;
-    for (int c = '0'; c <= '9'; ++c) table[c] = true;
-    for (unsigned char c : {' ', '(', ')', ',', '+', '-', '*', '/', '='}) table[c] = true;
+    for (auto& t : table) {
+      for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+      for (int c = '0'; c <= '9'; ++c) t[c] = true;
+      for (unsigned char c : {' ', '(', ')', ',', '+', '-', '*', '/', '='}) t[c] = true;
+    }
+    for (unsigned char c : {'>', '<', '~', '!', '^', '&', '|'}) table[1][c] = true;
   }
 };
 constexpr SpanStarts kSpanStarts;
 
+// The dotted text of an operator in a condition's span, by its first byte
+// and whether a '=' follows it as its second byte, as operator_at reads it.
+struct SpanOperators {
+  OperatorText op[256][2] = {};
+  constexpr SpanOperators() {
+    auto set = [this](unsigned char c, int pair, const char* text) {
+      int n = 0;
+      while (text[n]) {
+        op[c][pair].text[n] = text[n];
+        ++n;
+      }
+      op[c][pair].width = n;
+    };
+    set('>', 0, ".gt.");
+    set('>', 1, ".ge.");
+    set('<', 0, ".lt.");
+    set('<', 1, ".le.");
+    set('=', 1, ".eq.");
+    set('&', 0, ".and.");
+    set('&', 1, ".and.");
+    set('|', 0, ".or.");
+    set('|', 1, ".or.");
+    for (unsigned char c : {'~', '!', '^'}) {
+      set(c, 0, ".not.");
+      set(c, 1, ".ne.");
+    }
+  }
+};
+constexpr SpanOperators kSpanOperators;
+
 // Where a simple span stopped.
 struct Span {
   int length = 0;       // bytes taken, 0 for none
+  int written = 0;      // characters they make on the line
   int depth = 0;        // the parenthesis count after them
   bool closed = false;  // its last byte is the right parenthesis that ends the copy
 };
@@ -471,8 +525,12 @@ struct Span {
 // statement (the token after one is read twice, which the copy loop sees
 // to) and that fits on the line (`room` columns left), or after the right
 // parenthesis that ends the copy; the sixteenth byte is taken to run on
-// into the unknown byte after it. The sixteen bytes go to dst whatever the
-// span's length.
+// into the unknown byte after it. In a condition, where nothing is read
+// twice, a span may end after any complete token, and it takes the
+// operators too (> >= < <= == ~= & | and the rest, but no && or ||, nor
+// three of their bytes in a row), written in their dotted form. The sixteen
+// bytes go to dst whatever the span's length, the bytes after an operator
+// moved along as its text needs.
 [[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d,
                                                bool condition, int room, char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -501,19 +559,37 @@ struct Span {
   // Bytes that end a word or a number for sure: the punctuation above,
   // ; < = > and the low bytes; any other may go on it (a word byte, '%',
   // the control bytes 1 and 2) or is taken to.
-  const __m128i ends_word_v = _mm_or_si128(_mm_or_si128(punct_v, in_range(v, ';', 4)), low_v);
+  __m128i ends_word_v = _mm_or_si128(_mm_or_si128(punct_v, in_range(v, ';', 4)), low_v);
 
   const uint32_t lower = bits(lower_v), digit = bits(digit_v), blank = bits(blank_v), equals = bits(equals_v);
   const uint32_t alnum = lower | digit;
-  const uint32_t ends_word = bits(ends_word_v);
   // The byte after the sixteenth is unknown: it may run on or hold a blank.
   const uint32_t blank_ends = ~(bits(holds_blank_v) >> 1) & 0x7fffu;
-  const uint32_t simple =
-      alnum | bits(punct_v) | (blank & blank_ends) | (equals & ~(equals >> 1) & 0x7fffu);
+  uint32_t simple = alnum | bits(punct_v) | (blank & blank_ends);
+  uint32_t pairs = 0;  // bit i: an operator of two bytes begins at byte i
+  uint32_t operators = 0;  // bit i: an operator written otherwise begins at byte i
+  if (condition) {
+    // The bytes of operators, < = > among them, in runs of one, or of two
+    // that end in '=', whose byte after is known.
+    const __m128i op_v = _mm_or_si128(
+        _mm_or_si128(_mm_or_si128(in_range(v, '<', 3), is('!')), _mm_or_si128(is('&'), is('^'))),
+        _mm_or_si128(is('|'), is('~')));
+    ends_word_v = _mm_or_si128(ends_word_v, op_v);
+    const uint32_t op = bits(op_v);
+    const uint32_t run_starts = op & ~(op << 1);
+    const uint32_t singles = run_starts & ~(op >> 1) & 0x7fffu;
+    pairs = run_starts & (op >> 1) & (equals >> 1) & ~(op >> 2) & 0x3fffu;
+    simple |= singles | pairs | (pairs << 1);
+    operators = (singles & ~equals) | pairs;
+  } else {
+    simple |= equals & ~(equals >> 1) & 0x7fffu;
+  }
+  const uint32_t ends_word = bits(ends_word_v);
   const uint32_t taken = ~simple;  // bit 16 and up are set
   const uint32_t prefix = (1u << __builtin_ctz(taken)) - 1;
   // Bit i: the span may end after byte i.
-  uint32_t ends = prefix & ~bits(continues_v) & ~(alnum & ~((ends_word >> 1) & 0x7fffu));
+  uint32_t ends = prefix & ~(alnum & ~((ends_word >> 1) & 0x7fffu));
+  ends &= condition ? ~pairs : ~bits(continues_v);
   if (room < 16) ends &= (1u << (room > 0 ? room : 0)) - 1;
 
   // The parenthesis count after each byte.
@@ -544,22 +620,30 @@ struct Span {
   const uint32_t number_starts = digit & run_starts;
   const uint32_t word_starts = (lower & run_starts) | (((number_starts + digit) & ~digit) & lower);
   const uint32_t word_ends = alnum & ~(alnum >> 1);
-  // Most spans hold at most three words: those are filtered without a
-  // branch a word, any others in a loop, and only the words that pass the
-  // filter are looked up.
   uint32_t w = word_starts & ((1u << length) - 1);
   uint32_t maybe = 0;  // bit i: the word that begins at byte i may be a name, function or include
-  auto filter = [&](uint32_t start) {
-    // With no word left, start is 15, which no word of the span begins at.
-    const uint32_t n = static_cast<uint32_t>(__builtin_ctz((word_ends | 0x8000u) >> start)) + 1;
-    const bool may = defs.may_be_entered(p[start], n) || n - 7 < 2;
-    maybe |= static_cast<uint32_t>(may && w) << start;
-  };
-  for (int k = 0; k < 3; ++k) {
-    filter(static_cast<uint32_t>(__builtin_ctz(w | 0x8000u)));
-    w &= w - 1;
+  if (!defs.has_lower_case_names()) [[likely]] {
+    // No lower-case word is a name but define: only define, function and
+    // include are looked up, words that begin with their first letter where
+    // a word ends 6, 7 or 8 bytes on.
+    maybe = w & ((bits(is('d')) & (word_ends >> 5)) | (bits(is('i')) & (word_ends >> 6)) |
+                 (bits(is('f')) & (word_ends >> 7)));
+  } else {
+    // Most spans hold at most three words: those are filtered without a
+    // branch a word, any others in a loop, and only the words that pass the
+    // filter are looked up.
+    auto filter = [&](uint32_t start) {
+      // With no word left, start is 15, which no word of the span begins at.
+      const uint32_t n = static_cast<uint32_t>(__builtin_ctz((word_ends | 0x8000u) >> start)) + 1;
+      const bool may = defs.may_be_entered(p[start], n) || n - 7 < 2;
+      maybe |= static_cast<uint32_t>(may && w) << start;
+    };
+    for (int k = 0; k < 3; ++k) {
+      filter(static_cast<uint32_t>(__builtin_ctz(w | 0x8000u)));
+      w &= w - 1;
+    }
+    for (; w; w &= w - 1) filter(static_cast<uint32_t>(__builtin_ctz(w)));
   }
-  for (; w; w &= w - 1) filter(static_cast<uint32_t>(__builtin_ctz(w)));
   for (; maybe; maybe &= maybe - 1) [[unlikely]] {
     const int start = __builtin_ctz(maybe);
     const int n = __builtin_ctz(word_ends >> start) + 1;
@@ -571,9 +655,36 @@ struct Span {
       break;
     }
   }
+  int written = length;
+  if (uint32_t ops = operators & ((1u << length) - 1)) {
+    // Each operator's text is written over its bytes, the bytes after it
+    // moved along.
+    alignas(16) unsigned char bytes[32] = {};
+    _mm_store_si128(reinterpret_cast<__m128i*>(bytes), v);
+    const int first = __builtin_ctz(ops);
+    int shift = 0;
+    do {
+      const int i = __builtin_ctz(ops);
+      const int pair = static_cast<int>((pairs >> i) & 1);
+      const OperatorText& text = kSpanOperators.op[p[i]][pair];
+      std::memcpy(dst + i + shift, text.text, sizeof text.text);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + shift + text.width),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1 + pair)));
+      shift += text.width - 1 - pair;
+      ops &= ops - 1;
+    } while (ops);
+    written += shift;
+    if (written > room) {
+      // The line would be continued: the span ends before its first operator.
+      ends &= (1u << first) - 1;
+      if (!ends) return {};
+      length = 32 - __builtin_clz(ends);
+      written = length;
+    }
+  }
   alignas(16) int8_t after[16];
   _mm_store_si128(reinterpret_cast<__m128i*>(after), count);
-  return {length, d + after[length - 1], static_cast<uint32_t>(length) == close_at + 1};
+  return {length, written, d + after[length - 1], static_cast<uint32_t>(length) == close_at + 1};
 }
 #endif
 
@@ -607,11 +718,11 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   while (p < limit) {
 #if defined(__SSE2__)
     if constexpr (!scratch) {
-      if (!undo && e - p >= 16 && kSpanStarts.table[*p]) {
+      if (!undo && e - p >= 16 && kSpanStarts.table[condition][*p]) {
         const Span span = simple_span(defs, p, d, condition, Output::kLastColumn - col, out.output_line + col);
         if (span.length) {
           p += span.length;
-          col += span.length;
+          col += span.written;
           d = span.depth;
           if (span.closed) {
             stop = PlainStop::kClosed;
@@ -699,7 +810,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           undo = nullptr;
           continue;
         }
-        q = run_end(p, e, kBlankChars.table, kTokenSize);
+        q = blank_run_end(p, e);
         if (!q || *q == '\r') goto done;  // maybe a line end
         if (*q != '\n' && *q != '#') {
           if (col < Output::kLastColumn) [[likely]]
@@ -1008,7 +1119,7 @@ PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, in
           token = " ";
           break;
         }
-        q = run_end(p, e, kBlankChars.table, kTokenSize);
+        q = blank_run_end(p, e);
         if (!q || *q == '\r') goto done;  // maybe a line end
         if (*q != '\n' && *q != '#') {
           token = " ";

@@ -1,0 +1,3 @@
+# the input ends in a condition
+x = 1
+if (aaaa == bbbb & c >

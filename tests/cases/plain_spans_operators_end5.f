@@ -1,0 +1,2 @@
+      x = 1
+      if(.not.(a.ge.b))goto 23000
