@@ -7,7 +7,8 @@
 // ( ) , + - * / =, in a condition the operators too, written dotted) and
 // no token is to be read twice, sixteen bytes are classified at once and
 // the run is copied whole, only its words looked up (simple_span); the
-// dispatch a token, which mispredicts about once a token, takes the rest. Without SSE2 the dispatch takes everything.
+// dispatch a token, which mispredicts about once a token, takes the rest.
+// Without SSE2 the dispatch takes everything.
 #include "translate/plain_fast.h"
 
 #include <bit>
@@ -635,6 +636,7 @@ struct Span {
     auto filter = [&](uint32_t start) {
       // With no word left, start is 15, which no word of the span begins at.
       const uint32_t n = static_cast<uint32_t>(__builtin_ctz((word_ends | 0x8000u) >> start)) + 1;
+      // n - 7 < 2 (unsigned) for 7 and 8 letters: maybe include or function.
       const bool may = defs.may_be_entered(p[start], n) || n - 7 < 2;
       maybe |= static_cast<uint32_t>(may && w) << start;
     };
