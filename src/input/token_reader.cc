@@ -292,18 +292,7 @@ int read_statement_start(Context& cx, char* buf) {
   const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();
   for (;;) {
-    // Indentation, eight bytes at a time: up to the first that is no blank.
-    while (e - p >= 8) {
-      uint64_t eight;
-      std::memcpy(&eight, p, 8);
-      uint64_t others = eight ^ 0x2020202020202020u;
-      if (others == 0) {
-        p += 8;
-        continue;
-      }
-      if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(others) / 8;
-      break;
-    }
+    p = skip_blank_blocks(p, e);  // the indentation
     while (p < e && (*p == ' ' || *p == '\t')) ++p;  // tabs, and the end of the buffer
     if (p >= e) break;
     if (*p == '\n') {

@@ -21,7 +21,10 @@
 // statement copiers share.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -88,6 +91,24 @@ inline int fold_word(const unsigned char* p, std::ptrdiff_t max, char* dst, cons
     dst[i] = static_cast<char>(c);
   } while (c && ++i < max);
   return c ? 0 : static_cast<int>(i);
+}
+
+/// Moves p past blanks (' ') eight at a time, while eight bytes before e
+/// remain: the result is the first byte that is no blank, or where fewer
+/// than eight bytes remain; callers take the last ones, and tabs, one by one.
+inline const unsigned char* skip_blank_blocks(const unsigned char* p, const unsigned char* e) {
+  while (e - p >= 8) {
+    uint64_t eight;
+    std::memcpy(&eight, p, 8);
+    const uint64_t others = eight ^ 0x2020202020202020u;
+    if (others == 0) {
+      p += 8;
+      continue;
+    }
+    if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(others) / 8;
+    break;
+  }
+  return p;
 }
 
 /// read_token, with its common case inline.

@@ -99,19 +99,7 @@ inline const unsigned char* run_end(const unsigned char* p, const unsigned char*
 // run_end for a run of blanks and tabs: its blanks eight at a time.
 inline const unsigned char* blank_run_end(const unsigned char* p, const unsigned char* e) {
   const unsigned char* stop = e - p > kTokenSize ? p + kTokenSize : e;
-  const unsigned char* q = p + 1;
-  if constexpr (std::endian::native == std::endian::little) {
-    while (stop - q >= 8) {
-      uint64_t eight;
-      std::memcpy(&eight, q, 8);
-      const uint64_t others = eight ^ 0x2020202020202020u;
-      if (others) {
-        q += std::countr_zero(others) / 8;
-        break;
-      }
-      q += 8;
-    }
-  }
+  const unsigned char* q = skip_blank_blocks(p + 1, stop);
   while (q < stop && kBlankChars.table[*q]) ++q;
   return q < stop ? q : nullptr;
 }
@@ -948,18 +936,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         stop = PlainStop::kRunEnded;
         int64_t& line_number = cx.include.line_number[cx.include.include_level];
         for (;;) {
-          // Indentation, eight bytes at a time: up to the first that is no blank.
-          while (e - p >= 8) {
-            uint64_t eight;
-            std::memcpy(&eight, p, 8);
-            const uint64_t others = eight ^ 0x2020202020202020u;
-            if (others == 0) {
-              p += 8;
-              continue;
-            }
-            if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(others) / 8;
-            break;
-          }
+          p = skip_blank_blocks(p, e);  // the indentation
           if (p >= e) goto done;
           const unsigned char b = *p;
           if (b == ' ' || b == '\t') {
