@@ -398,23 +398,46 @@ struct OperatorText {
   int width;
 };
 
-// The operator at p and its length in the source, or null when the byte
-// after it is not in the buffer or it is && or ||.
-const OperatorText* operator_at(const unsigned char* p, const unsigned char* e, int* source_length) {
-  static constexpr OperatorText kGt{".gt.", 4}, kGe{".ge.", 4}, kLt{".lt.", 4}, kLe{".le.", 4}, kAssign{"=", 1},
-      kEq{".eq.", 4}, kAnd{".and.", 5}, kOr{".or.", 4}, kNe{".ne.", 4}, kNot{".not.", 5};
-  if (p + 1 >= e) return nullptr;
-  unsigned char c = p[0];
-  bool equals = p[1] == '=';
-  *source_length = equals ? 2 : 1;
-  switch (c) {
-    case '>': return equals ? &kGe : &kGt;
-    case '<': return equals ? &kLe : &kLt;
-    case '=': return equals ? &kEq : &kAssign;
-    case '&': return p[1] == '&' ? nullptr : &kAnd;
-    case '|': return p[1] == '|' ? nullptr : &kOr;
-    default: return equals ? &kNe : &kNot;  // ~ ! ^
+// The text of each operator by its first byte and whether a '=' follows
+// it as its second byte: dotted, or the = of an assignment.
+struct Operators {
+  OperatorText op[256][2] = {};
+  constexpr Operators() {
+    auto set = [this](unsigned char c, int pair, const char* text) {
+      int n = 0;
+      while (text[n]) {
+        op[c][pair].text[n] = text[n];
+        ++n;
+      }
+      op[c][pair].width = n;
+    };
+    set('>', 0, ".gt.");
+    set('>', 1, ".ge.");
+    set('<', 0, ".lt.");
+    set('<', 1, ".le.");
+    set('=', 0, "=");
+    set('=', 1, ".eq.");
+    set('&', 0, ".and.");
+    set('&', 1, ".and.");
+    set('|', 0, ".or.");
+    set('|', 1, ".or.");
+    for (unsigned char c : {'~', '!', '^'}) {
+      set(c, 0, ".not.");
+      set(c, 1, ".ne.");
+    }
   }
+};
+constexpr Operators kOperators;
+
+// The operator at p, one of > < ~ ! ^ = & |, and its length in the source,
+// or null when the byte after it is not in the buffer or it is && or ||.
+const OperatorText* operator_at(const unsigned char* p, const unsigned char* e, int* source_length) {
+  if (p + 1 >= e) return nullptr;
+  const unsigned char c = p[0];
+  if ((c == '&' || c == '|') && p[1] == c) return nullptr;
+  const bool equals = p[1] == '=';
+  *source_length = equals ? 2 : 1;
+  return &kOperators.op[c][equals];
 }
 
 // Appends the operator `op` to the line, in one copy of 8 when it fits on
@@ -465,36 +488,6 @@ struct SpanStarts {
   }
 };
 constexpr SpanStarts kSpanStarts;
-
-// The dotted text of an operator in a condition's span, by its first byte
-// and whether a '=' follows it as its second byte, as operator_at reads it.
-struct SpanOperators {
-  OperatorText op[256][2] = {};
-  constexpr SpanOperators() {
-    auto set = [this](unsigned char c, int pair, const char* text) {
-      int n = 0;
-      while (text[n]) {
-        op[c][pair].text[n] = text[n];
-        ++n;
-      }
-      op[c][pair].width = n;
-    };
-    set('>', 0, ".gt.");
-    set('>', 1, ".ge.");
-    set('<', 0, ".lt.");
-    set('<', 1, ".le.");
-    set('=', 1, ".eq.");
-    set('&', 0, ".and.");
-    set('&', 1, ".and.");
-    set('|', 0, ".or.");
-    set('|', 1, ".or.");
-    for (unsigned char c : {'~', '!', '^'}) {
-      set(c, 0, ".not.");
-      set(c, 1, ".ne.");
-    }
-  }
-};
-constexpr SpanOperators kSpanOperators;
 
 // Where a simple span stopped.
 struct Span {
@@ -656,7 +649,7 @@ struct Span {
     do {
       const int i = __builtin_ctz(ops);
       const int pair = static_cast<int>((pairs >> i) & 1);
-      const OperatorText& text = kSpanOperators.op[p[i]][pair];
+      const OperatorText& text = kOperators.op[p[i]][pair];
       std::memcpy(dst + i + shift, text.text, sizeof text.text);
       _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + shift + text.width),
                        _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1 + pair)));
