@@ -52,21 +52,11 @@ void translate_other(Context& cx, const char* first) {
   cx.out.out_line_end();
 }
 
-int translate_plain_run(Context& cx, char* first) {
-  cx.out.after_jump = 0;
-  cx.out.out_tab();
-  out_token(cx.out, first);
-  if (cx.out.line_markers) {
-    copy_statement_rest(cx);
-    cx.out.out_line_end();
-    return 0;
-  }
-  RunOn run{first};
-  if (!copy_statement_rest(cx, &run)) cx.out.out_line_end();
-  return run.kind;
-}
+namespace {
 
-int translate_other_ahead(Context& cx, char* first) {
+// translate_other, going on after the statement as `one_statement` says
+// (see RunOn) when no line markers are written; returns run.kind.
+[[gnu::always_inline]] inline int translate_plain_on(Context& cx, char* first, bool one_statement) {
   if (cx.out.line_markers) {
     translate_other(cx, first);
     return 0;
@@ -75,10 +65,16 @@ int translate_other_ahead(Context& cx, char* first) {
   cx.out.out_tab();
   out_token(cx.out, first);
   RunOn run{first};
-  run.one_statement = true;
+  run.one_statement = one_statement;
   if (!copy_statement_rest(cx, &run)) cx.out.out_line_end();
   return run.kind;
 }
+
+}  // namespace
+
+int translate_plain_run(Context& cx, char* first) { return translate_plain_on(cx, first, false); }
+
+int translate_other_ahead(Context& cx, char* first) { return translate_plain_on(cx, first, true); }
 
 void translate_label(Context& cx, const char* label) {
   cx.out.after_jump = 0;
