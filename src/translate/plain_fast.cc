@@ -357,6 +357,21 @@ const unsigned char* comment_end(const unsigned char* p, const unsigned char* e)
   return static_cast<const unsigned char*>(end);
 }
 
+// The end of the blank token at p, a run of blanks and tabs: the byte after
+// it, or, when blanks before a line end or a comment make it part of the
+// line end token, that line end, with *ends_line set; null when the chain
+// must read it. `ends_blank` is kEndsBlank's table or a copy of it.
+[[gnu::always_inline]] inline const unsigned char* blank_token_end(const unsigned char* p, const unsigned char* e,
+                                            const bool* ends_blank, bool* ends_line) {
+  *ends_line = false;
+  if (p + 1 < e && ends_blank[p[1]]) return p + 1;  // the common case: one blank
+  const unsigned char* q = blank_run_end(p, e);
+  if (!q || *q == '\r') return nullptr;  // maybe a line end
+  if (*q != '\n' && *q != '#') return q;
+  *ends_line = true;
+  return *q == '#' ? comment_end(q, e) : q;
+}
+
 // Value of a byte as a digit of a radix number; 99 when it is none.
 struct RadixDigits {
   unsigned char table[256] = {};
@@ -784,31 +799,17 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         continue;
       }
       case kBlank: {
-        if (p + 1 < e && tab.ends_blank[p[1]]) {  // the common case: one blank
-          if (col < Output::kLastColumn) [[likely]]
-            out.output_line[col++] = ' ';
-          else
-            col = put_char_slow(out, col, ' ');
-          ++p;
-          undo = nullptr;
-          continue;
-        }
-        q = blank_run_end(p, e);
-        if (!q || *q == '\r') goto done;  // maybe a line end
-        if (*q != '\n' && *q != '#') {
-          if (col < Output::kLastColumn) [[likely]]
-            out.output_line[col++] = ' ';
-          else
-            col = put_char_slow(out, col, ' ');
-          p = q;
-          undo = nullptr;
-          continue;
-        }
-        // Blanks before a line end or a comment are part of the line end token.
-        q = *q == '#' ? comment_end(q, e) : q;
+        bool ends_line;
+        q = blank_token_end(p, e, tab.ends_blank, &ends_line);
         if (!q) goto done;
         p = q;
-        goto line_end;
+        if (ends_line) goto line_end;
+        if (col < Output::kLastColumn) [[likely]]
+          out.output_line[col++] = ' ';
+        else
+          col = put_char_slow(out, col, ' ');
+        undo = nullptr;
+        continue;
       }
       case kOpen:
       case kContinues:
@@ -1086,23 +1087,18 @@ PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, in
           length = static_cast<int>(q - p);
         }
         break;
-      case kBlank:
-        if (p + 1 < e && kEndsBlank.table[p[1]]) {
-          token = " ";
-          break;
-        }
-        q = blank_run_end(p, e);
-        if (!q || *q == '\r') goto done;  // maybe a line end
-        if (*q != '\n' && *q != '#') {
-          token = " ";
-          break;
-        }
-        // Blanks before a line end or a comment are part of the line end token.
-        q = *q == '#' ? comment_end(q, e) : q;
+      case kBlank: {
+        bool ends_line;
+        q = blank_token_end(p, e, kEndsBlank.table, &ends_line);
         if (!q) goto done;
-        p = q + 1;
-        ++line_number;
-        continue;
+        if (ends_line) {
+          p = q + 1;
+          ++line_number;
+          continue;
+        }
+        token = " ";
+        break;
+      }
       case kLineEnd:
         ++p;
         ++line_number;
