@@ -362,7 +362,7 @@ const unsigned char* comment_end(const unsigned char* p, const unsigned char* e)
 // line end token, that line end, with *ends_line set; null when the chain
 // must read it. `ends_blank` is kEndsBlank's table or a copy of it.
 [[gnu::always_inline]] inline const unsigned char* blank_token_end(const unsigned char* p, const unsigned char* e,
-                                            const bool* ends_blank, bool* ends_line) {
+                                                            const bool* ends_blank, bool* ends_line) {
   *ends_line = false;
   if (p + 1 < e && ends_blank[p[1]]) return p + 1;  // the common case: one blank
   const unsigned char* q = blank_run_end(p, e);
