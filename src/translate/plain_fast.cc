@@ -490,16 +490,33 @@ inline int statement_keyword(const char* w, int n) {
 
 #if defined(__SSE2__)
 // Bytes that may begin a simple span: lower-case letters, digits, a blank
-// and ( ) , + - * / =; in a condition (`table[1]`) the operators too.
+// and ( ) , + - * / =; in a condition (`kind[1]`) the operators too. By the
+// byte after it, some first bytes cannot make a span, and none is tried:
+// a token that continues a statement, which a span cannot end with, before
+// a byte that no span takes; a blank before another, a tab, a line end or a
+// comment; a number before a '%'.
 struct SpanStarts {
-  bool table[2][256] = {};
+  enum : uint8_t { kNone, kAny, kContinues, kBlank, kDigit };
+  uint8_t kind[2][256] = {};
+  bool then[5][256] = {};  // by kind, whether the byte after leaves a span possible
   constexpr SpanStarts() {
-    for (auto& t : table) {
-      for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-      for (int c = '0'; c <= '9'; ++c) t[c] = true;
-      for (unsigned char c : {' ', '(', ')', ',', '+', '-', '*', '/', '='}) t[c] = true;
+    for (auto& t : kind) {
+      for (int c = 'a'; c <= 'z'; ++c) t[c] = kAny;
+      for (int c = '0'; c <= '9'; ++c) t[c] = kDigit;
+      for (unsigned char c : {')', '/'}) t[c] = kAny;
+      t[int{' '}] = kBlank;
     }
-    for (unsigned char c : {'>', '<', '~', '!', '^', '&', '|'}) table[1][c] = true;
+    for (unsigned char c : {'(', ',', '+', '-', '*', '='}) {
+      kind[0][c] = kContinues;
+      kind[1][c] = kAny;  // in a condition a span may end after any token
+    }
+    for (unsigned char c : {'>', '<', '~', '!', '^', '&', '|'}) kind[1][c] = kAny;
+    for (int c = 0; c < 256; ++c) {
+      then[kAny][c] = true;
+      then[kContinues][c] = kind[0][c] != kNone;
+      then[kBlank][c] = kEndsBlank.table[c];
+      then[kDigit][c] = c != '%';
+    }
   }
 };
 constexpr SpanStarts kSpanStarts;
@@ -716,7 +733,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   while (p < limit) {
 #if defined(__SSE2__)
     if constexpr (!scratch) {
-      if (!undo && e - p >= 16 && kSpanStarts.table[condition][*p]) {
+      if (!undo && e - p >= 16 && kSpanStarts.then[kSpanStarts.kind[condition][p[0]]][p[1]]) {
         const Span span = simple_span(defs, p, d, condition, Output::kLastColumn - col, out.output_line + col);
         if (span.length) {
           p += span.length;
