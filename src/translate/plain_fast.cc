@@ -491,14 +491,20 @@ inline int statement_keyword(const char* w, int n) {
 #if defined(__SSE2__)
 // Bytes that may begin a simple span: lower-case letters, digits, a blank
 // and ( ) , + - * / =; in a condition (`kind[1]`) the operators too. By the
-// byte after it, some first bytes cannot make a span, and none is tried:
-// a token that continues a statement, which a span cannot end with, before
-// a byte that no span takes; a blank before another, a tab, a line end or a
-// comment; a number before a '%'.
+// two bytes after it, some first bytes cannot make a span, and none is
+// tried: a token that continues a statement, which a span cannot end with,
+// before a byte that no span takes, before a blank that is no token of its
+// own or before a ( that another such byte follows; a blank that is no token
+// of its own (before a blank, a tab, a line end or a comment); a number
+// that runs on into a '%' or a '.' within two digits.
 struct SpanStarts {
   enum : uint8_t { kNone, kAny, kContinues, kBlank, kDigit };
+  // What the third byte must be: anything, nothing, the end of a blank,
+  // the first byte of a span, or no '%' or '.' after a digit.
+  enum : uint8_t { kNo, kYes, kBlankEnds, kStarts, kNumberGoesOn };
   uint8_t kind[2][256] = {};
-  bool then[5][256] = {};  // by kind, whether the byte after leaves a span possible
+  uint8_t then[5][256] = {};  // by kind and the second byte, what the third must be
+  bool third[5][256] = {};    // by what the third byte must be, whether it is
   constexpr SpanStarts() {
     for (auto& t : kind) {
       for (int c = 'a'; c <= 'z'; ++c) t[c] = kAny;
@@ -512,11 +518,18 @@ struct SpanStarts {
     }
     for (unsigned char c : {'>', '<', '~', '!', '^', '&', '|'}) kind[1][c] = kAny;
     for (int c = 0; c < 256; ++c) {
-      then[kAny][c] = true;
-      then[kContinues][c] = kind[0][c] != kNone;
-      then[kBlank][c] = kEndsBlank.table[c];
-      then[kDigit][c] = c != '%';
+      then[kAny][c] = kYes;
+      then[kContinues][c] = kind[0][c] == kNone ? kNo : kYes;
+      then[kBlank][c] = kEndsBlank.table[c] ? kYes : kNo;
+      then[kDigit][c] = c == '%' || c == '.' ? kNo : kYes;
+      third[kYes][c] = true;
+      third[kBlankEnds][c] = kEndsBlank.table[c];
+      third[kStarts][c] = kind[0][c] != kNone;
+      third[kNumberGoesOn][c] = c != '%' && c != '.';
     }
+    then[kContinues][int{' '}] = kBlankEnds;
+    then[kContinues][int{'('}] = kStarts;
+    for (int c = '0'; c <= '9'; ++c) then[kDigit][c] = kNumberGoesOn;
   }
 };
 constexpr SpanStarts kSpanStarts;
@@ -733,7 +746,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   while (p < limit) {
 #if defined(__SSE2__)
     if constexpr (!scratch) {
-      if (!undo && e - p >= 16 && kSpanStarts.then[kSpanStarts.kind[condition][p[0]]][p[1]]) {
+      if (!undo && e - p >= 16 && kSpanStarts.third[kSpanStarts.then[kSpanStarts.kind[condition][p[0]]][p[1]]][p[2]]) {
         const Span span = simple_span(defs, p, d, condition, Output::kLastColumn - col, out.output_line + col);
         if (span.length) {
           p += span.length;
