@@ -490,46 +490,59 @@ inline int statement_keyword(const char* w, int n) {
 
 #if defined(__SSE2__)
 // Bytes that may begin a simple span: lower-case letters, digits, a blank
-// and ( ) , + - * / =; in a condition (`kind[1]`) the operators too. By the
-// two bytes after it, some first bytes cannot make a span, and none is
-// tried: a token that continues a statement, which a span cannot end with,
-// before a byte that no span takes, before a blank that is no token of its
-// own or before a ( that another such byte follows; a blank that is no token
-// of its own (before a blank, a tab, a line end or a comment); a number
-// that runs on into a '%' or a '.' within two digits.
+// and ( ) , + - * / =; in a condition the operators too. By the two bytes
+// after it, some first bytes cannot make a span, and none is tried: a
+// token that continues a statement, which a span cannot end with, before a
+// byte that no span takes, before a blank that is no token of its own or
+// before a ( that such a byte follows; a blank that is no token of its own
+// (before a blank, a tab, a line end or a comment); a number that runs on
+// into a '%' or a '.' within two digits. Each table gives a byte the set of
+// the ways a span may begin that it allows in its place, and a span is
+// tried when the three bytes allow one way in common.
 struct SpanStarts {
-  enum : uint8_t { kNone, kAny, kContinues, kBlank, kDigit };
-  // What the third byte must be: anything, nothing, the end of a blank,
-  // the first byte of a span, or no '%' or '.' after a digit.
-  enum : uint8_t { kNo, kYes, kBlankEnds, kStarts, kNumberGoesOn };
-  uint8_t kind[2][256] = {};
-  uint8_t then[5][256] = {};  // by kind and the second byte, what the third must be
-  bool third[5][256] = {};    // by what the third byte must be, whether it is
+  enum : uint8_t {
+    kAny = 1,            // a byte that a span may end after
+    kContinues = 2,      // a continuation token before the first byte of a span but a blank or a (
+    kBeforeBlank = 4,    // a continuation token before a blank
+    kBeforeOpen = 8,     // a continuation token before a (
+    kBlank = 16,         // a blank
+    kNumber = 32,        // a digit before a byte that ends a number
+    kTwoDigits = 64,     // a digit before a digit
+  };
+  uint8_t first[2][256] = {};  // in a statement, in a condition
+  uint8_t second[256] = {};
+  uint8_t third[256] = {};
   constexpr SpanStarts() {
-    for (auto& t : kind) {
+    bool starts[256] = {};  // the first bytes of spans in a statement
+    for (int c = 'a'; c <= 'z'; ++c) starts[c] = true;
+    for (int c = '0'; c <= '9'; ++c) starts[c] = true;
+    for (unsigned char c : {' ', '(', ')', ',', '+', '-', '*', '/', '='}) starts[c] = true;
+    for (auto& t : first) {
       for (int c = 'a'; c <= 'z'; ++c) t[c] = kAny;
-      for (int c = '0'; c <= '9'; ++c) t[c] = kDigit;
+      for (int c = '0'; c <= '9'; ++c) t[c] = kNumber | kTwoDigits;
       for (unsigned char c : {')', '/'}) t[c] = kAny;
       t[int{' '}] = kBlank;
     }
     for (unsigned char c : {'(', ',', '+', '-', '*', '='}) {
-      kind[0][c] = kContinues;
-      kind[1][c] = kAny;  // in a condition a span may end after any token
+      first[0][c] = kContinues | kBeforeBlank | kBeforeOpen;
+      first[1][c] = kAny;  // in a condition a span may end after any token
     }
-    for (unsigned char c : {'>', '<', '~', '!', '^', '&', '|'}) kind[1][c] = kAny;
+    for (unsigned char c : {'>', '<', '~', '!', '^', '&', '|'}) first[1][c] = kAny;
     for (int c = 0; c < 256; ++c) {
-      then[kAny][c] = kYes;
-      then[kContinues][c] = kind[0][c] == kNone ? kNo : kYes;
-      then[kBlank][c] = kEndsBlank.table[c] ? kYes : kNo;
-      then[kDigit][c] = c == '%' || c == '.' ? kNo : kYes;
-      third[kYes][c] = true;
-      third[kBlankEnds][c] = kEndsBlank.table[c];
-      third[kStarts][c] = kind[0][c] != kNone;
-      third[kNumberGoesOn][c] = c != '%' && c != '.';
+      const bool digit = c >= '0' && c <= '9';
+      const bool number_ends = c != '%' && c != '.';
+      second[c] = kAny;
+      if (starts[c] && c != ' ' && c != '(') second[c] |= kContinues;
+      if (c == ' ') second[c] |= kBeforeBlank;
+      if (c == '(') second[c] |= kBeforeOpen;
+      if (kEndsBlank.table[c]) second[c] |= kBlank;
+      if (!digit && number_ends) second[c] |= kNumber;
+      if (digit) second[c] |= kTwoDigits;
+      third[c] = kAny | kContinues | kBlank | kNumber;
+      if (kEndsBlank.table[c]) third[c] |= kBeforeBlank;
+      if (starts[c]) third[c] |= kBeforeOpen;
+      if (number_ends) third[c] |= kTwoDigits;
     }
-    then[kContinues][int{' '}] = kBlankEnds;
-    then[kContinues][int{'('}] = kStarts;
-    for (int c = '0'; c <= '9'; ++c) then[kDigit][c] = kNumberGoesOn;
   }
 };
 constexpr SpanStarts kSpanStarts;
@@ -746,7 +759,8 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   while (p < limit) {
 #if defined(__SSE2__)
     if constexpr (!scratch) {
-      if (!undo && e - p >= 16 && kSpanStarts.third[kSpanStarts.then[kSpanStarts.kind[condition][p[0]]][p[1]]][p[2]]) {
+      if (!undo && e - p >= 16 &&
+          (kSpanStarts.first[condition][p[0]] & kSpanStarts.second[p[1]] & kSpanStarts.third[p[2]])) {
         const Span span = simple_span(defs, p, d, condition, Output::kLastColumn - col, out.output_line + col);
         if (span.length) {
           p += span.length;
