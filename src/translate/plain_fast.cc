@@ -493,8 +493,9 @@ inline int statement_keyword(const char* w, int n) {
 // and ( ) , + - * / =; in a condition the operators too. By the two bytes
 // after it, some first bytes cannot make a span, and none is tried: a
 // token that continues a statement, which a span cannot end with, before a
-// byte that no span takes, before a blank that is no token of its own or
-// before a ( that such a byte follows; a blank that is no token of its own
+// byte that no span takes, before a blank that is no token of its own,
+// before a ( that such a byte follows or before a digit that runs on into
+// a '%' or a '.'; a blank that is no token of its own
 // (before a blank, a tab, a line end or a comment); a number that runs on
 // into a '%' or a '.' within two digits. Each table gives a byte the set of
 // the ways a span may begin that it allows in its place, and a span is
@@ -502,12 +503,13 @@ inline int statement_keyword(const char* w, int n) {
 struct SpanStarts {
   enum : uint8_t {
     kAny = 1,            // a byte that a span may end after
-    kContinues = 2,      // a continuation token before the first byte of a span but a blank or a (
+    kContinues = 2,      // a continuation token before the first byte of a span but a blank, a ( or a digit
     kBeforeBlank = 4,    // a continuation token before a blank
     kBeforeOpen = 8,     // a continuation token before a (
     kBlank = 16,         // a blank
     kNumber = 32,        // a digit before a byte that ends a number
     kTwoDigits = 64,     // a digit before a digit
+    kBeforeDigit = 128,  // a continuation token before a digit
   };
   uint8_t first[2][256] = {};  // in a statement, in a condition
   uint8_t second[256] = {};
@@ -524,7 +526,7 @@ struct SpanStarts {
       t[int{' '}] = kBlank;
     }
     for (unsigned char c : {'(', ',', '+', '-', '*', '='}) {
-      first[0][c] = kContinues | kBeforeBlank | kBeforeOpen;
+      first[0][c] = kContinues | kBeforeBlank | kBeforeOpen | kBeforeDigit;
       first[1][c] = kAny;  // in a condition a span may end after any token
     }
     for (unsigned char c : {'>', '<', '~', '!', '^', '&', '|'}) first[1][c] = kAny;
@@ -532,16 +534,16 @@ struct SpanStarts {
       const bool digit = c >= '0' && c <= '9';
       const bool number_ends = c != '%' && c != '.';
       second[c] = kAny;
-      if (starts[c] && c != ' ' && c != '(') second[c] |= kContinues;
+      if (starts[c] && c != ' ' && c != '(' && !digit) second[c] |= kContinues;
       if (c == ' ') second[c] |= kBeforeBlank;
       if (c == '(') second[c] |= kBeforeOpen;
       if (kEndsBlank.table[c]) second[c] |= kBlank;
       if (!digit && number_ends) second[c] |= kNumber;
-      if (digit) second[c] |= kTwoDigits;
+      if (digit) second[c] |= kTwoDigits | kBeforeDigit;
       third[c] = kAny | kContinues | kBlank | kNumber;
       if (kEndsBlank.table[c]) third[c] |= kBeforeBlank;
       if (starts[c]) third[c] |= kBeforeOpen;
-      if (number_ends) third[c] |= kTwoDigits;
+      if (number_ends) third[c] |= kTwoDigits | kBeforeDigit;
     }
   }
 };
