@@ -4,10 +4,11 @@
 // lower case, a run of blanks and tabs as one blank, operators in their dotted
 // form; the buffer position moves past it only once it is copied. Where a
 // run of simple tokens begins (lower-case words, numbers, single blanks and
-// ( ) , + - * / =, in a condition the operators too, written dotted) and
-// no token is to be read twice, sixteen bytes are classified at once and
-// the run is copied whole, only its words looked up (simple_span); the
-// dispatch a token, which mispredicts about once a token, takes the rest.
+// ( ) , + - * / =, in a condition the operators too, written dotted), no
+// token is to be read twice and its first three bytes leave one possible,
+// sixteen bytes are classified at once and the run is copied whole, only
+// its words looked up (simple_span); the dispatch a token, which
+// mispredicts about once a token, takes the rest.
 // Without SSE2 the dispatch takes everything.
 #include "translate/plain_fast.h"
 
