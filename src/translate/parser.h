@@ -26,6 +26,9 @@ struct ParserState {
   bool have_lookahead = false; ///< a classified first token waits to be used
   int lookahead_kind = 0;
   char lookahead_text[kTokenSize] = {};
+  /// Where the waiting token's text is: lookahead_text, or the parse loop's
+  /// own buffer while it closes statements.
+  const char* lookahead_at = lookahead_text;
 };
 
 /// Translates the whole input; returns at its end.
