@@ -27,7 +27,7 @@ struct KeywordTable {
   static constexpr uint64_t kMultiplier = 0xbb968a437d5c8dfdu;
   static constexpr int kShift = 60;  // sixteen places
   uint64_t word[16] = {};
-  int kind[16] = {};
+  int kind[32] = {};  ///< a place's kind, and from 16 on STMT_OTHER for words that are not its keyword
 
   static constexpr uint64_t bytes_of(const char* k) {
     uint64_t v = 0;
@@ -78,7 +78,7 @@ int keyword_kind(const char* t) {
   const int length = std::countr_zero(zeros | (uint64_t{1} << 63)) / 8;
   v &= (uint64_t{1} << (8 * length)) - 1;
   const unsigned place = KeywordTable::place(v);
-  return kKeywords.word[place] == v ? kKeywords.kind[place] : STMT_OTHER;
+  return kKeywords.kind[place | static_cast<unsigned>(kKeywords.word[place] != v) << 4];
 }
 
 // classify_statement's fast path: the kind of a statement whose first token
