@@ -128,7 +128,10 @@ void keep_lookahead(Context& cx, int kind, const char* text) {
   p.lookahead_at = p.lookahead_text;
 }
 
-int classify_statement(Context& cx, char* buf) {
+namespace {
+
+// classify_statement, inline in the parse loop.
+[[gnu::always_inline]] inline int classify_next(Context& cx, char* buf) {
   ParserState& p = cx.parser;
   if (p.have_lookahead) {
     p.have_lookahead = false;
@@ -138,6 +141,10 @@ int classify_statement(Context& cx, char* buf) {
   if (int fast = classify_fast(cx, buf)) return fast;
   return classify_read(cx, buf);
 }
+
+}  // namespace
+
+int classify_statement(Context& cx, char* buf) { return classify_next(cx, buf); }
 
 void close_statements(Context& cx, StatementStack& s, int next_kind) {
   int c = s.stack_top;
@@ -182,7 +189,7 @@ void parse_statements(Context& cx) {
   s.kind[0] = END_OF_FILE;
   char statement_token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
   int& current_label = cx.parser.current_label;
-  int kind = classify_statement(cx, statement_token);
+  int kind = classify_next(cx, statement_token);
   // One dispatch on the kind a statement: each case does all its statement
   // needs, and one that completes a statement goes on to close what it may.
   while (kind != END_OF_FILE) {
@@ -253,7 +260,7 @@ void parse_statements(Context& cx) {
         break;
     }
     // The statement is complete: what follows tells which open ones it completes.
-    if (!next_kind) next_kind = classify_statement(cx, statement_token);
+    if (!next_kind) next_kind = classify_next(cx, statement_token);
     {
       int top = s.kind[s.stack_top];
       if (s.stack_top == 0 || top == STMT_LEFT_BRACE || (top == STMT_IF && next_kind == STMT_ELSE)) {
@@ -266,14 +273,14 @@ void parse_statements(Context& cx) {
     cx.parser.lookahead_kind = next_kind;
     cx.parser.lookahead_at = statement_token;
     close_statements(cx, s, next_kind);
-    kind = classify_statement(cx, statement_token);
+    kind = classify_next(cx, statement_token);
     continue;
   open_entry:
     if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");
     ++s.stack_top;
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;
-    kind = classify_statement(cx, statement_token);
+    kind = classify_next(cx, statement_token);
   }
   if (s.stack_top != 0) cx.diag.syntax_error("unexpected EOF.");
 }
