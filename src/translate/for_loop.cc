@@ -133,7 +133,7 @@ void end_for(Context& cx, int label) {
     const char* text = f.for_increments + f.innermost_offset();
     if (text[0] != 0) {
       out.out_tab();
-      out.out_string(text);
+      out.out_text(text, static_cast<int>(std::strlen(text)));
       out.out_line_end();
     }
   }

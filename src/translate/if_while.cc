@@ -7,8 +7,7 @@
 namespace ratfor {
 
 void put_if_not_goto(Context& cx, int label) {
-  cx.out.out_tab();
-  cx.out.out_literal("if(.not.");
+  cx.out.out_tab_literal("if(.not.");
   copy_condition(cx);
   cx.out.out_char(')');
   cx.out.out_goto(label);

@@ -90,6 +90,21 @@ struct Output {
   void out_literal(const char (&s)[N]) {
     out_text(s, static_cast<int>(N - 1));
   }
+  /// out_tab and then out_literal of `s`, in two copies of fixed size where
+  /// the line has room.
+  template <std::size_t N>
+  void out_tab_literal(const char (&s)[N]) {
+    constexpr int n = static_cast<int>(N - 1);
+    const int col = output_column < kTextColumn ? kTextColumn : output_column;
+    if (col + n <= kLastColumn) {
+      std::memcpy(output_line + output_column, "        ", 8);  // the line has room past column 7
+      std::memcpy(output_line + col, s, n);
+      output_column = col + n;
+      return;
+    }
+    out_tab();
+    out_literal(s);
+  }
   /// Appends the decimal digits of `value` (0 to 99999).
   void out_number(int value);
   /// Pads with blanks so that the next character goes to column 7.
