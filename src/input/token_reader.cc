@@ -361,6 +361,19 @@ int read_statement_start(Context& cx, char* buf) {
       in.skip_to(p + 1);
       return c;
     }
+    if (static_cast<unsigned char>(c - '0') < 10) {
+      // A statement label: its digits as they stand, when a blank ends them
+      // (no radix, nothing that text mode changes) within a short run.
+      constexpr int kLabelMax = 20;
+      const unsigned char* q = p + 1;
+      while (q < e && q - p <= kLabelMax && static_cast<unsigned char>(*q - '0') < 10) ++q;
+      if (q >= e || q - p > kLabelMax || (*q != ' ' && *q != '\t')) break;
+      const std::size_t n = static_cast<std::size_t>(q - p);
+      std::memcpy(buf, p, n);
+      buf[n] = 0;
+      in.skip_to(q);
+      return DIGIT;
+    }
     if (!is_letter(c)) break;
     // Scanned and folded into `buf` in one pass.
     constexpr int kWordMax = kTokenSize - 2;

@@ -87,6 +87,7 @@ int keyword_kind(const char* t) {
 int classify_fast(Context& cx, char* buf) {
   switch (read_statement_start(cx, buf)) {
     case WORD: return keyword_kind(buf);
+    case DIGIT: return STMT_LABEL;
     case ';': return STMT_SEMICOLON;
     case '{': return STMT_LEFT_BRACE;
     case '}': return STMT_RIGHT_BRACE;
