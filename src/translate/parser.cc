@@ -111,23 +111,16 @@ int classify_read(Context& cx, char* buf) {
   }
 }
 
-// Reads the next statement's first token, keeps it for the next
-// classification, and returns its kind.
-int look_ahead(Context& cx, char* buf) {
-  int kind = classify_statement(cx, buf);
-  keep_lookahead(cx, kind, buf);
-  return kind;
-}
-
-}  // namespace
-
-void keep_lookahead(Context& cx, int kind, const char* text) {
+// Keeps the token of `kind` just classified into the parse loop's own
+// buffer `buf` where it is, for the loop's next classification.
+void keep_in_place(Context& cx, int kind, const char* buf) {
   ParserState& p = cx.parser;
   p.have_lookahead = true;
   p.lookahead_kind = kind;
-  std::memcpy(p.lookahead_text, text, kTokenSize);  // the bytes after its end too, in one copy
-  p.lookahead_at = p.lookahead_text;
+  p.lookahead_at = buf;
 }
+
+}  // namespace
 
 namespace {
 
@@ -147,7 +140,16 @@ namespace {
 
 int classify_statement(Context& cx, char* buf) { return classify_next(cx, buf); }
 
-void close_statements(Context& cx, StatementStack& s, int next_kind) {
+void drop_lookahead(Context& cx) {
+  if (cx.parser.have_lookahead) {
+    cx.parser.have_lookahead = false;
+    return;
+  }
+  char token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
+  classify_statement(cx, token);
+}
+
+void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) {
   int c = s.stack_top;
   while (c > 0) {
     if (s.kind[c] == STMT_LEFT_BRACE) break;
@@ -173,8 +175,8 @@ void close_statements(Context& cx, StatementStack& s, int next_kind) {
         end_repeat(cx, s.label[c], next_kind);
         // An until consumed here is not what follows: classify what does.
         if (next_kind == STMT_UNTIL) {
-          char token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
-          next_kind = look_ahead(cx, token);
+          next_kind = classify_statement(cx, buf);
+          keep_in_place(cx, next_kind, buf);
         }
         break;
       default:  // a statement label: it belonged to the statement just closed
@@ -269,11 +271,10 @@ void parse_statements(Context& cx) {
         continue;
       }
     }
-    // Kept where it is: nothing that closes statements writes statement_token.
-    cx.parser.have_lookahead = true;
-    cx.parser.lookahead_kind = next_kind;
-    cx.parser.lookahead_at = statement_token;
-    close_statements(cx, s, next_kind);
+    // Kept where it is: only an until that closes a repeat reads past it,
+    // into the same buffer.
+    keep_in_place(cx, next_kind, statement_token);
+    close_statements(cx, s, next_kind, statement_token);
     kind = classify_next(cx, statement_token);
     continue;
   open_entry:

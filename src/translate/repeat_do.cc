@@ -21,8 +21,7 @@ void end_repeat(Context& cx, int label, int next_kind) {
   cx.out.after_jump = 0;
   cx.out.out_number(label);
   if (next_kind == STMT_UNTIL) {
-    char token[kTokenSize] = {};     // keyword_kind compares whole keywords with it
-    classify_statement(cx, token);  // the word until
+    drop_lookahead(cx);  // the word until
     take_origin(cx);                 // the test is the until's own line
     put_if_not_goto(cx, label - 1);
   } else {
