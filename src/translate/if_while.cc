@@ -9,8 +9,7 @@ namespace ratfor {
 void put_if_not_goto(Context& cx, int label) {
   cx.out.out_tab_literal("if(.not.");
   copy_condition(cx);
-  cx.out.out_char(')');
-  cx.out.out_goto(label);
+  cx.out.out_paren_goto(label);
 }
 
 void begin_if(Context& cx, int& current_label) {

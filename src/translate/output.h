@@ -136,6 +136,20 @@ struct Output {
     }
     out_goto_slow(label);
   }
+  /// out_char(')') and then out_goto(label): the end of an if's test, in
+  /// one go where the line has room.
+  void out_paren_goto(int label) {
+    const int col = output_column;
+    if (after_jump != 1 && five_digits(label) && col >= kTextColumn && col + 11 <= kLastColumn) {
+      std::memcpy(output_line + col, ")goto ", 6);
+      put_five_digits(output_line + col + 6, label);
+      output_column = col + 11;
+      out_line_end();
+      return;
+    }
+    out_char(')');
+    out_goto(label);
+  }
   /// Writes "label continue"; with label 0 only completes a pending line.
   void out_continue(int label) {
     after_jump = 0;
