@@ -111,8 +111,8 @@ void begin_for(Context& cx, int& current_label) {
         if (test_kind != NEWLINE && test_kind != '_') out.out_string(token);
       }
       if (complete) {
-        out.out_literal("))");
-        out.out_goto(L + 2);
+        out.out_char(')');
+        out.out_paren_goto(L + 2);
         if (depth < 0) cx.diag.syntax_error("invalid for clause.");
       }
     }
