@@ -137,8 +137,7 @@ void end_for(Context& cx, int label) {
       out.out_line_end();
     }
   }
-  out.out_goto(label - 1);
-  out.out_continue(label + 1);
+  out.out_goto_continue(label - 1, label + 1);
   if (f.for_depth > 0) --f.for_depth;
 }
 

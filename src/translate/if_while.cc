@@ -20,8 +20,7 @@ void begin_if(Context& cx, int& current_label) {
 }
 
 void begin_else(Context& cx, int label) {
-  cx.out.out_goto(label + 1);
-  cx.out.out_continue(label);
+  cx.out.out_goto_continue(label + 1, label);
 }
 
 void begin_while(Context& cx, int& current_label) {
@@ -33,8 +32,7 @@ void begin_while(Context& cx, int& current_label) {
 }
 
 void end_while(Context& cx, int label) {
-  cx.out.out_goto(label);
-  cx.out.out_continue(label + 1);
+  cx.out.out_goto_continue(label, label + 1);
 }
 
 }  // namespace ratfor

@@ -150,6 +150,20 @@ struct Output {
     out_char(')');
     out_goto(label);
   }
+  /// out_goto(jump) and then out_continue(label): the two lines that close
+  /// a loop or a then-part, written whole in one go where they may be.
+  void out_goto_continue(int jump, int label) {
+    if (after_jump != 1 && five_digits(jump) && five_digits(label) && whole_line_fits()) {
+      char* lines = buffer_.get() + used_;
+      std::memcpy(lines, "      goto 00000\n00000 continue\n", 32);
+      put_five_digits(lines + 11, jump);
+      put_five_digits(lines + 17, label);
+      end_whole_line(32);
+      return;
+    }
+    out_goto(jump);
+    out_continue(label);
+  }
   /// Writes "label continue"; with label 0 only completes a pending line.
   void out_continue(int label) {
     after_jump = 0;
@@ -191,6 +205,7 @@ struct Output {
   /// Room past kFlushAt for a line copied whole with one copy of fixed size.
   static constexpr std::size_t kLineCopy = 80;
   static_assert(kLineCopy >= kLastColumn + 1, "a line and its line end fit in one copy");
+  static_assert(kLineCopy >= 32, "a jump and a continue fit in the room whole_line_fits asks for");
   static_assert(kLineCopy <= kLastColumn + 2 + limits::kTokenSize, "the copy stays within the line");
   static constexpr std::size_t kBufferSize = kFlushAt + kLineCopy;
 

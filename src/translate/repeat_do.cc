@@ -22,7 +22,7 @@ void end_repeat(Context& cx, int label, int next_kind) {
   cx.out.out_number(label);
   if (next_kind == STMT_UNTIL) {
     drop_lookahead(cx);  // the word until
-    take_origin(cx);                 // the test is the until's own line
+    take_origin(cx);     // the test is the until's own line
     put_if_not_goto(cx, label - 1);
   } else {
     cx.out.out_goto(label - 1);
