@@ -283,6 +283,47 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
   return text;
 }
 
+namespace {
+
+// The bytes that end a comment's scan: its line end, and the bytes that text
+// mode changes, which leave the comment to the reading chain.
+struct CommentStops {
+  bool table[256] = {};
+  constexpr CommentStops() {
+    table[static_cast<unsigned char>('\n')] = true;
+    table[static_cast<unsigned char>('\r')] = true;
+    table[kCtrlZ] = true;
+    table[kEndByte] = true;
+  }
+};
+constexpr CommentStops kCommentStops;
+
+// read_statement_start's end for a word of `length` bytes at p, folded into
+// `buf`, whose first byte and length a defined name may have: kept out of
+// line, so that the statement start calls nothing on its common paths.
+[[gnu::noinline]] int start_with_name(Context& cx, char* buf, const unsigned char* p, int length) {
+  InputStream& in = *cx.chars.stream;
+  const unsigned char* q = p + length;
+  if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
+    if (!alias_of_a_word(cx, def->text, q, buf)) {
+      in.skip_to(p);
+      return 0;
+    }
+    cx.chars.push_back_taken(q);  // as expand_word leaves it: the byte that ended the name is pushed back
+    count_expansion(cx);
+    return WORD;
+  }
+  if ((length == 8 && std::memcmp(buf, "function", 8) == 0) || (length == 7 && std::memcmp(buf, "include", 7) == 0)) {
+    in.skip_to(p);
+    return 0;
+  }
+  buf[length] = 0;
+  in.skip_to(q);
+  return WORD;
+}
+
+}  // namespace
+
 int read_statement_start(Context& cx, char* buf) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return 0;
@@ -292,50 +333,59 @@ int read_statement_start(Context& cx, char* buf) {
   const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();
   for (;;) {
-    p = skip_blank_blocks(p, e);  // the indentation
-    while (p < e && (*p == ' ' || *p == '\t')) ++p;  // tabs, and the end of the buffer
     if (p >= e) break;
-    if (*p == '\n') {
+    unsigned char c = *p;
+    if (c == ' ' || c == '\t') {  // the indentation
+      p = skip_blank_blocks(p, e);
+      while (p < e && (*p == ' ' || *p == '\t')) ++p;  // tabs, and the end of the buffer
+      if (p >= e) break;
+      c = *p;
+    }
+    if (c == '\n') {
       ++line_number;
       ++p;
       continue;
     }
-    if (*p == '#') {  // a comment: only its line end is a token
-      const void* end = std::memchr(p, '\n', static_cast<std::size_t>(e - p));
+    if (c == '#') {  // a comment: only its line end is a token
+      const unsigned char* end = p + 1;
+      while (end < e && !kCommentStops.table[*end]) ++end;
       // Bytes that text mode changes end or alter the comment: the chain reads those.
-      if (!end || std::memchr(p, '\r', static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p)) ||
-          std::memchr(p, kCtrlZ, static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p)) ||
-          std::memchr(p, kEndByte, static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p)))
-        break;
-      p = static_cast<const unsigned char*>(end) + 1;
+      if (end >= e || *end != '\n') break;
+      p = end + 1;
       ++line_number;
       continue;
     }
-    if (*p == '{' || *p == '}' || *p == ';') {
-      buf[0] = static_cast<char>(*p);
+    if (c == '{' || c == '}' || c == ';') {
+      buf[0] = static_cast<char>(c);
       buf[1] = 0;
       in.skip_to(p + 1);
-      return *p;
+      return c;
     }
-    if (!is_letter(*p)) break;
+    if (static_cast<unsigned char>(c - '0') < 10) {
+      // A statement label: its digits as they stand, when a blank ends them
+      // (no radix, nothing that text mode changes) within a short run.
+      constexpr int kLabelMax = 20;
+      const unsigned char* q = p + 1;
+      while (q < e && q - p <= kLabelMax && static_cast<unsigned char>(*q - '0') < 10) ++q;
+      if (q >= e || q - p > kLabelMax || (*q != ' ' && *q != '\t')) break;
+      const std::size_t n = static_cast<std::size_t>(q - p);
+      std::memcpy(buf, p, n);
+      buf[n] = 0;
+      in.skip_to(q);
+      return DIGIT;
+    }
+    if (!is_letter(c)) break;
     // Scanned and folded into `buf` in one pass.
     constexpr int kWordMax = kTokenSize - 2;
     const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
     const int length = fold_word(p, max, buf, kLower.table, kWordFold.table);
     if (!length) break;
-    const unsigned char* q = p + length;
-    if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
-      if (!alias_of_a_word(cx, def->text, q, buf)) break;
-      src.push_back_taken(q);  // as expand_word leaves it: the byte that ended the name is pushed back
-      count_expansion(cx);
-      return WORD;
-    }
+    // A defined name, or function or include, is looked at out of line.
+    if (cx.defs.may_be_entered(c, static_cast<std::size_t>(length)) || length >= 7)
+      return start_with_name(cx, buf, p, length);
     // Not defined as it stands; its lower-case form is read once only.
-    if (length >= 7 && ((length == 8 && std::memcmp(buf, "function", 8) == 0) ||
-                        (length == 7 && std::memcmp(buf, "include", 7) == 0)))
-      break;
-    buf[length] = 0;
-    in.skip_to(q);
+    // fold_word has ended it with its 0.
+    in.skip_to(p + length);
     return WORD;
   }
   in.skip_to(p);

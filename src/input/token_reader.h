@@ -12,7 +12,8 @@
 // read_statement_start reads the first token of a statement straight from
 // the input buffer while nothing is pushed back: it skips blanks, line ends
 // and comments, and takes a brace, a semicolon, a word that reads as it
-// stands, or a defined name whose text is one such word. It hands over to
+// stands, a defined name whose text is one such word, or a statement label
+// that a blank ends. It hands over to
 // the reading chain, having read nothing but blanks, line ends and comments,
 // at anything else: a name with any other text, the words function and
 // include, a word that may go on past the buffer or its length limit, a
@@ -159,9 +160,10 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
 
 /// The first token of a statement, as classify_statement reads it with
 /// read_nonblank_token past line ends and comments, when it is a word that
-/// reads as it stands or a brace or a semicolon: its text goes to `buf`
-/// (kTokenSize bytes) and the result is its kind. Otherwise 0, with only
-/// blanks, comments and line ends (counted) read.
+/// reads as it stands, a brace, a semicolon, or a label's digits that a
+/// blank or tab ends: its text goes to `buf` (kTokenSize bytes) and the
+/// result is its kind. Otherwise 0, with only blanks, comments and line ends
+/// (counted) read.
 int read_statement_start(Context& cx, char* buf);
 
 }  // namespace ratfor

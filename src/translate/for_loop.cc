@@ -111,8 +111,8 @@ void begin_for(Context& cx, int& current_label) {
         if (test_kind != NEWLINE && test_kind != '_') out.out_string(token);
       }
       if (complete) {
-        out.out_literal("))");
-        out.out_goto(L + 2);
+        out.out_char(')');
+        out.out_paren_goto(L + 2);
         if (depth < 0) cx.diag.syntax_error("invalid for clause.");
       }
     }
@@ -133,12 +133,11 @@ void end_for(Context& cx, int label) {
     const char* text = f.for_increments + f.innermost_offset();
     if (text[0] != 0) {
       out.out_tab();
-      out.out_string(text);
+      out.out_text(text, static_cast<int>(std::strlen(text)));
       out.out_line_end();
     }
   }
-  out.out_goto(label - 1);
-  out.out_continue(label + 1);
+  out.out_goto_continue(label - 1, label + 1);
   if (f.for_depth > 0) --f.for_depth;
 }
 

@@ -7,11 +7,9 @@
 namespace ratfor {
 
 void put_if_not_goto(Context& cx, int label) {
-  cx.out.out_tab();
-  cx.out.out_literal("if(.not.");
+  cx.out.out_tab_literal("if(.not.");
   copy_condition(cx);
-  cx.out.out_char(')');
-  cx.out.out_goto(label);
+  cx.out.out_paren_goto(label);
 }
 
 void begin_if(Context& cx, int& current_label) {
@@ -22,8 +20,7 @@ void begin_if(Context& cx, int& current_label) {
 }
 
 void begin_else(Context& cx, int label) {
-  cx.out.out_goto(label + 1);
-  cx.out.out_continue(label);
+  cx.out.out_goto_continue(label + 1, label);
 }
 
 void begin_while(Context& cx, int& current_label) {
@@ -35,8 +32,7 @@ void begin_while(Context& cx, int& current_label) {
 }
 
 void end_while(Context& cx, int label) {
-  cx.out.out_goto(label);
-  cx.out.out_continue(label + 1);
+  cx.out.out_goto_continue(label, label + 1);
 }
 
 }  // namespace ratfor

@@ -9,31 +9,6 @@
 
 namespace ratfor {
 
-namespace {
-// "00" to "99".
-struct DigitPairs {
-  char text[200] = {};
-  constexpr DigitPairs() {
-    for (int i = 0; i < 100; ++i) {
-      text[2 * i] = static_cast<char>('0' + i / 10);
-      text[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-  }
-};
-constexpr DigitPairs kDigitPairs;
-
-// Whether `value` has the five digits of a generated label.
-inline bool five_digits(int value) { return value >= 10000 && value <= 99999; }
-
-// Writes the five digits of `value` (10000 to 99999) at dst.
-inline void put_five_digits(char* dst, int value) {
-  unsigned v = static_cast<unsigned>(value);
-  unsigned high = v / 100;
-  dst[0] = static_cast<char>('0' + high / 100);
-  std::memcpy(dst + 1, kDigitPairs.text + 2 * (high % 100), 2);
-  std::memcpy(dst + 3, kDigitPairs.text + 2 * (v % 100), 2);
-}
-}  // namespace
 
 Output::Output() : buffer_(new char[kBufferSize]) {}
 
@@ -139,17 +114,9 @@ void Output::mark_line() {
   counted_line_ += 1 + std::count(output_line, output_line + output_column, '\n');
 }
 
-void Output::out_goto(int label) {
-  if (after_jump == 1) return;
+void Output::out_goto_slow(int label) {
   if (five_digits(label)) {
-    // The line of a jump alone is written whole; a jump that ends a pending
-    // line is put after it in one go when it fits.
-    if (whole_line_fits()) {
-      char line[17] = {' ', ' ', ' ', ' ', ' ', ' ', 'g', 'o', 't', 'o', ' ', 0, 0, 0, 0, 0, '\n'};
-      put_five_digits(line + 11, label);
-      put_whole_line(line);
-      return;
-    }
+    // A jump that ends a pending line is put after it in one go when it fits.
     int col = output_column < kTextColumn ? kTextColumn : output_column;
     if (col + 10 <= kLastColumn) {
       std::memcpy(output_line + output_column, "        ", 8);  // the line has room past column 7
@@ -166,15 +133,8 @@ void Output::out_goto(int label) {
   out_line_end();
 }
 
-void Output::out_continue(int label) {
-  after_jump = 0;
+void Output::out_continue_slow(int label) {
   if (label <= 0 && output_column == 0) return;
-  if (five_digits(label) && whole_line_fits()) {  // the line of a label alone, written whole
-    char line[15] = {0, 0, 0, 0, 0, ' ', 'c', 'o', 'n', 't', 'i', 'n', 'u', 'e', '\n'};
-    put_five_digits(line, label);
-    put_whole_line(line);
-    return;
-  }
   if (label > 0) out_number(label);
   out_tab();
   out_literal("continue");

@@ -32,6 +32,18 @@ struct LineOrigin {
   int64_t line = 0;
 };
 
+/// "00" to "99", the digits of a label two at a time.
+struct DigitPairs {
+  char text[200] = {};
+  constexpr DigitPairs() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+inline constexpr DigitPairs kDigitPairs;
+
 /// The output line, the label counter and the after-jump flag.
 struct Output {
   static constexpr int kLabelColumns = 5;        ///< columns 1-5 hold a label
@@ -78,6 +90,21 @@ struct Output {
   void out_literal(const char (&s)[N]) {
     out_text(s, static_cast<int>(N - 1));
   }
+  /// out_tab and then out_literal of `s`, in two copies of fixed size where
+  /// the line has room.
+  template <std::size_t N>
+  void out_tab_literal(const char (&s)[N]) {
+    constexpr int n = static_cast<int>(N - 1);
+    const int col = output_column < kTextColumn ? kTextColumn : output_column;
+    if (col + n <= kLastColumn) {
+      std::memcpy(output_line + output_column, "        ", 8);  // the line has room past column 7
+      std::memcpy(output_line + col, s, n);
+      output_column = col + n;
+      return;
+    }
+    out_tab();
+    out_literal(s);
+  }
   /// Appends the decimal digits of `value` (0 to 99999).
   void out_number(int value);
   /// Pads with blanks so that the next character goes to column 7.
@@ -98,9 +125,57 @@ struct Output {
     if (used_ >= kFlushAt) flush();
   }
   /// Completes the statement with "goto label"; nothing while after_jump is 1.
-  void out_goto(int label);
+  void out_goto(int label) {
+    if (after_jump == 1) return;
+    if (five_digits(label) && whole_line_fits()) {  // the line of a jump alone, written whole
+      char* line = buffer_.get() + used_;
+      std::memcpy(line, "      goto 00000\n", 17);
+      put_five_digits(line + 11, label);
+      end_whole_line(17);
+      return;
+    }
+    out_goto_slow(label);
+  }
+  /// out_char(')') and then out_goto(label): the end of an if's test, in
+  /// one go where the line has room.
+  void out_paren_goto(int label) {
+    const int col = output_column;
+    if (after_jump != 1 && five_digits(label) && col >= kTextColumn && col + 11 <= kLastColumn) {
+      std::memcpy(output_line + col, ")goto ", 6);
+      put_five_digits(output_line + col + 6, label);
+      output_column = col + 11;
+      out_line_end();
+      return;
+    }
+    out_char(')');
+    out_goto(label);
+  }
+  /// out_goto(jump) and then out_continue(label): the two lines that close
+  /// a loop or a then-part, written whole in one go where they may be.
+  void out_goto_continue(int jump, int label) {
+    if (after_jump != 1 && five_digits(jump) && five_digits(label) && whole_line_fits()) {
+      char* lines = buffer_.get() + used_;
+      std::memcpy(lines, "      goto 00000\n00000 continue\n", 32);
+      put_five_digits(lines + 11, jump);
+      put_five_digits(lines + 17, label);
+      end_whole_line(32);
+      return;
+    }
+    out_goto(jump);
+    out_continue(label);
+  }
   /// Writes "label continue"; with label 0 only completes a pending line.
-  void out_continue(int label);
+  void out_continue(int label) {
+    after_jump = 0;
+    if (five_digits(label) && whole_line_fits()) {  // the line of a label alone, written whole
+      char* line = buffer_.get() + used_;
+      std::memcpy(line, "00000 continue\n", 16);  // its terminator too: one copy of sixteen bytes
+      put_five_digits(line, label);
+      end_whole_line(15);
+      return;
+    }
+    out_continue_slow(label);
+  }
   /// Hands out `count` consecutive labels; beyond 99999 the run ends.
   int new_labels(int count);
 
@@ -130,6 +205,7 @@ struct Output {
   /// Room past kFlushAt for a line copied whole with one copy of fixed size.
   static constexpr std::size_t kLineCopy = 80;
   static_assert(kLineCopy >= kLastColumn + 1, "a line and its line end fit in one copy");
+  static_assert(kLineCopy >= 32, "a jump and a continue fit in the room whole_line_fits asks for");
   static_assert(kLineCopy <= kLastColumn + 2 + limits::kTokenSize, "the copy stays within the line");
   static constexpr std::size_t kBufferSize = kFlushAt + kLineCopy;
 
@@ -139,15 +215,27 @@ struct Output {
   /// without the output line: no line is pending, none needs a marker, and
   /// the buffer has room.
   bool whole_line_fits() const { return output_column == 0 && !line_markers && used_ + kLineCopy <= kBufferSize; }
-  /// Appends the whole line `s`, its line end included, to the buffer as
-  /// out_line_end would have, in one copy of fixed size.
-  template <std::size_t N>
-  void put_whole_line(const char (&s)[N]) {
-    static_assert(N <= kLineCopy, "the line fits in the room whole_line_fits asks for");
-    std::memcpy(buffer_.get() + used_, s, N);
-    used_ += N;
+  /// Takes the `n` bytes written at the end of the buffer, where
+  /// whole_line_fits left room for them, as a whole line, as out_line_end
+  /// would have.
+  void end_whole_line(std::size_t n) {
+    used_ += n;
     if (used_ >= kFlushAt) flush();
   }
+  /// Whether `value` has the five digits of a generated label.
+  static bool five_digits(int value) { return value >= 10000 && value <= 99999; }
+  /// Writes the five digits of `value` (10000 to 99999) at dst.
+  static void put_five_digits(char* dst, int value) {
+    unsigned v = static_cast<unsigned>(value);
+    unsigned high = v / 100;
+    dst[0] = static_cast<char>('0' + high / 100);
+    std::memcpy(dst + 1, kDigitPairs.text + 2 * (high % 100), 2);
+    std::memcpy(dst + 3, kDigitPairs.text + 2 * (v % 100), 2);
+  }
+  /// out_goto of a jump that does not make a line of its own here.
+  void out_goto_slow(int label);
+  /// out_continue of a line that is not written whole.
+  void out_continue_slow(int label);
   /// out_number of any value, digit by digit. Kept apart so that the
   /// compiler does not fold a label's digit pairs into this loop.
   [[gnu::noinline]] void out_digits(int value);

@@ -126,6 +126,35 @@ TEST(Output, CallTable) {
          o.out_continue(23001);
        },
        "      goto 7\n10    continue\n523001continue\n", 0},
+      {"a test's parenthesis and goto that end a line at its last column",
+       [](Output& o) {
+         o.out_tab();
+         o.out_string(std::string(55, 'a').c_str());
+         o.out_paren_goto(23002);
+       },
+       "      " + std::string(55, 'a') + ")goto 23002\n", 0},
+      {"a test's parenthesis and goto one column too long",
+       [](Output& o) {
+         o.out_tab();
+         o.out_string(std::string(56, 'a').c_str());
+         o.out_paren_goto(23002);
+       },
+       "      " + std::string(56, 'a') + ")goto 2300\n     *2\n", 0},
+      {"a jump and a continue alone",
+       [](Output& o) { o.out_goto_continue(23000, 23003); },
+       "      goto 23000\n23003 continue\n", 0},
+      {"a jump and a continue after a label",
+       [](Output& o) {
+         o.out_string("10");
+         o.out_goto_continue(23000, 23003);
+       },
+       "10    goto 23000\n23003 continue\n", 0},
+      {"a jump and a continue after a jump",
+       [](Output& o) {
+         o.after_jump = 1;
+         o.out_goto_continue(23000, 23003);
+       },
+       "23003 continue\n", 0},
       {"a percent sign is written as it is",
        [](Output& o) {
          o.out_tab();

@@ -1,6 +1,8 @@
 // Parse loop and statement stack.
 #include "translate/parser.h"
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "context.h"
@@ -18,42 +20,65 @@ namespace ratfor {
 
 namespace {
 
-// Whether the word `t`, in a buffer of kTokenSize bytes, is the keyword
-// `k`: compared with its terminator, in one go.
-template <std::size_t N>
-bool is_keyword(const char* t, const char (&k)[N]) {
-  static_assert(N <= kTokenSize, "the compare stays within the buffer");
-  return std::memcmp(t, k, N) == 0;
-}
+// The keywords by a hash of their first eight bytes, the bytes after the
+// word cleared: one place each, so that a word is a keyword when it equals
+// the one in its place.
+struct KeywordTable {
+  static constexpr uint64_t kMultiplier = 0xbb968a437d5c8dfdu;
+  static constexpr int kShift = 60;  // sixteen places
+  uint64_t word[16] = {};
+  int kind[32] = {};  ///< a place's kind, and from 16 on STMT_OTHER for words that are not its keyword
+
+  static constexpr uint64_t bytes_of(const char* k) {
+    uint64_t v = 0;
+    for (int i = 0; k[i]; ++i) v |= uint64_t{static_cast<unsigned char>(k[i])} << (8 * i);
+    return v;
+  }
+  static constexpr unsigned place(uint64_t v) { return static_cast<unsigned>((v * kMultiplier) >> kShift); }
+  constexpr void enter(const char* k, int kind_of_k) {
+    const uint64_t v = bytes_of(k);
+    word[place(v)] = v;
+    kind[place(v)] = kind_of_k;
+  }
+  constexpr KeywordTable() {
+    for (int& k : kind) k = STMT_OTHER;
+    enter("break", STMT_BREAK);
+    enter("do", STMT_DO);
+    enter("else", STMT_ELSE);
+    enter("for", STMT_FOR);
+    enter("if", STMT_IF);
+    enter("next", STMT_NEXT);
+    enter("repeat", STMT_REPEAT);
+    enter("return", STMT_RETURN);
+    enter("string", STMT_STRING);
+    enter("until", STMT_UNTIL);
+    enter("while", STMT_WHILE);
+  }
+  // Whether every keyword has a place of its own.
+  constexpr bool one_place_each() const {
+    int entered = 0;
+    for (uint64_t w : word) entered += w != 0;
+    return entered == 11;
+  }
+};
+constexpr KeywordTable kKeywords;
+static_assert(kKeywords.one_place_each(), "no two keywords share a place");
 
 // The keyword of a word in a buffer of kTokenSize bytes, by its whole text;
-// STMT_OTHER when it is none.
+// STMT_OTHER when it is none. Found without a branch on the word, so that
+// the parse loop's dispatch on the kind is the only one a statement takes.
 int keyword_kind(const char* t) {
-  switch (t[0]) {
-    case 'b': return is_keyword(t, "break") ? STMT_BREAK : STMT_OTHER;
-    case 'd': return is_keyword(t, "do") ? STMT_DO : STMT_OTHER;
-    case 'e': return is_keyword(t, "else") ? STMT_ELSE : STMT_OTHER;
-    case 'f': return is_keyword(t, "for") ? STMT_FOR : STMT_OTHER;
-    case 'i': return is_keyword(t, "if") ? STMT_IF : STMT_OTHER;
-    case 'n': return is_keyword(t, "next") ? STMT_NEXT : STMT_OTHER;
-    case 'r':
-      if (is_keyword(t, "repeat")) return STMT_REPEAT;
-      return is_keyword(t, "return") ? STMT_RETURN : STMT_OTHER;
-    case 's': return is_keyword(t, "string") ? STMT_STRING : STMT_OTHER;
-    case 'u': return is_keyword(t, "until") ? STMT_UNTIL : STMT_OTHER;
-    case 'w': return is_keyword(t, "while") ? STMT_WHILE : STMT_OTHER;
-    default: return STMT_OTHER;
-  }
-}
-
-bool opens_entry(int kind) {
-  switch (kind) {
-    case STMT_IF: case STMT_ELSE: case STMT_WHILE: case STMT_FOR:
-    case STMT_REPEAT: case STMT_DO: case STMT_LABEL: case STMT_LEFT_BRACE:
-      return true;
-    default:
-      return false;
-  }
+  static_assert(kTokenSize >= 8, "eight bytes of the buffer are read");
+  uint64_t v;
+  std::memcpy(&v, t, 8);
+  // The word's terminator: the first byte of 0. Keywords are shorter than
+  // seven letters; a longer word keeps seven of its bytes, and no keyword
+  // has as many.
+  const uint64_t zeros = (v - 0x0101010101010101u) & ~v & 0x8080808080808080u;
+  const int length = std::countr_zero(zeros | (uint64_t{1} << 63)) / 8;
+  v &= (uint64_t{1} << (8 * length)) - 1;
+  const unsigned place = KeywordTable::place(v);
+  return kKeywords.kind[place | static_cast<unsigned>(kKeywords.word[place] != v) << 4];
 }
 
 // classify_statement's fast path: the kind of a statement whose first token
@@ -62,6 +87,7 @@ bool opens_entry(int kind) {
 int classify_fast(Context& cx, char* buf) {
   switch (read_statement_start(cx, buf)) {
     case WORD: return keyword_kind(buf);
+    case DIGIT: return STMT_LABEL;
     case ';': return STMT_SEMICOLON;
     case '{': return STMT_LEFT_BRACE;
     case '}': return STMT_RIGHT_BRACE;
@@ -85,35 +111,45 @@ int classify_read(Context& cx, char* buf) {
   }
 }
 
-// Reads the next statement's first token, keeps it for the next
-// classification, and returns its kind.
-int look_ahead(Context& cx, char* buf) {
-  int kind = classify_statement(cx, buf);
-  keep_lookahead(cx, kind, buf);
-  return kind;
+// Keeps the token of `kind` just classified into the parse loop's own
+// buffer `buf` where it is, for the loop's next classification.
+void keep_in_place(Context& cx, int kind, const char* buf) {
+  ParserState& p = cx.parser;
+  p.have_lookahead = true;
+  p.lookahead_kind = kind;
+  p.lookahead_at = buf;
 }
 
 }  // namespace
 
-void keep_lookahead(Context& cx, int kind, const char* text) {
-  ParserState& p = cx.parser;
-  p.have_lookahead = true;
-  p.lookahead_kind = kind;
-  std::memcpy(p.lookahead_text, text, kTokenSize);  // the bytes after its end too, in one copy
-}
+namespace {
 
-int classify_statement(Context& cx, char* buf) {
+// classify_statement, inline in the parse loop.
+[[gnu::always_inline]] inline int classify_next(Context& cx, char* buf) {
   ParserState& p = cx.parser;
   if (p.have_lookahead) {
     p.have_lookahead = false;
-    std::memcpy(buf, p.lookahead_text, kTokenSize);
+    if (buf != p.lookahead_at) std::memcpy(buf, p.lookahead_at, kTokenSize);
     return p.lookahead_kind;
   }
   if (int fast = classify_fast(cx, buf)) return fast;
   return classify_read(cx, buf);
 }
 
-void close_statements(Context& cx, StatementStack& s, int next_kind) {
+}  // namespace
+
+int classify_statement(Context& cx, char* buf) { return classify_next(cx, buf); }
+
+void drop_lookahead(Context& cx) {
+  if (cx.parser.have_lookahead) {
+    cx.parser.have_lookahead = false;
+    return;
+  }
+  char token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
+  classify_statement(cx, token);
+}
+
+void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) {
   int c = s.stack_top;
   while (c > 0) {
     if (s.kind[c] == STMT_LEFT_BRACE) break;
@@ -139,8 +175,8 @@ void close_statements(Context& cx, StatementStack& s, int next_kind) {
         end_repeat(cx, s.label[c], next_kind);
         // An until consumed here is not what follows: classify what does.
         if (next_kind == STMT_UNTIL) {
-          char token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
-          next_kind = look_ahead(cx, token);
+          next_kind = classify_statement(cx, buf);
+          keep_in_place(cx, next_kind, buf);
         }
         break;
       default:  // a statement label: it belonged to the statement just closed
@@ -156,72 +192,97 @@ void parse_statements(Context& cx) {
   s.kind[0] = END_OF_FILE;
   char statement_token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
   int& current_label = cx.parser.current_label;
-  int kind = classify_statement(cx, statement_token);
+  int kind = classify_next(cx, statement_token);
+  // One dispatch on the kind a statement: each case does all its statement
+  // needs, and one that completes a statement goes on to close what it may.
   while (kind != END_OF_FILE) {
+    int next_kind = 0;  // the next statement's kind, once its first token is read
     take_statement_origin(cx);
     switch (kind) {
-      case STMT_IF: begin_if(cx, current_label); break;
-      case STMT_DO: begin_do(cx, current_label); break;
-      case STMT_WHILE: begin_while(cx, current_label); break;
-      case STMT_FOR: begin_for(cx, current_label); break;
-      case STMT_REPEAT: begin_repeat(cx, current_label); break;
-      case STMT_LABEL: translate_label(cx, statement_token); break;
+      case STMT_IF:
+        begin_if(cx, current_label);
+        goto open_entry;
+      case STMT_DO:
+        begin_do(cx, current_label);
+        goto open_entry;
+      case STMT_WHILE:
+        begin_while(cx, current_label);
+        goto open_entry;
+      case STMT_FOR:
+        begin_for(cx, current_label);
+        goto open_entry;
+      case STMT_REPEAT:
+        begin_repeat(cx, current_label);
+        goto open_entry;
+      case STMT_LABEL:
+        translate_label(cx, statement_token);
+        goto open_entry;
       case STMT_ELSE:
         if (s.kind[s.stack_top] == STMT_IF)
           begin_else(cx, s.label[s.stack_top]);
         else
           cx.diag.syntax_error("illegal else.");
+        goto open_entry;
+      case STMT_LEFT_BRACE:
+        goto open_entry;
+      case STMT_RIGHT_BRACE:
+        if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
+          --s.stack_top;
+        else
+          cx.diag.syntax_error("illegal right brace.");
         break;
-      default: break;
-    }
-    if (opens_entry(kind)) {
-      if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");
-      ++s.stack_top;
-      s.kind[s.stack_top] = kind;
-      s.label[s.stack_top] = current_label;
-    } else {
-      int next_kind = 0;  // the next statement's kind, once its first token is read
-      switch (kind) {
-        case STMT_RIGHT_BRACE:
-          if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
-            --s.stack_top;
-          else
-            cx.diag.syntax_error("illegal right brace.");
-          break;
-        case STMT_OTHER:
-          // With a brace or nothing open on top, no statement can be closed
-          // by what follows: plain statements follow one another at once,
-          // and the copier may go on through them itself.
-          if (s.stack_top == 0 || s.kind[s.stack_top] == STMT_LEFT_BRACE) {
-            int next = translate_plain_run(cx, statement_token);
-            while (next == 0) {
-              if ((next = classify_fast(cx, statement_token)) != STMT_OTHER) break;
-              take_statement_origin(cx);
-              next = translate_plain_run(cx, statement_token);
-            }
-            // Nothing to close either: the next statement's first token is
-            // in statement_token already.
-            kind = next ? next : classify_read(cx, statement_token);
-            continue;
+      case STMT_OTHER:
+        // With a brace or nothing open on top, no statement can be closed
+        // by what follows: plain statements follow one another at once,
+        // and the copier may go on through them itself.
+        if (s.stack_top == 0 || s.kind[s.stack_top] == STMT_LEFT_BRACE) {
+          int next = translate_plain_run(cx, statement_token);
+          while (next == 0) {
+            if ((next = classify_fast(cx, statement_token)) != STMT_OTHER) break;
+            take_statement_origin(cx);
+            next = translate_plain_run(cx, statement_token);
           }
-          next_kind = translate_other_ahead(cx, statement_token);
-          break;
-        case STMT_BREAK:
-        case STMT_NEXT: translate_break_next(cx, s, kind); break;
-        case STMT_RETURN: translate_return(cx); break;
-        case STMT_STRING: translate_string(cx); break;
-        default: break;  // an empty statement, or an until that closes no repeat
-      }
-      if (!next_kind) next_kind = classify_statement(cx, statement_token);
+          // Nothing to close either: the next statement's first token is
+          // in statement_token already.
+          kind = next ? next : classify_read(cx, statement_token);
+          continue;
+        }
+        next_kind = translate_other_ahead(cx, statement_token);
+        break;
+      case STMT_BREAK:
+      case STMT_NEXT:
+        translate_break_next(cx, s, kind);
+        break;
+      case STMT_RETURN:
+        translate_return(cx);
+        break;
+      case STMT_STRING:
+        translate_string(cx);
+        break;
+      default:  // an empty statement, or an until that closes no repeat
+        break;
+    }
+    // The statement is complete: what follows tells which open ones it completes.
+    if (!next_kind) next_kind = classify_next(cx, statement_token);
+    {
       int top = s.kind[s.stack_top];
       if (s.stack_top == 0 || top == STMT_LEFT_BRACE || (top == STMT_IF && next_kind == STMT_ELSE)) {
         kind = next_kind;  // nothing to close: no need to keep the token aside
         continue;
       }
-      keep_lookahead(cx, next_kind, statement_token);
-      close_statements(cx, s, next_kind);
     }
-    kind = classify_statement(cx, statement_token);
+    // Kept where it is: only an until that closes a repeat reads past it,
+    // into the same buffer.
+    keep_in_place(cx, next_kind, statement_token);
+    close_statements(cx, s, next_kind, statement_token);
+    kind = classify_next(cx, statement_token);
+    continue;
+  open_entry:
+    if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");
+    ++s.stack_top;
+    s.kind[s.stack_top] = kind;
+    s.label[s.stack_top] = current_label;
+    kind = classify_next(cx, statement_token);
   }
   if (s.stack_top != 0) cx.diag.syntax_error("unexpected EOF.");
 }

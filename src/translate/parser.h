@@ -25,7 +25,9 @@ struct ParserState {
   int current_label = 0;       ///< the label the last opening handler stored
   bool have_lookahead = false; ///< a classified first token waits to be used
   int lookahead_kind = 0;
-  char lookahead_text[kTokenSize] = {};
+  /// The waiting token's text: in the parse loop's own buffer, where it
+  /// stays while the loop closes statements.
+  const char* lookahead_at = nullptr;
 };
 
 /// Translates the whole input; returns at its end.
@@ -35,12 +37,14 @@ void parse_statements(Context& cx);
 /// returns the statement's kind.
 int classify_statement(Context& cx, char* buf);
 
-/// Keeps the token just classified, `text` in a buffer of 132 bytes, so
-/// that the next classify_statement returns it again without reading.
-void keep_lookahead(Context& cx, int kind, const char* text);
+/// Drops the token that the parse loop kept, which the caller has seen the
+/// kind of; reads and drops the next statement's first token when none is.
+void drop_lookahead(Context& cx);
 
 /// Closes, from the top down, the open statements that the statement just
-/// finished completes, given the kind of the statement that follows.
-void close_statements(Context& cx, StatementStack& stack, int next_kind);
+/// finished completes, given the kind of the statement that follows, whose
+/// first token is kept; an until that closes a repeat is dropped, and the
+/// first token after it read into `buf` (kTokenSize bytes) and kept there.
+void close_statements(Context& cx, StatementStack& stack, int next_kind, char* buf);
 
 }  // namespace ratfor

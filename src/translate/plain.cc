@@ -132,7 +132,7 @@ void copy_condition(Context& cx) {
     cx.diag.syntax_error("missing left paren.");
     return;
   }
-  cx.out.out_string(token);
+  cx.out.out_char('(');
   int depth = 1;
   while (depth > 0) {
     if (copy_plain_tokens(cx, &depth, true) == PlainStop::kClosed) break;

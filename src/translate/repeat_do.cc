@@ -21,9 +21,8 @@ void end_repeat(Context& cx, int label, int next_kind) {
   cx.out.after_jump = 0;
   cx.out.out_number(label);
   if (next_kind == STMT_UNTIL) {
-    char token[kTokenSize] = {};     // keyword_kind compares whole keywords with it
-    classify_statement(cx, token);  // the word until
-    take_origin(cx);                 // the test is the until's own line
+    drop_lookahead(cx);  // the word until
+    take_origin(cx);     // the test is the until's own line
     put_if_not_goto(cx, label - 1);
   } else {
     cx.out.out_goto(label - 1);
