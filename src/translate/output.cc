@@ -6,22 +6,11 @@
 #include <cstring>
 
 #include "driver/diagnostics.h"
+#include "input/text.h"
 
 namespace ratfor {
 
 namespace {
-// "00" to "99".
-struct DigitPairs {
-  char text[200] = {};
-  constexpr DigitPairs() {
-    for (int i = 0; i < 100; ++i) {
-      text[2 * i] = static_cast<char>('0' + i / 10);
-      text[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-  }
-};
-constexpr DigitPairs kDigitPairs;
-
 // Whether `value` has the five digits of a generated label.
 inline bool five_digits(int value) { return value >= 10000 && value <= 99999; }
 
