@@ -385,23 +385,24 @@ constexpr RadixDigits kRadixDigits;
 
 // A number at p whose digits end at the '%' at q, read as the scanner reads
 // it: when the digits' 16-bit value is a radix (2 to 36) and the radix
-// digits end in the buffer at a byte that reads as itself, the decimal text
-// of the value goes to `text`, its length to *length, and the result is the
-// byte after the digits; null otherwise.
-const unsigned char* radix_number(const unsigned char* p, const unsigned char* q, const unsigned char* e,
-                                  char* text, int* length) {
-  int16_t value = 0;
-  for (const unsigned char* d = p; d < q; ++d) value = static_cast<int16_t>(value * 10 + (*d - '0'));
-  if (value < 2 || value > 36) return nullptr;
-  int16_t result = 0;
+// digits end in the buffer at a byte that reads as itself, their 16-bit
+// value goes to *value and the result is the byte after them; null
+// otherwise.
+inline const unsigned char* radix_number(const unsigned char* p, const unsigned char* q, const unsigned char* e,
+                                         int16_t* value) {
+  uint32_t radix = 0;  // wraps as the 16 bits do below them
+  for (const unsigned char* d = p; d < q; ++d) radix = radix * 10 + (*d - '0');
+  radix &= 0xffffu;
+  if (radix - 2 > 34) return nullptr;
+  uint32_t result = 0;
   const unsigned char* r = q + 1;
   for (; r < e; ++r) {
-    int v = kRadixDigits.table[*r];
-    if (v >= value) break;
-    result = static_cast<int16_t>(result * value + v);
+    const uint32_t v = kRadixDigits.table[*r];
+    if (v >= radix) break;
+    result = result * radix + v;
   }
   if (r >= e || *r == '\r' || *r == kCtrlZ || *r == kEndByte) return nullptr;
-  *length = int_to_text(result, text, kTokenSize) + 1;
+  *value = static_cast<int16_t>(result & 0xffffu);
   return r;
 }
 
@@ -852,14 +853,22 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         q = p + i;
         int length = static_cast<int>(i);
         if (*q == '%') {
-          char text[kTokenSize];
-          int text_length;
-          const unsigned char* r = radix_number(p, q, e, text, &text_length);
+          int16_t value;
+          const unsigned char* r = radix_number(p, q, e, &value);
           if (!r) goto done;
           // Read again, a negative value reads as a minus sign and a number,
           // and the value runs on into digits or a radix number after it.
-          if (lookahead && (text[0] == '-' || char_class(*r) == DIGIT || *r == '%')) goto done;
-          col = put_text(out, col, text, text_length);
+          if (lookahead && (value < 0 || char_class(*r) == DIGIT || *r == '%')) goto done;
+          // Its decimal text goes straight to the line, which has room past
+          // its last column for the seven bytes.
+          const int n = int_to_text(value, dst, 8) + 1;
+          if (col + n <= Output::kLastColumn) [[likely]] {
+            col += n;
+          } else {
+            char text[8];
+            std::memcpy(text, dst, sizeof text);
+            col = put_text_slow(out, col, text, n);
+          }
           p = r;
           undo = nullptr;
           continue;
@@ -1080,8 +1089,10 @@ PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, in
         q = run_end(p, e, kDigits.table, kWordMax);
         if (!q || *q == kDigitByte) goto done;
         if (*q == '%') {
-          q = radix_number(p, q, e, scratch, &length);
+          int16_t value;
+          q = radix_number(p, q, e, &value);
           if (!q) goto done;
+          length = int_to_text(value, scratch, kTokenSize) + 1;
           token = scratch;
         } else {
           length = static_cast<int>(q - p);
