@@ -372,38 +372,50 @@ const unsigned char* comment_end(const unsigned char* p, const unsigned char* e)
   return *q == '#' ? comment_end(q, e) : q;
 }
 
-// Value of a byte as a digit of a radix number; 99 when it is none.
+// Value of a byte as a digit of a radix number; 99 when it is none, and
+// kChangesInText for the bytes that read otherwise in text mode.
+constexpr unsigned char kChangesInText = 100;
 struct RadixDigits {
   unsigned char table[256] = {};
   constexpr RadixDigits() {
     for (int c = 0; c < 256; ++c) table[c] = 99;
     for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<unsigned char>(c - '0');
     for (int c = 'a'; c <= 'z'; ++c) table[c] = table[c - 'a' + 'A'] = static_cast<unsigned char>(c - 'a' + 10);
+    table[int{'\r'}] = table[kCtrlZ] = table[kEndByte] = kChangesInText;
   }
 };
 constexpr RadixDigits kRadixDigits;
 
-// A number at p whose digits end at the '%' at q, read as the scanner reads
-// it: when the digits' 16-bit value is a radix (2 to 36) and the radix
-// digits end in the buffer at a byte that reads as itself, their 16-bit
-// value goes to *value and the result is the byte after them; null
-// otherwise.
-inline const unsigned char* radix_number(const unsigned char* p, const unsigned char* q, const unsigned char* e,
+// The digits after the '%' at q of a number of value `radix` (its 16 bits),
+// read as the scanner reads them: when `radix` is 2 to 36 and the digits end
+// in the buffer at a byte that reads as itself, their 16-bit value goes to
+// *value and the result is the byte after them; null otherwise.
+inline const unsigned char* radix_digits(const unsigned char* q, const unsigned char* e, uint32_t radix,
                                          int16_t* value) {
-  uint32_t radix = 0;  // wraps as the 16 bits do below them
-  for (const unsigned char* d = p; d < q; ++d) radix = radix * 10 + (*d - '0');
-  radix &= 0xffffu;
   if (radix - 2 > 34) return nullptr;
-  uint32_t result = 0;
+  uint32_t result = 0;  // wraps as the 16 bits do below them
   const unsigned char* r = q + 1;
-  for (; r < e; ++r) {
-    const uint32_t v = kRadixDigits.table[*r];
-    if (v >= radix) break;
+  uint32_t v = 0;
+  while (r < e && (v = kRadixDigits.table[*r]) < radix) {
     result = result * radix + v;
+    ++r;
   }
-  if (r >= e || *r == '\r' || *r == kCtrlZ || *r == kEndByte) return nullptr;
+  if (r >= e || v == kChangesInText) return nullptr;
   *value = static_cast<int16_t>(result & 0xffffu);
   return r;
+}
+
+// The 16-bit value of the decimal digits from p up to q.
+inline uint32_t decimal_value(const unsigned char* p, const unsigned char* q) {
+  uint32_t value = 0;
+  for (; p < q; ++p) value = value * 10 + (*p - '0');
+  return value & 0xffffu;
+}
+
+// radix_digits for a number at p whose decimal digits end at the '%' at q.
+inline const unsigned char* radix_number(const unsigned char* p, const unsigned char* q, const unsigned char* e,
+                                         int16_t* value) {
+  return radix_digits(q, e, decimal_value(p, q), value);
 }
 
 // The dotted operators padded to 8 bytes, so that one copy of 8 writes any
@@ -839,45 +851,58 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         ++p;
         continue;
       case kDigit: {
-        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-        char* dst = out.output_line + col;
-        dst[0] = static_cast<char>(*p);
-        if (max < 2) goto done;
-        std::ptrdiff_t i = 1;
-        unsigned char b;
-        do {
-          b = p[i];
-          dst[i] = static_cast<char>(b);  // the byte after the number is written over later
-        } while (tab.digit[b] && ++i < max);
-        if (i >= max || b == kDigitByte) goto done;  // it may go on past the buffer or its length
-        q = p + i;
-        int length = static_cast<int>(i);
-        if (*q == '%') {
-          int16_t value;
-          const unsigned char* r = radix_number(p, q, e, &value);
-          if (!r) goto done;
-          // Read again, a negative value reads as a minus sign and a number,
-          // and the value runs on into digits or a radix number after it.
-          if (lookahead && (value < 0 || char_class(*r) == DIGIT || *r == '%')) goto done;
-          // Its decimal text goes straight to the line, which has room past
-          // its last column for the seven bytes.
-          const int n = int_to_text(value, dst, 8) + 1;
-          if (col + n <= Output::kLastColumn) [[likely]] {
-            col += n;
-          } else {
-            char text[8];
-            std::memcpy(text, dst, sizeof text);
-            col = put_text_slow(out, col, text, n);
+        // A radix of one or two digits, as most are, is seen at once; other
+        // numbers are scanned digit by digit.
+        uint32_t radix;
+        if (e - p >= 3 && p[1] == '%') {
+          q = p + 1;
+          radix = *p - '0';
+        } else if (e - p >= 3 && p[2] == '%' && tab.digit[p[1]]) {
+          q = p + 2;
+          radix = (*p - '0') * 10 + (p[1] - '0');
+        } else {
+          const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+          char* dst = out.output_line + col;
+          dst[0] = static_cast<char>(*p);
+          if (max < 2) goto done;
+          std::ptrdiff_t i = 1;
+          unsigned char b;
+          do {
+            b = p[i];
+            dst[i] = static_cast<char>(b);  // the byte after the number is written over later
+          } while (tab.digit[b] && ++i < max);
+          if (i >= max || b == kDigitByte) goto done;  // it may go on past the buffer or its length
+          q = p + i;
+          if (*q != '%') {
+            const int length = static_cast<int>(i);
+            if (col + length <= Output::kLastColumn)
+              col += length;
+            else
+              col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
+            p = q;
+            undo = nullptr;
+            continue;
           }
-          p = r;
-          undo = nullptr;
-          continue;
+          radix = decimal_value(p, q);
         }
-        if (col + length <= Output::kLastColumn)
-          col += length;
-        else
-          col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
-        p = q;
+        int16_t value;
+        const unsigned char* r = radix_digits(q, e, radix, &value);
+        if (!r) goto done;
+        // Read again, a negative value reads as a minus sign and a number,
+        // and the value runs on into digits or a radix number after it.
+        if (lookahead && (value < 0 || char_class(*r) == DIGIT || *r == '%')) goto done;
+        // Its decimal text goes straight to the line, which has room past
+        // its last column for the seven bytes.
+        char* dst = out.output_line + col;
+        const int n = int_to_text(value, dst, 8) + 1;
+        if (col + n <= Output::kLastColumn) [[likely]] {
+          col += n;
+        } else {
+          char text[8];
+          std::memcpy(text, dst, sizeof text);
+          col = put_text_slow(out, col, text, n);
+        }
+        p = r;
         undo = nullptr;
         continue;
       }
