@@ -851,40 +851,29 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         ++p;
         continue;
       case kDigit: {
-        // A radix of one or two digits, as most are, is seen at once; other
-        // numbers are scanned digit by digit.
-        uint32_t radix;
-        if (e - p >= 3 && p[1] == '%') {
-          q = p + 1;
-          radix = *p - '0';
-        } else if (e - p >= 3 && p[2] == '%' && tab.digit[p[1]]) {
-          q = p + 2;
-          radix = (*p - '0') * 10 + (p[1] - '0');
-        } else {
-          const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-          char* dst = out.output_line + col;
-          dst[0] = static_cast<char>(*p);
-          if (max < 2) goto done;
-          std::ptrdiff_t i = 1;
-          unsigned char b;
-          do {
-            b = p[i];
-            dst[i] = static_cast<char>(b);  // the byte after the number is written over later
-          } while (tab.digit[b] && ++i < max);
-          if (i >= max || b == kDigitByte) goto done;  // it may go on past the buffer or its length
-          q = p + i;
-          if (*q != '%') {
-            const int length = static_cast<int>(i);
-            if (col + length <= Output::kLastColumn)
-              col += length;
-            else
-              col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
-            p = q;
-            undo = nullptr;
-            continue;
-          }
-          radix = decimal_value(p, q);
+        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+        char* dst = out.output_line + col;
+        dst[0] = static_cast<char>(*p);
+        if (max < 2) goto done;
+        std::ptrdiff_t i = 1;
+        unsigned char b;
+        do {
+          b = p[i];
+          dst[i] = static_cast<char>(b);  // the byte after the number is written over later
+        } while (tab.digit[b] && ++i < max);
+        if (i >= max || b == kDigitByte) goto done;  // it may go on past the buffer or its length
+        q = p + i;
+        if (*q != '%') {
+          const int length = static_cast<int>(i);
+          if (col + length <= Output::kLastColumn)
+            col += length;
+          else
+            col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
+          p = q;
+          undo = nullptr;
+          continue;
         }
+        const uint32_t radix = decimal_value(p, q);
         int16_t value;
         const unsigned char* r = radix_digits(q, e, radix, &value);
         if (!r) goto done;
@@ -893,7 +882,6 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         if (lookahead && (value < 0 || char_class(*r) == DIGIT || *r == '%')) goto done;
         // Its decimal text goes straight to the line, which has room past
         // its last column for the seven bytes.
-        char* dst = out.output_line + col;
         const int n = int_to_text(value, dst, 8) + 1;
         if (col + n <= Output::kLastColumn) [[likely]] {
           col += n;
