@@ -4,10 +4,11 @@
 // lower case, a run of blanks and tabs as one blank, operators in their dotted
 // form; the buffer position moves past it only once it is copied. Where a
 // run of simple tokens begins (lower-case words, numbers, single blanks and
-// ( ) , + - * / =, in a condition the operators too, written dotted) and
-// no token is to be read twice, sixteen bytes are classified at once and
-// the run is copied whole, only its words looked up (simple_span); the
-// dispatch a token, which mispredicts about once a token, takes the rest.
+// ( ) , + - * / =, in a condition the operators too, written dotted), not
+// at a number, and no token is to be read twice, sixteen bytes are
+// classified at once and the run is copied whole, only its words looked up
+// (simple_span); the dispatch a token, which mispredicts about once a
+// token, takes the rest.
 // Without SSE2 the dispatch takes everything.
 #include "translate/plain_fast.h"
 
@@ -502,14 +503,16 @@ inline int statement_keyword(const char* w, int n) {
 }
 
 #if defined(__SSE2__)
-// Bytes that may begin a simple span: lower-case letters, digits, a blank
-// and ( ) , + - * / =; in a condition (`table[1]`) the operators too.
+// Bytes that may begin a simple span: lower-case letters, a blank and
+// ( ) , + - * / =; in a condition (`table[1]`) the operators too. A number
+// begins none, though spans take numbers after their first token: a span
+// tried at a number is more often empty than not (a radix number is none
+// of its tokens), and an empty one costs more than the dispatch saves.
 struct SpanStarts {
   bool table[2][256] = {};
   constexpr SpanStarts() {
     for (auto& t : table) {
       for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
-      for (int c = '0'; c <= '9'; ++c) t[c] = true;
       for (unsigned char c : {' ', '(', ')', ',', '+', '-', '*', '/', '='}) t[c] = true;
     }
     for (unsigned char c : {'>', '<', '~', '!', '^', '&', '|'}) table[1][c] = true;
