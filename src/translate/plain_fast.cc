@@ -396,12 +396,12 @@ inline const unsigned char* radix_digits(const unsigned char* q, const unsigned 
   if (radix - 2 > 34) return nullptr;
   uint32_t result = 0;  // wraps as the 16 bits do below them
   const unsigned char* r = q + 1;
-  uint32_t v = 0;
-  while (r < e && (v = kRadixDigits.table[*r]) < radix) {
+  for (; r < e; ++r) {
+    const uint32_t v = kRadixDigits.table[*r];
+    if (v >= radix) break;
     result = result * radix + v;
-    ++r;
   }
-  if (r >= e || v == kChangesInText) return nullptr;
+  if (r >= e || kRadixDigits.table[*r] == kChangesInText) return nullptr;
   *value = static_cast<int16_t>(result & 0xffffu);
   return r;
 }
