@@ -749,6 +749,53 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
 #endif
     const bool lookahead = undo != nullptr;
     const uint8_t first = tab.first[*p];
+    if (first == kDigit) {
+      // A number, taken before the switch: a branch of its own predicts
+      // the numbers that come between the spans better than the switch's
+      // one jump for every kind of token.
+      const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+      char* dst = out.output_line + col;
+      dst[0] = static_cast<char>(*p);
+      if (max < 2) goto done;
+      std::ptrdiff_t i = 1;
+      unsigned char b;
+      do {
+        b = p[i];
+        dst[i] = static_cast<char>(b);  // the byte after the number is written over later
+      } while (tab.digit[b] && ++i < max);
+      if (i >= max || b == kDigitByte) goto done;  // it may go on past the buffer or its length
+      q = p + i;
+      if (*q != '%') {
+        const int length = static_cast<int>(i);
+        if (col + length <= Output::kLastColumn)
+          col += length;
+        else
+          col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
+        p = q;
+        undo = nullptr;
+        continue;
+      }
+      const uint32_t radix = decimal_value(p, q);
+      int16_t value;
+      const unsigned char* r = radix_digits(q, e, radix, &value);
+      if (!r) goto done;
+      // Read again, a negative value reads as a minus sign and a number,
+      // and the value runs on into digits or a radix number after it.
+      if (lookahead && (value < 0 || char_class(*r) == DIGIT || *r == '%')) goto done;
+      // Its decimal text goes straight to the line, which has room past
+      // its last column for the seven bytes.
+      const int n = int_to_text(value, dst, 8) + 1;
+      if (col + n <= Output::kLastColumn) [[likely]] {
+        col += n;
+      } else {
+        char text[8];
+        std::memcpy(text, dst, sizeof text);
+        col = put_text_slow(out, col, text, n);
+      }
+      p = r;
+      undo = nullptr;
+      continue;
+    }
     switch (first) {
       case kLetter: {
         // Scanned and folded in one pass straight into the line, which has
@@ -853,50 +900,6 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           col = put_char_slow(out, col, static_cast<char>(*p));
         ++p;
         continue;
-      case kDigit: {
-        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-        char* dst = out.output_line + col;
-        dst[0] = static_cast<char>(*p);
-        if (max < 2) goto done;
-        std::ptrdiff_t i = 1;
-        unsigned char b;
-        do {
-          b = p[i];
-          dst[i] = static_cast<char>(b);  // the byte after the number is written over later
-        } while (tab.digit[b] && ++i < max);
-        if (i >= max || b == kDigitByte) goto done;  // it may go on past the buffer or its length
-        q = p + i;
-        if (*q != '%') {
-          const int length = static_cast<int>(i);
-          if (col + length <= Output::kLastColumn)
-            col += length;
-          else
-            col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
-          p = q;
-          undo = nullptr;
-          continue;
-        }
-        const uint32_t radix = decimal_value(p, q);
-        int16_t value;
-        const unsigned char* r = radix_digits(q, e, radix, &value);
-        if (!r) goto done;
-        // Read again, a negative value reads as a minus sign and a number,
-        // and the value runs on into digits or a radix number after it.
-        if (lookahead && (value < 0 || char_class(*r) == DIGIT || *r == '%')) goto done;
-        // Its decimal text goes straight to the line, which has room past
-        // its last column for the seven bytes.
-        const int n = int_to_text(value, dst, 8) + 1;
-        if (col + n <= Output::kLastColumn) [[likely]] {
-          col += n;
-        } else {
-          char text[8];
-          std::memcpy(text, dst, sizeof text);
-          col = put_text_slow(out, col, text, n);
-        }
-        p = r;
-        undo = nullptr;
-        continue;
-      }
       case kLineEnd:
         goto line_end;
       case kComment:
