@@ -1,6 +1,8 @@
 // Small routines over NUL-terminated texts.
 #include "input/text.h"
 
+#include <cstring>
+
 #include "input/chars.h"
 #include "input/tokens.h"
 
@@ -43,6 +45,25 @@ int int_to_text(int value, char* buffer, int size) {
   int16_t v = static_cast<int16_t>(value);
   bool negative = v < 0;
   uint32_t magnitude = negative ? static_cast<uint32_t>(-static_cast<int32_t>(v)) : static_cast<uint32_t>(v);
+  if (size >= 8) {
+    // Room for all five digits and the sign: written from the last digit
+    // back, two at a time.
+    char* dst = buffer;
+    if (negative) *dst++ = '-';
+    int digits = magnitude < 10 ? 1 : magnitude < 100 ? 2 : magnitude < 1000 ? 3 : magnitude < 10000 ? 4 : 5;
+    char* end = dst + digits;
+    *end = 0;
+    while (magnitude >= 100) {
+      end -= 2;
+      std::memcpy(end, kDigitPairs.text + 2 * (magnitude % 100), 2);
+      magnitude /= 100;
+    }
+    if (magnitude >= 10)
+      std::memcpy(dst, kDigitPairs.text + 2 * magnitude, 2);
+    else
+      *dst = static_cast<char>('0' + magnitude);
+    return static_cast<int>(dst - buffer) + digits - 1;
+  }
   int n = 0;
   do {
     buffer[n++] = static_cast<char>('0' + magnitude % 10);

@@ -20,6 +20,19 @@ int is_all_digits(const char* s);
 /// wrapping 16-bit value, leaves `*index` after them; 0 when none follow.
 int16_t parse_decimal(const char* s, int* index);
 
+/// The decimal texts "00" to "99", two bytes each.
+struct DigitPairs {
+  char text[200] = {};
+  constexpr DigitPairs() {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = static_cast<char>('0' + i / 10);
+      text[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+/// The one table of digit pairs.
+inline constexpr DigitPairs kDigitPairs;
+
 /// Writes the decimal text of the 16-bit `value` into `buffer` of `size`
 /// bytes (at most size - 2 digits, the lowest kept); returns its length - 1.
 int int_to_text(int value, char* buffer, int size);

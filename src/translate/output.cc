@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "driver/diagnostics.h"
+#include "input/text.h"
 
 namespace ratfor {
 

@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "input/text.h"
 #include "translator_limits.h"
 
 namespace ratfor {
@@ -31,18 +32,6 @@ struct LineOrigin {
   std::string name;
   int64_t line = 0;
 };
-
-/// "00" to "99", the digits of a label two at a time.
-struct DigitPairs {
-  char text[200] = {};
-  constexpr DigitPairs() {
-    for (int i = 0; i < 100; ++i) {
-      text[2 * i] = static_cast<char>('0' + i / 10);
-      text[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-  }
-};
-inline constexpr DigitPairs kDigitPairs;
 
 /// The output line, the label counter and the after-jump flag.
 struct Output {

@@ -373,37 +373,50 @@ const unsigned char* comment_end(const unsigned char* p, const unsigned char* e)
   return *q == '#' ? comment_end(q, e) : q;
 }
 
-// Value of a byte as a digit of a radix number; 99 when it is none.
+// Value of a byte as a digit of a radix number; 99 when it is none, and
+// kChangesInText for the bytes that read otherwise in text mode.
+constexpr unsigned char kChangesInText = 100;
 struct RadixDigits {
   unsigned char table[256] = {};
   constexpr RadixDigits() {
     for (int c = 0; c < 256; ++c) table[c] = 99;
     for (int c = '0'; c <= '9'; ++c) table[c] = static_cast<unsigned char>(c - '0');
     for (int c = 'a'; c <= 'z'; ++c) table[c] = table[c - 'a' + 'A'] = static_cast<unsigned char>(c - 'a' + 10);
+    table[int{'\r'}] = table[kCtrlZ] = table[kEndByte] = kChangesInText;
   }
 };
 constexpr RadixDigits kRadixDigits;
 
-// A number at p whose digits end at the '%' at q, read as the scanner reads
-// it: when the digits' 16-bit value is a radix (2 to 36) and the radix
-// digits end in the buffer at a byte that reads as itself, the decimal text
-// of the value goes to `text`, its length to *length, and the result is the
-// byte after the digits; null otherwise.
-const unsigned char* radix_number(const unsigned char* p, const unsigned char* q, const unsigned char* e,
-                                  char* text, int* length) {
-  int16_t value = 0;
-  for (const unsigned char* d = p; d < q; ++d) value = static_cast<int16_t>(value * 10 + (*d - '0'));
-  if (value < 2 || value > 36) return nullptr;
-  int16_t result = 0;
+// The digits after the '%' at q of a number of value `radix` (its 16 bits),
+// read as the scanner reads them: when `radix` is 2 to 36 and the digits end
+// in the buffer at a byte that reads as itself, their 16-bit value goes to
+// *value and the result is the byte after them; null otherwise.
+inline const unsigned char* radix_digits(const unsigned char* q, const unsigned char* e, uint32_t radix,
+                                         int16_t* value) {
+  if (radix - 2 > 34) return nullptr;
+  uint32_t result = 0;  // wraps as the 16 bits do below them
   const unsigned char* r = q + 1;
   for (; r < e; ++r) {
-    int v = kRadixDigits.table[*r];
-    if (v >= value) break;
-    result = static_cast<int16_t>(result * value + v);
+    const uint32_t v = kRadixDigits.table[*r];
+    if (v >= radix) break;
+    result = result * radix + v;
   }
-  if (r >= e || *r == '\r' || *r == kCtrlZ || *r == kEndByte) return nullptr;
-  *length = int_to_text(result, text, kTokenSize) + 1;
+  if (r >= e || kRadixDigits.table[*r] == kChangesInText) return nullptr;
+  *value = static_cast<int16_t>(result & 0xffffu);
   return r;
+}
+
+// The 16-bit value of the decimal digits from p up to q.
+inline uint32_t decimal_value(const unsigned char* p, const unsigned char* q) {
+  uint32_t value = 0;
+  for (; p < q; ++p) value = value * 10 + (*p - '0');
+  return value & 0xffffu;
+}
+
+// radix_digits for a number at p whose decimal digits end at the '%' at q.
+inline const unsigned char* radix_number(const unsigned char* p, const unsigned char* q, const unsigned char* e,
+                                         int16_t* value) {
+  return radix_digits(q, e, decimal_value(p, q), value);
 }
 
 // The dotted operators padded to 8 bytes, so that one copy of 8 writes any
@@ -780,6 +793,53 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
 #endif
     const bool lookahead = undo != nullptr;
     const uint8_t first = tab.first[*p];
+    if (first == kDigit) {
+      // A number, taken before the switch: a branch of its own predicts
+      // the numbers that come between the spans better than the switch's
+      // one jump for every kind of token.
+      const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+      char* dst = out.output_line + col;
+      dst[0] = static_cast<char>(*p);
+      if (max < 2) goto done;
+      std::ptrdiff_t i = 1;
+      unsigned char b;
+      do {
+        b = p[i];
+        dst[i] = static_cast<char>(b);  // the byte after the number is written over later
+      } while (tab.digit[b] && ++i < max);
+      if (i >= max || b == kDigitByte) goto done;  // it may go on past the buffer or its length
+      q = p + i;
+      if (*q != '%') {
+        const int length = static_cast<int>(i);
+        if (col + length <= Output::kLastColumn)
+          col += length;
+        else
+          col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
+        p = q;
+        undo = nullptr;
+        continue;
+      }
+      const uint32_t radix = decimal_value(p, q);
+      int16_t value;
+      const unsigned char* r = radix_digits(q, e, radix, &value);
+      if (!r) goto done;
+      // Read again, a negative value reads as a minus sign and a number,
+      // and the value runs on into digits or a radix number after it.
+      if (lookahead && (value < 0 || char_class(*r) == DIGIT || *r == '%')) goto done;
+      // Its decimal text goes straight to the line, which has room past
+      // its last column for the seven bytes.
+      const int n = int_to_text(value, dst, 8) + 1;
+      if (col + n <= Output::kLastColumn) [[likely]] {
+        col += n;
+      } else {
+        char text[8];
+        std::memcpy(text, dst, sizeof text);
+        col = put_text_slow(out, col, text, n);
+      }
+      p = r;
+      undo = nullptr;
+      continue;
+    }
     switch (first) {
       case kLetter: {
         // Scanned and folded in one pass straight into the line, which has
@@ -884,41 +944,6 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           col = put_char_slow(out, col, static_cast<char>(*p));
         ++p;
         continue;
-      case kDigit: {
-        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-        char* dst = out.output_line + col;
-        dst[0] = static_cast<char>(*p);
-        if (max < 2) goto done;
-        std::ptrdiff_t i = 1;
-        unsigned char b;
-        do {
-          b = p[i];
-          dst[i] = static_cast<char>(b);  // the byte after the number is written over later
-        } while (tab.digit[b] && ++i < max);
-        if (i >= max || b == kDigitByte) goto done;  // it may go on past the buffer or its length
-        q = p + i;
-        int length = static_cast<int>(i);
-        if (*q == '%') {
-          char text[kTokenSize];
-          int text_length;
-          const unsigned char* r = radix_number(p, q, e, text, &text_length);
-          if (!r) goto done;
-          // Read again, a negative value reads as a minus sign and a number,
-          // and the value runs on into digits or a radix number after it.
-          if (lookahead && (text[0] == '-' || char_class(*r) == DIGIT || *r == '%')) goto done;
-          col = put_text(out, col, text, text_length);
-          p = r;
-          undo = nullptr;
-          continue;
-        }
-        if (col + length <= Output::kLastColumn)
-          col += length;
-        else
-          col = put_text_slow(out, col, reinterpret_cast<const char*>(p), length);
-        p = q;
-        undo = nullptr;
-        continue;
-      }
       case kLineEnd:
         goto line_end;
       case kComment:
@@ -1127,8 +1152,10 @@ PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, in
         q = run_end(p, e, kDigits.table, kWordMax);
         if (!q || *q == kDigitByte) goto done;
         if (*q == '%') {
-          q = radix_number(p, q, e, scratch, &length);
+          int16_t value;
+          q = radix_number(p, q, e, &value);
           if (!q) goto done;
+          length = int_to_text(value, scratch, kTokenSize) + 1;
           token = scratch;
         } else {
           length = static_cast<int>(q - p);
