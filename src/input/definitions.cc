@@ -115,8 +115,12 @@ void DefinitionTable::note_change(const char* name, std::size_t length) {
     const std::size_t bit = watch_bit(h, k);
     if (!(watched_[bit / 64] >> (bit % 64) & 1)) return;
   }
-  ++generation_;
   std::memset(watched_, 0, sizeof watched_);
+  if (++generation_ != 0) return;
+  // Wrapped round: no rendering may hold in the generations that come again.
+  generation_ = 1;
+  for (const Slot& s : index_)
+    if (s.entry) s.entry->rendering.generation = 0;
 }
 
 DefinitionEntry* DefinitionTable::install_definition(const char* name, const char* text) {

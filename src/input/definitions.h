@@ -15,15 +15,15 @@ namespace ratfor {
 /// the bytes is the reader's own; the table only says, through its
 /// generation, when a rendering may no longer hold.
 struct TextRendering {
-  static constexpr int kSize = 64;  ///< the longest rendering kept
-  uint64_t generation = 0;  ///< the table's generation it was made in; 0 for none
-  char bytes[kSize] = {};   ///< the rendering, `length` bytes of it
+  static constexpr int kSize = 36;  ///< the longest rendering kept
+  uint32_t generation = 0;  ///< the table's generation it was made in; 0 for none
   uint8_t length = 0;
   uint8_t follows = 0;      ///< what the bytes after a use must be for it to hold
   int8_t depth = 0;         ///< the parenthesis count it adds
   int8_t lowest = 0;        ///< the lowest that count comes to on the way, 0 or less
-  uint16_t expansions = 0;  ///< the texts read for it, nested ones among them
+  uint8_t expansions = 0;   ///< the texts read for it, nested ones among them
   bool in_statement = false;  ///< made where tokens are read twice, which holds in a condition too
+  char bytes[kSize] = {};   ///< the rendering, `length` bytes of it
 };
 
 /// One defined name with its replacement text.
@@ -79,7 +79,7 @@ struct DefinitionTable {
   /// a new text: a rendering made from texts whose words are all watched
   /// holds while the generation it was made in lasts. The watched names are
   /// forgotten each time it moves on.
-  uint64_t generation() const { return generation_; }
+  uint32_t generation() const { return generation_; }
   /// Watches the `length` bytes at `name` as a name (a word of a text that a
   /// rendering was made from, whether it is defined or not).
   void watch(const char* name, std::size_t length) {
@@ -122,7 +122,7 @@ struct DefinitionTable {
   uint64_t entered_[256] = {};
   /// Whether a name beginning with 'a' to 'z', define aside, was entered.
   bool lower_case_names_ = false;
-  uint64_t generation_ = 1;
+  uint32_t generation_ = 1;
   /// The filter of the watched names.
   uint64_t watched_[kWatchBits / 64] = {};
 };

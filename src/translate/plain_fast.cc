@@ -419,7 +419,7 @@ void keep_rendering(Context& cx, DefinitionEntry& def, const TextRead& read, int
   kept.follows = follows;
   kept.depth = static_cast<int8_t>(depth);
   kept.lowest = static_cast<int8_t>(lowest);
-  kept.expansions = static_cast<uint16_t>(read.expansions);
+  kept.expansions = static_cast<uint8_t>(read.expansions);
   kept.in_statement = !condition;
   kept.generation = defs.generation();
 }
