@@ -23,6 +23,7 @@ struct TextRendering {
   int8_t lowest = 0;        ///< the lowest that count comes to on the way, 0 or less
   uint8_t expansions = 0;   ///< the texts read for it, nested ones among them
   bool in_statement = false;  ///< made where tokens are read twice, which holds in a condition too
+  bool rereads = false;     ///< its first token reads again alike after a continuation token
   char bytes[kSize] = {};   ///< the rendering, `length` bytes of it
 };
 

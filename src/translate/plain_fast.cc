@@ -372,6 +372,31 @@ void watch_words(DefinitionTable& defs, const char* text, std::size_t n) {
   }
 }
 
+// Whether the first token that the text of `def` reads as, the texts of
+// the names it begins with put in front of the rest, reads again alike
+// when it is given back, as reads_again_alike says, where the byte after
+// the text ends it as a right parenthesis would (which a kept rendering's
+// `follows` sees to).
+bool first_token_reads_again(const DefinitionTable& defs, const DefinitionEntry& def) {
+  unsigned char text[2 * kDefinitionSize + 1];
+  std::size_t n = def.text_length;
+  std::memcpy(text, def.text, n);
+  for (int round = 0;; ++round) {
+    if (n == 0 || round > TextRead::kMaxNested) return false;
+    if (kFirst.table[text[0]] != kLetter) break;
+    std::size_t w = 1;
+    while (w < n && kWordChars.table[text[w]]) ++w;
+    const DefinitionEntry* inner = defs.find_entry(reinterpret_cast<const char*>(text), w);
+    if (!inner) break;
+    if (inner->text[0] == DEFINE_MARK || inner->text_length + (n - w) + 1 > sizeof text) return false;
+    std::memmove(text + inner->text_length, text + w, n - w);
+    std::memcpy(text, inner->text, inner->text_length);
+    n = inner->text_length + (n - w);
+  }
+  text[n] = ')';
+  return reads_again_alike(defs, text, text + n + 1);
+}
+
 // Keeps the rendering of the text of `def` that copy_text has just copied
 // whole onto the line from column `col0`, the copy going on in the buffer
 // at the byte that ended the name: the characters written, when they hold
@@ -421,6 +446,7 @@ void keep_rendering(Context& cx, DefinitionEntry& def, const TextRead& read, int
   kept.lowest = static_cast<int8_t>(lowest);
   kept.expansions = static_cast<uint8_t>(read.expansions);
   kept.in_statement = !condition;
+  kept.rereads = first_token_reads_again(defs, def);
   kept.generation = defs.generation();
 }
 
@@ -861,8 +887,12 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           // Line markers keep account of the line ends of pushed-back texts.
           if (out.line_markers && def->text_has_line_end) goto done;
           if (lookahead) {
-            // The first token of the text is the one read twice.
-            if (!text_reads_again_alike(defs, *def, q, e)) goto done;
+            // The first token of the text is the one read twice; a kept
+            // rendering knows whether it reads again alike.
+            const TextRendering& kept = def->rendering;
+            if (!(kept.generation == defs.generation() && kept.rereads && kept_holds_before(kept.follows, *q)) &&
+                !text_reads_again_alike(defs, *def, q, e))
+              goto done;
             undo = nullptr;
           }
           if (scratch) {

@@ -57,4 +57,10 @@
       x =  ( 7 + 1)
       x = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa +  ( 7 
      *+ 1) +  ( 7 + 1) +  ( 7 + 1) +  ( 7 + 1)
+      x = ab*2 + 255 + 16 +  7 + ( 7)
+      x = 1+9*2
+      x = 1+255
+      x = 1+16
+      x = 1+255
+      x = 1+ 7
 23001 g = 1

@@ -58,4 +58,18 @@ x = W
 x = W
 x = E
 x = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + E + E + E + E
+# after a continuation token, texts that begin with a name
+define W1 Ab
+define ab 9
+define W2 W1*2
+define N2 16
+define R2 N2%ff
+define D2 N2
+define W4 N
+x = W2 + R2 + D2 + W4 + (W4)
+x = 1+W2
+x = 1+R2
+x = 1+D2
+x = 1+D2%ff
+x = 1+W4
 23001 g = 1
