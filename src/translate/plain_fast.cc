@@ -923,15 +923,21 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           }
           const TextRendering& kept = def->rendering;
           const bool is_kept = kept.generation == defs.generation();
-          if (is_kept && (condition || kept.in_statement) && col + kept.length <= Output::kLastColumn &&
-              d + kept.lowest >= (condition ? 1 : 0) && kept_holds_before(kept.follows, *q)) {
+          if (is_kept && (condition || kept.in_statement) && d + kept.lowest >= (condition ? 1 : 0) &&
+              kept_holds_before(kept.follows, *q)) {
             // Its text reads as it did when the rendering was kept: the
             // rendering is copied, with the reading chain's account of the
-            // byte that ended the name and of the texts read.
+            // byte that ended the name and of the texts read. Where it does
+            // not fit, the line is continued inside it as it would have been
+            // inside its tokens.
             cx.chars.push_back_taken(q);
             if (count_expansions(cx, kept.expansions)) {
-              std::memcpy(out.output_line + col, kept.bytes, TextRendering::kSize);  // the line has room
-              col += kept.length;
+              if (col + kept.length <= Output::kLastColumn) {
+                std::memcpy(out.output_line + col, kept.bytes, TextRendering::kSize);  // the line has room
+                col += kept.length;
+              } else {
+                col = put_text_slow(out, col, kept.bytes, kept.length);
+              }
               d += kept.depth;
               p = q;
               continue;

@@ -11,12 +11,13 @@
 // no line end and ends in a letter, a digit, a blank or a right parenthesis,
 // the characters it made are kept with its definition, and later uses copy
 // them instead of reading the text again, for as long as no word of the
-// texts read has been defined or given a new text since: where it fits on
-// the line, the parentheses it closes end nothing, it was made in a
-// statement unless the use is in a condition (in a statement a token after
-// a continuation token is read twice), and the byte after the name cannot
-// run on from its last token (no '%' after a digit, no blank, tab, comment or
-// line end after a blank). A kept rendering also says whether the text's
+// texts read has been defined or given a new text since: where the
+// parentheses it closes end nothing, it was made in a statement unless the
+// use is in a condition (in a statement a token after a continuation token
+// is read twice), and the byte after the name cannot run on from its last
+// token (no '%' after a digit, no blank, tab, comment or line end after a
+// blank). Where it does not fit on the line, the line is continued inside
+// it, as the chain's tokens are continued character by character. A kept rendering also says whether the text's
 // first token, the texts of the names it begins with put in front, reads
 // again alike after a continuation token.
 //

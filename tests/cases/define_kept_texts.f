@@ -63,4 +63,17 @@
       x = 1+16
       x = 1+255
       x = 1+ 7
+      x = 16+16+16+16
+      x = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + 16+16+1
+     *6+16
+      x = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + 16+16+
+     *16+16
+      x = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + 16+16
+     *+16+16
+      x = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + 16+1
+     *6+16+16
+      if(.not.(aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa .eq. 16
+     *+16+16+16))goto 23020
+      x = 16+16+16+16
+23020 continue
 23001 g = 1

@@ -72,4 +72,12 @@ x = 1+R2
 x = 1+D2
 x = 1+D2%ff
 x = 1+W4
+# a kept text continued on the next line inside it, a name after each continuation token
+define X3 N2+N2+N2+N2
+x = X3
+x = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + X3
+x = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + X3
+x = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + X3
+x = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + X3
+if (aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa == X3) x = X3
 23001 g = 1
