@@ -53,6 +53,7 @@ void note_text(DefinitionEntry* e) {
   bool number = digits > 0 && digits <= 130;
   for (std::size_t i = first; number && i < e->text_length; ++i) number = e->text[i] >= '0' && e->text[i] <= '9';
   e->text_is_number = number;
+  e->rendering.generation = 0;
 }
 
 }  // namespace
@@ -108,7 +109,22 @@ void DefinitionTable::index_entry(DefinitionEntry* e, std::size_t length) {
   ++entries_;
 }
 
+void DefinitionTable::note_change(const char* name, std::size_t length) {
+  const uint32_t h = hash_bytes(name, length);
+  for (uint32_t k = 0; k < kWatchHashes; ++k) {
+    const std::size_t bit = watch_bit(h, k);
+    if (!(watched_[bit / 64] >> (bit % 64) & 1)) return;
+  }
+  std::memset(watched_, 0, sizeof watched_);
+  if (++generation_ != 0) return;
+  // Wrapped round: no rendering may hold in the generations that come again.
+  generation_ = 1;
+  for (const Slot& s : index_)
+    if (s.entry) s.entry->rendering.generation = 0;
+}
+
 DefinitionEntry* DefinitionTable::install_definition(const char* name, const char* text) {
+  note_change(name, std::strlen(name));
   DefinitionEntry* e = find_entry(name);
   if (e) {
     // The new text is copied before the old one goes, so a failed copy keeps it.

@@ -238,6 +238,14 @@ PlainStop copy_run_in(Context& cx, const unsigned char** at, const unsigned char
                    : copy_run<false, scratch>(cx, at, e, depth, text_end, nested, run);
 }
 
+// What copy_text read of a text, for a rendering kept of it.
+struct TextRead {
+  static constexpr int kMaxNested = 8;
+  int expansions = 0;  // the texts read, nested ones among them
+  const DefinitionEntry* nested[kMaxNested];  // the nested texts read, the first kMaxNested of them
+  unsigned char last = 0;  // the last byte of the text read last, 0 when that is empty
+};
+
 // Reads the replacement text of a defined word that ends at q in place, as
 // if it had been pushed back: its tokens are copied from a scratch copy of
 // the text followed by the next bytes of the buffer, so that a token that
@@ -248,15 +256,16 @@ PlainStop copy_run_in(Context& cx, const unsigned char** at, const unsigned char
 // reading chain leaves them (which decides when the push-back stack
 // overflows). Moves *at to where reading goes on in the buffer; the copy
 // goes on in the buffer when the result is kHandOver and nothing was pushed
-// back. The byte at q is no CR, 26 or 255.
+// back. The byte at q is no CR, 26 or 255. What it read goes to *read.
 PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, const unsigned char* e,
-                    const unsigned char** at, int* depth, bool condition, bool* pushed) {
+                    const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read) {
   // Enough of the buffer for the tokens that run on from a text into the
   // source mostly; one that runs further is handed over.
   constexpr std::size_t kTail = 32;
   CharSource& src = cx.chars;
   src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
   count_expansion(cx);
+  read->expansions = 1;
   std::size_t text_length = def.text_length;
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
@@ -288,6 +297,8 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
       break;
     }
     count_expansion(cx);
+    if (read->expansions <= TextRead::kMaxNested) read->nested[read->expansions - 1] = nested.entry;
+    ++read->expansions;
     std::size_t kept = static_cast<std::size_t>(scratch + length - rest);
     std::memmove(scratch + inner, rest, kept);
     std::memcpy(scratch, nested.entry->text, inner);
@@ -296,6 +307,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
     sp = scratch;
   }
   std::size_t used = static_cast<std::size_t>(sp - scratch);
+  read->last = text_length ? scratch[text_length - 1] : 0;
   if (used >= text_length) {
     src.stream->skip_to(q);  // the byte that ended the word, pushed back, is read from the buffer
     *at = q + (used - text_length);
@@ -310,6 +322,133 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
     *pushed = true;
   }
   return stop;
+}
+
+// What the byte after a name must be for a kept rendering of its text to
+// hold there: anything (the text's last token ends at any byte that ends a
+// name), no '%' (a number would go on into a radix number), or a byte that
+// ends a blank (which would run on into blanks or a line end).
+enum : uint8_t { kFollowsAny, kFollowsNoPercent, kFollowsEndsBlank };
+
+inline bool kept_holds_before(uint8_t follows, unsigned char c) {
+  return follows == kFollowsAny || (follows == kFollowsNoPercent ? c != '%' : kEndsBlank.table[c]);
+}
+
+// Counts `n` texts about to be read as n calls of count_expansion would,
+// when none of them would end the run; false, with nothing counted, when
+// one would.
+inline bool count_expansions(Context& cx, int n) {
+  const uint64_t seen = cx.chars.chars_read();
+  const int before = seen != cx.macros.chars_seen ? 0 : cx.macros.expansions;
+  if (before + n > MacroState::kMaxExpansions) return false;
+  cx.macros.chars_seen = seen;
+  cx.macros.expansions = before + n;
+  return true;
+}
+
+// Watches each word of `text` as the copy reads it, and its lower-case form,
+// which a word read twice is looked up in too: a word begins a run of word
+// bytes, or follows the digits of a number or a '.' or '$' in it.
+void watch_words(DefinitionTable& defs, const char* text, std::size_t n) {
+  std::size_t i = 0;
+  while (i < n) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (char_class(c) != LETTER || c < 'A') {
+      ++i;
+      continue;
+    }
+    std::size_t j = i + 1;
+    bool upper = c <= 'Z';
+    while (j < n && kWordChars.table[static_cast<unsigned char>(text[j])]) {
+      upper |= text[j] >= 'A' && text[j] <= 'Z';
+      ++j;
+    }
+    defs.watch(text + i, j - i);
+    if (upper) {
+      char folded[kDefinitionSize];
+      for (std::size_t k = i; k < j; ++k) folded[k - i] = static_cast<char>(kLower.table[static_cast<unsigned char>(text[k])]);
+      defs.watch(folded, j - i);
+    }
+    i = j;
+  }
+}
+
+// Whether the first token that the text of `def` reads as, the texts of
+// the names it begins with put in front of the rest, reads again alike
+// when it is given back, as reads_again_alike says, where the byte after
+// the text ends it as a right parenthesis would (which a kept rendering's
+// `follows` sees to).
+bool first_token_reads_again(const DefinitionTable& defs, const DefinitionEntry& def) {
+  unsigned char text[2 * kDefinitionSize + 1];
+  std::size_t n = def.text_length;
+  std::memcpy(text, def.text, n);
+  for (int round = 0;; ++round) {
+    if (n == 0 || round > TextRead::kMaxNested) return false;
+    if (kFirst.table[text[0]] != kLetter) break;
+    std::size_t w = 1;
+    while (w < n && kWordChars.table[text[w]]) ++w;
+    const DefinitionEntry* inner = defs.find_entry(reinterpret_cast<const char*>(text), w);
+    if (!inner) break;
+    if (inner->text[0] == DEFINE_MARK || inner->text_length + (n - w) + 1 > sizeof text) return false;
+    std::memmove(text + inner->text_length, text + w, n - w);
+    std::memcpy(text, inner->text, inner->text_length);
+    n = inner->text_length + (n - w);
+  }
+  text[n] = ')';
+  return reads_again_alike(defs, text, text + n + 1);
+}
+
+// Keeps the rendering of the text of `def` that copy_text has just copied
+// whole onto the line from column `col0`, the copy going on in the buffer
+// at the byte that ended the name: the characters written, when they hold
+// no string and the line was not continued on the way, with what they do to
+// the parenthesis count, the texts they took and what the text's last byte
+// asks of the byte after the name. The words of the texts read are watched,
+// so that a definition of any of them, or a new text for one, ends it.
+void keep_rendering(Context& cx, DefinitionEntry& def, const TextRead& read, int col0, bool condition) {
+  static_assert(Output::kContinuationMark != ' ', "a continued line is told by its mark");
+  Output& out = cx.out;
+  if (out.output_line[Output::kContinuationColumn] != ' ') return;  // maybe continued
+  const int n = out.output_column - col0;
+  if (n < 0 || n > TextRendering::kSize || read.expansions > TextRead::kMaxNested + 1) return;
+  const unsigned char last = read.last;
+  uint8_t follows;
+  if (char_class(last) == LETTER && last >= 'A') {
+    follows = kFollowsAny;  // a word, which ends at the byte that ended the name
+  } else if (last == ')') {
+    follows = kFollowsAny;
+  } else if (last >= '0' && last <= '9') {
+    follows = kFollowsNoPercent;
+  } else if (last == ' ' || last == '\t') {
+    follows = kFollowsEndsBlank;
+  } else {
+    return;
+  }
+  const char* bytes = out.output_line + col0;
+  int depth = 0;
+  int lowest = 0;
+  for (int i = 0; i < n; ++i) {
+    if (bytes[i] == '\'' || bytes[i] == '"') return;
+    if (bytes[i] == '(') ++depth;
+    if (bytes[i] == ')' && --depth < lowest) lowest = depth;
+  }
+  // A line end read in a condition is counted, which a rendering would not do.
+  if (def.text_has_line_end) return;
+  for (int k = 0; k + 1 < read.expansions; ++k)
+    if (read.nested[k]->text_has_line_end) return;
+  DefinitionTable& defs = cx.defs;
+  watch_words(defs, def.text, def.text_length);
+  for (int k = 0; k + 1 < read.expansions; ++k) watch_words(defs, read.nested[k]->text, read.nested[k]->text_length);
+  TextRendering& kept = def.rendering;
+  std::memcpy(kept.bytes, bytes, static_cast<std::size_t>(n));
+  kept.length = static_cast<uint8_t>(n);
+  kept.follows = follows;
+  kept.depth = static_cast<int8_t>(depth);
+  kept.lowest = static_cast<int8_t>(lowest);
+  kept.expansions = static_cast<uint8_t>(read.expansions);
+  kept.in_statement = !condition;
+  kept.rereads = first_token_reads_again(defs, def);
+  kept.generation = defs.generation();
 }
 
 // Appends `c` to the line through `out`, which starts a continuation line
@@ -849,14 +988,18 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         const int length = fold_word(p, max, dst, tab.lower, tab.word_fold);  // the 0 after it is written over later
         if (!length) goto done;  // it may go on past the buffer or its length
         q = p + length;
-        const DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
+        DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
         if (def) {
           if (def->text[0] == DEFINE_MARK) goto done;
           // Line markers keep account of the line ends of pushed-back texts.
           if (out.line_markers && def->text_has_line_end) goto done;
           if (lookahead) {
-            // The first token of the text is the one read twice.
-            if (!text_reads_again_alike(defs, *def, q, e)) goto done;
+            // The first token of the text is the one read twice; a kept
+            // rendering knows whether it reads again alike.
+            const TextRendering& kept = def->rendering;
+            if (!(kept.generation == defs.generation() && kept.rereads && kept_holds_before(kept.follows, *q)) &&
+                !text_reads_again_alike(defs, *def, q, e))
+              goto done;
             undo = nullptr;
           }
           if (scratch) {
@@ -885,11 +1028,37 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
             p = q;
             continue;
           }
+          const TextRendering& kept = def->rendering;
+          const bool is_kept = kept.generation == defs.generation();
+          if (is_kept && (condition || kept.in_statement) && d + kept.lowest >= (condition ? 1 : 0) &&
+              kept_holds_before(kept.follows, *q)) {
+            // Its text reads as it did when the rendering was kept: the
+            // rendering is copied, with the reading chain's account of the
+            // byte that ended the name and of the texts read. Where it does
+            // not fit, the line is continued inside it as it would have been
+            // inside its tokens.
+            cx.chars.push_back_taken(q);
+            if (count_expansions(cx, kept.expansions)) {
+              if (col + kept.length <= Output::kLastColumn) {
+                std::memcpy(out.output_line + col, kept.bytes, TextRendering::kSize);  // the line has room
+                col += kept.length;
+              } else {
+                col = put_text_slow(out, col, kept.bytes, kept.length);
+              }
+              d += kept.depth;
+              p = q;
+              continue;
+            }
+          }
           bool pushed;
           out.output_column = col;
           *depth = d;
           const unsigned char* next;  // p itself stays out of memory
-          stop = copy_text(cx, *def, q, e, &next, depth, condition, &pushed);
+          TextRead read;
+          stop = copy_text(cx, *def, q, e, &next, depth, condition, &pushed, &read);
+          // One made in a condition gives way to one made in a statement, which serves both.
+          if ((!is_kept || (!condition && !kept.in_statement)) && !pushed && stop == PlainStop::kHandOver && next == q)
+            keep_rendering(cx, *def, read, col, condition);
           p = next;
           col = out.output_column;
           d = *depth;

@@ -6,7 +6,20 @@
 // it stands; any other text is read from a scratch copy followed by the
 // bytes after the name, defined names inside it likewise, and whatever of it
 // is left when the copy hands over is pushed back as the chain would have
-// left it.
+// left it. When such a text is read whole, ends at the byte after the name
+// and fits on a line that is not continued on the way, holds no string and
+// no line end and ends in a letter, a digit, a blank or a right parenthesis,
+// the characters it made are kept with its definition, and later uses copy
+// them instead of reading the text again, for as long as no word of the
+// texts read has been defined or given a new text since: where the
+// parentheses it closes end nothing, it was made in a statement unless the
+// use is in a condition (in a statement a token after a continuation token
+// is read twice), and the byte after the name cannot run on from its last
+// token (no '%' after a digit, no blank, tab, comment or line end after a
+// blank). Where it does not fit on the line, the line is continued inside
+// it, as the chain's tokens are continued character by character. A kept rendering also says whether the text's
+// first token, the texts of the names it begins with put in front, reads
+// again alike after a continuation token.
 //
 // It only runs while nothing is pushed back, and it hands over to the token
 // reader, leaving the byte where it stopped unread, before any token that
