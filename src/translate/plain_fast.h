@@ -17,9 +17,10 @@
 // is read twice), and the byte after the name cannot run on from its last
 // token (no '%' after a digit, no blank, tab, comment or line end after a
 // blank). Where it does not fit on the line, the line is continued inside
-// it, as the chain's tokens are continued character by character. A kept rendering also says whether the text's
-// first token, the texts of the names it begins with put in front, reads
-// again alike after a continuation token.
+// it, as the chain's tokens are continued character by character. A kept
+// rendering also says whether the text's first token, the texts of the
+// names it begins with put in front, reads again alike after a
+// continuation token.
 //
 // It only runs while nothing is pushed back, and it hands over to the token
 // reader, leaving the byte where it stopped unread, before any token that
