@@ -466,6 +466,17 @@ int put_text_slow(Output& out, int col, const char* s, int n) {
   return out.output_column;
 }
 
+// Takes the characters that a span wrote onto the line past its last
+// column, up to `col`: the line is continued before the first of them, as
+// appending them one at a time would, and they go to the continuation line;
+// returns the new column.
+[[gnu::noinline]] int continue_past_line(Output& out, int col) {
+  char over[kTokenSize];
+  const int n = col - Output::kLastColumn;
+  std::memcpy(over, out.output_line + Output::kLastColumn, static_cast<std::size_t>(n));
+  return put_text_slow(out, Output::kLastColumn, over, n);
+}
+
 // Takes the `length` bytes of a word that fold_word wrote onto the line at
 // `col`: they stay where they are when they fit, else they go through the
 // line's continuation; returns the new column.
@@ -718,7 +729,8 @@ struct Span {
 // that no line end or comment follows, ( ) , + - * / and a lone =. The span
 // ends at the end of a token that is complete in it, that continues no
 // statement (the token after one is read twice, which the copy loop sees
-// to) and that fits on the line (`room` columns left), or after the right
+// to) and that fits on the line (`room` columns left, or more than a span
+// writes where the caller continues the line inside it), or after the right
 // parenthesis that ends the copy; the sixteenth byte is taken to run on
 // into the unknown byte after it. In a condition, where nothing is read
 // twice, a span may end after any complete token, and it takes the
@@ -916,10 +928,17 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
     if constexpr (!scratch) {
       if (!undo && e - p >= 16 &&
           (kSpanStarts.first[condition][p[0]] & kSpanStarts.second[p[1]] & kSpanStarts.third[p[2]])) {
-        const Span span = simple_span(defs, p, d, condition, Output::kLastColumn - col, out.output_line + col);
+        // A condition's line is continued wherever it fills, as its tokens
+        // would continue it character by character; a statement's only
+        // where nothing may be taken back.
+        constexpr int kUnbounded = 64;  // more than the 48 characters a span writes at most
+        const int room = condition ? kUnbounded : Output::kLastColumn - col;
+        const Span span = simple_span(defs, p, d, condition, room, out.output_line + col);
         if (span.length) {
           p += span.length;
           col += span.written;
+          if (condition && col > Output::kLastColumn) [[unlikely]]
+            col = continue_past_line(out, col);
           d = span.depth;
           if (span.closed) {
             stop = PlainStop::kClosed;
