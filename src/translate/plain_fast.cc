@@ -470,11 +470,13 @@ int put_text_slow(Output& out, int col, const char* s, int n) {
 // column, up to `col`: the line is continued before the first of them, as
 // appending them one at a time would, and they go to the continuation line;
 // returns the new column.
-[[gnu::noinline]] int continue_past_line(Output& out, int col) {
+[[gnu::cold, gnu::noinline]] int continue_past_line(Output& out, int col) {
   char over[kTokenSize];
   const int n = col - Output::kLastColumn;
   std::memcpy(over, out.output_line + Output::kLastColumn, static_cast<std::size_t>(n));
-  return put_text_slow(out, Output::kLastColumn, over, n);
+  out.output_column = Output::kLastColumn;
+  out.out_text(over, n);
+  return out.output_column;
 }
 
 // Takes the `length` bytes of a word that fold_word wrote onto the line at
