@@ -33,6 +33,21 @@ struct LineOrigin {
   int64_t line = 0;
 };
 
+/// The three digits of each number from 0 to 999, four bytes apart, so
+/// that a label's first three digits are one copy of four bytes.
+struct DigitTriples {
+  char text[4000] = {};
+  constexpr DigitTriples() {
+    for (int i = 0; i < 1000; ++i) {
+      text[4 * i] = static_cast<char>('0' + i / 100);
+      text[4 * i + 1] = static_cast<char>('0' + i / 10 % 10);
+      text[4 * i + 2] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+/// The one table of digit triples.
+inline constexpr DigitTriples kDigitTriples;
+
 /// The output line, the label counter and the after-jump flag.
 struct Output {
   static constexpr int kLabelColumns = 5;        ///< columns 1-5 hold a label
@@ -213,13 +228,13 @@ struct Output {
   }
   /// Whether `value` has the five digits of a generated label.
   static bool five_digits(int value) { return value >= 10000 && value <= 99999; }
-  /// Writes the five digits of `value` (10000 to 99999) at dst.
+  /// Writes the five digits of `value` (10000 to 99999) at dst: the first
+  /// three as four bytes, the fourth of which the last two write over.
   static void put_five_digits(char* dst, int value) {
     unsigned v = static_cast<unsigned>(value);
     unsigned high = v / 100;
-    dst[0] = static_cast<char>('0' + high / 100);
-    std::memcpy(dst + 1, kDigitPairs.text + 2 * (high % 100), 2);
-    std::memcpy(dst + 3, kDigitPairs.text + 2 * (v % 100), 2);
+    std::memcpy(dst, kDigitTriples.text + 4 * high, 4);
+    std::memcpy(dst + 3, kDigitPairs.text + 2 * (v - 100 * high), 2);
   }
   /// out_goto of a jump that does not make a line of its own here.
   void out_goto_slow(int label);
