@@ -119,12 +119,16 @@ struct Output {
   }
   /// Writes the pending line with its newline and empties it.
   void out_line_end() {
-    if (line_markers || used_ + kLineCopy > kBufferSize) return out_line_end_slow();
+    // Column and fill in locals: the copy may alias the members for all the
+    // compiler knows, and would make it read them again.
+    const std::size_t used = used_;
+    if (line_markers || used + kLineCopy > kBufferSize) return out_line_end_slow();
     // One copy of fixed size: the line has room past its end, and what is
     // copied past the line end is written over by the next line.
-    output_line[output_column++] = '\n';
-    std::memcpy(buffer_.get() + used_, output_line, kLineCopy);
-    used_ += static_cast<std::size_t>(output_column);
+    const int col = output_column;
+    output_line[col] = '\n';
+    std::memcpy(buffer_.get() + used, output_line, kLineCopy);
+    used_ = used + static_cast<std::size_t>(col) + 1;
     output_column = 0;
     if (used_ >= kFlushAt) flush();
   }
