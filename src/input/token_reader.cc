@@ -337,13 +337,9 @@ int read_statement_start(Context& cx, char* buf) {
     unsigned char c = *p;
     if (c == ' ' || c == '\t') {  // the indentation
       p = skip_blank_blocks(p, e);
+      while (p < e && (*p == ' ' || *p == '\t')) ++p;  // tabs, and the end of the buffer
       if (p >= e) break;
       c = *p;
-      if (c == ' ' || c == '\t') {  // tabs, and the end of the buffer
-        while (p < e && (*p == ' ' || *p == '\t')) ++p;
-        if (p >= e) break;
-        c = *p;
-      }
     }
     if (c == '\n') {
       ++line_number;
