@@ -33,6 +33,21 @@ struct LineOrigin {
   int64_t line = 0;
 };
 
+/// The three digits of each number from 0 to 999, four bytes apart, so
+/// that a label's first three digits are one copy of four bytes.
+struct DigitTriples {
+  char text[4000] = {};
+  constexpr DigitTriples() {
+    for (int i = 0; i < 1000; ++i) {
+      text[4 * i] = static_cast<char>('0' + i / 100);
+      text[4 * i + 1] = static_cast<char>('0' + i / 10 % 10);
+      text[4 * i + 2] = static_cast<char>('0' + i % 10);
+    }
+  }
+};
+/// The one table of digit triples.
+inline constexpr DigitTriples kDigitTriples;
+
 /// The output line, the label counter and the after-jump flag.
 struct Output {
   static constexpr int kLabelColumns = 5;        ///< columns 1-5 hold a label
@@ -104,12 +119,16 @@ struct Output {
   }
   /// Writes the pending line with its newline and empties it.
   void out_line_end() {
-    if (line_markers || used_ + kLineCopy > kBufferSize) return out_line_end_slow();
+    // Column and fill in locals: the copy may alias the members for all the
+    // compiler knows, and would make it read them again.
+    const std::size_t used = used_;
+    if (line_markers || used + kLineCopy > kBufferSize) return out_line_end_slow();
     // One copy of fixed size: the line has room past its end, and what is
     // copied past the line end is written over by the next line.
-    output_line[output_column++] = '\n';
-    std::memcpy(buffer_.get() + used_, output_line, kLineCopy);
-    used_ += static_cast<std::size_t>(output_column);
+    const int col = output_column;
+    output_line[col] = '\n';
+    std::memcpy(buffer_.get() + used, output_line, kLineCopy);
+    used_ = used + static_cast<std::size_t>(col) + 1;
     output_column = 0;
     if (used_ >= kFlushAt) flush();
   }
@@ -213,13 +232,13 @@ struct Output {
   }
   /// Whether `value` has the five digits of a generated label.
   static bool five_digits(int value) { return value >= 10000 && value <= 99999; }
-  /// Writes the five digits of `value` (10000 to 99999) at dst.
+  /// Writes the five digits of `value` (10000 to 99999) at dst: the first
+  /// three as four bytes, the fourth of which the last two write over.
   static void put_five_digits(char* dst, int value) {
     unsigned v = static_cast<unsigned>(value);
     unsigned high = v / 100;
-    dst[0] = static_cast<char>('0' + high / 100);
-    std::memcpy(dst + 1, kDigitPairs.text + 2 * (high % 100), 2);
-    std::memcpy(dst + 3, kDigitPairs.text + 2 * (v % 100), 2);
+    std::memcpy(dst, kDigitTriples.text + 4 * high, 4);
+    std::memcpy(dst + 3, kDigitPairs.text + 2 * (v - 100 * high), 2);
   }
   /// out_goto of a jump that does not make a line of its own here.
   void out_goto_slow(int label);

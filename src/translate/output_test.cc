@@ -155,6 +155,23 @@ TEST(Output, CallTable) {
          o.out_goto_continue(23000, 23003);
        },
        "23003 continue\n", 0},
+      {"labels whose digits hold zeros, at both ends of their range",
+       [](Output& o) {
+         o.out_continue(10000);
+         o.out_goto_continue(99999, 10900);
+         o.out_goto(20009);
+         o.out_tab();
+         o.out_string(std::string(52, 'a').c_str());
+         o.out_paren_goto(30090);
+         o.out_number(40100);
+         o.out_tab();
+         o.out_string(std::string(61, 'b').c_str());
+         o.out_number(90001);
+         o.out_line_end();
+       },
+       "10000 continue\n      goto 99999\n10900 continue\n      goto 20009\n"
+       "      " + std::string(52, 'a') + ")goto 30090\n40100 " + std::string(61, 'b') + "90001\n",
+       0},
       {"a percent sign is written as it is",
        [](Output& o) {
          o.out_tab();
