@@ -278,8 +278,7 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
     text = folded;
     if (read_twice && defs.is_defined(text, static_cast<std::size_t>(length))) return nullptr;
   }
-  if (length == 8 && std::memcmp(text, "function", 8) == 0) return nullptr;
-  if (length == 7 && std::memcmp(text, "include", 7) == 0) return nullptr;
+  if (acted_on(text, length)) return nullptr;
   return text;
 }
 
@@ -313,7 +312,7 @@ constexpr CommentStops kCommentStops;
     count_expansion(cx);
     return WORD;
   }
-  if ((length == 8 && std::memcmp(buf, "function", 8) == 0) || (length == 7 && std::memcmp(buf, "include", 7) == 0)) {
+  if (acted_on(buf, length)) {
     in.skip_to(p);
     return 0;
   }

@@ -150,6 +150,12 @@ inline int read_nonblank_token_fast(Context& cx, char* buf, int n) {
   return read_nonblank_token(cx, buf, n);
 }
 
+/// Whether the token reader acts on a word of this lower-case text of
+/// `length` characters: function, or include.
+inline bool acted_on(const char* word, int length) {
+  return (length == 8 && std::memcmp(word, "function", 8) == 0) || (length == 7 && std::memcmp(word, "include", 7) == 0);
+}
+
 /// The text the reading chain gives a word of `length` bytes at `p`: the
 /// bytes themselves, or their lower-case form in `folded`; null when the
 /// chain would do more with it (expand it, or act on function or include).

@@ -116,10 +116,6 @@ struct EndsBlank {
 };
 constexpr EndsBlank kEndsBlank;
 
-// Whether the token reader acts on a word of this lower-case text.
-inline bool acted_on(const char* word, int length) {
-  return (length == 8 && std::memcmp(word, "function", 8) == 0) || (length == 7 && std::memcmp(word, "include", 7) == 0);
-}
 
 // Digits 0-9.
 struct Digits {
