@@ -10,12 +10,7 @@
 namespace ratfor {
 
 void count_expansion(Context& cx) {
-  uint64_t seen = cx.chars.chars_read();
-  if (seen != cx.macros.chars_seen) {
-    cx.macros.chars_seen = seen;
-    cx.macros.expansions = 0;
-  }
-  if (++cx.macros.expansions > MacroState::kMaxExpansions) cx.diag.fatal_error("definition loops.");
+  if (!count_expansions(cx, 1)) cx.diag.fatal_error("definition loops.");
 }
 
 int expand_word(Context& cx, char* buf, int n) {

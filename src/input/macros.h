@@ -9,6 +9,18 @@
 
 namespace ratfor {
 
+/// Counts `n` replacement texts about to be read, as n calls of
+/// count_expansion would, when none of them would end the run; false, with
+/// nothing counted, when one would.
+inline bool count_expansions(Context& cx, int n) {
+  const uint64_t seen = cx.chars.chars_read();
+  const int before = seen != cx.macros.chars_seen ? 0 : cx.macros.expansions;
+  if (before + n > MacroState::kMaxExpansions) return false;
+  cx.macros.chars_seen = seen;
+  cx.macros.expansions = before + n;
+  return true;
+}
+
 /// Counts one replacement text about to be read; a long run of them with no
 /// file character read in between is a definition that loops, which ends the run.
 void count_expansion(Context& cx);

@@ -330,18 +330,6 @@ inline bool kept_holds_before(uint8_t follows, unsigned char c) {
   return follows == kFollowsAny || (follows == kFollowsNoPercent ? c != '%' : kEndsBlank.table[c]);
 }
 
-// Counts `n` texts about to be read as n calls of count_expansion would,
-// when none of them would end the run; false, with nothing counted, when
-// one would.
-inline bool count_expansions(Context& cx, int n) {
-  const uint64_t seen = cx.chars.chars_read();
-  const int before = seen != cx.macros.chars_seen ? 0 : cx.macros.expansions;
-  if (before + n > MacroState::kMaxExpansions) return false;
-  cx.macros.chars_seen = seen;
-  cx.macros.expansions = before + n;
-  return true;
-}
-
 // Watches each word of `text` as the copy reads it, and its lower-case form,
 // which a word read twice is looked up in too: a word begins a run of word
 // bytes, or follows the digits of a number or a '.' or '$' in it.
