@@ -963,6 +963,8 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         undo = nullptr;
         continue;
       }
+      // radix_number's two steps, called apart: as one call the compiler
+      // lays out this loop with more instructions on every workload.
       const uint32_t radix = decimal_value(p, q);
       int16_t value;
       const unsigned char* r = radix_digits(q, e, radix, &value);
