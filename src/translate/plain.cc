@@ -128,14 +128,18 @@ bool copy_statement_rest(Context& cx, RunOn* run) {
 
 void copy_condition(Context& cx) {
   char token[kTokenSize];
-  if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
-    cx.diag.syntax_error("missing left paren.");
-    return;
+  int depth = 0;
+  PlainStop stop = copy_condition_start(cx, &depth);
+  if (stop != PlainStop::kClosed && depth == 0) {
+    if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
+      cx.diag.syntax_error("missing left paren.");
+      return;
+    }
+    cx.out.out_char('(');
+    depth = 1;
+    stop = copy_plain_tokens(cx, &depth, true);
   }
-  cx.out.out_char('(');
-  int depth = 1;
-  while (depth > 0) {
-    if (copy_plain_tokens(cx, &depth, true) == PlainStop::kClosed) break;
+  while (stop != PlainStop::kClosed) {
     int kind = read_token_fast(cx, token, kTokenSize);
     if (kind == ';' || kind == '{' || kind == '}' || kind == END_OF_FILE) {
       cx.chars.push_back_string(token);
@@ -145,6 +149,8 @@ void copy_condition(Context& cx) {
     if (kind == '(') ++depth;
     if (kind == ')') --depth;
     cx.out.out_string(token);
+    if (depth == 0) break;
+    stop = copy_plain_tokens(cx, &depth, true);
   }
   if (depth != 0) cx.diag.syntax_error("missing parenthesis in condition.");
 }

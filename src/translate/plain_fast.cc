@@ -1287,6 +1287,25 @@ PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run)
   return stop;
 }
 
+PlainStop copy_condition_start(Context& cx, int* depth) {
+  CharSource& src = cx.chars;
+  if (!src.fast || cx.include.include_level < 0 || !src.reads_stream()) return PlainStop::kHandOver;
+  InputStream& in = *src.stream;
+  const unsigned char* p = in.pos();
+  const unsigned char* const e = in.limit();
+  while (p < e && kBlankChars.table[*p]) ++p;
+  if (p >= e || *p != '(') {
+    in.skip_to(p);  // the blanks, as the token reader would skip them
+    return PlainStop::kHandOver;
+  }
+  cx.out.out_char('(');
+  ++p;
+  *depth = 1;
+  PlainStop stop = copy_run<true, false>(cx, &p, e, depth, nullptr, nullptr);
+  in.skip_to(p);
+  return stop;
+}
+
 PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, int size) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
