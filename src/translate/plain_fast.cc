@@ -1428,6 +1428,16 @@ done:
   return stop;
 }
 
+bool take_semicolon(Context& cx) {
+  CharSource& src = cx.chars;
+  if (!src.fast || cx.include.include_level < 0 || !src.reads_stream()) return false;
+  InputStream& in = *src.stream;
+  const unsigned char* p = in.pos();
+  if (p >= in.limit() || *p != ';') return false;
+  in.skip_to(p + 1);
+  return true;
+}
+
 bool next_token_reads_again(Context& cx) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0 || !src.reads_stream()) return false;

@@ -119,6 +119,11 @@ PlainStop copy_condition_start(Context& cx, int* depth);
 /// (kClosed). The text stays terminated; *end is where it ends.
 PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, int size);
 
+/// While nothing is pushed back: takes the next byte when it is a
+/// semicolon, which the token reader would read as a token of its own;
+/// false, with nothing read, otherwise.
+bool take_semicolon(Context& cx);
+
 /// While nothing is pushed back: skips the blanks before the next token and
 /// says whether that token, were it read and given back, would read again
 /// as it was read the first time, and is no semicolon. A reader that would
