@@ -168,9 +168,16 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
     case kBlank:
       q = blank_run_end(p, e);
       return q && *q != '\n' && *q != '#' && *q != '\r';
-    case kLetter:
-      q = run_end(p, e, kWordChars.table, kWordMax);
-      return q && word_as_read(defs, p, static_cast<int>(q - p), true, folded);
+    case kLetter: {
+      // As word_as_read with the word read twice says, in one pass: neither
+      // the word nor its lower-case form is a name (which for a word in
+      // lower case is one question asked twice), and it is not function or
+      // include.
+      const int n = fold_word(p, e - p > kWordMax ? kWordMax : e - p, folded, kLower.table, kWordFold.table);
+      const std::size_t length = static_cast<std::size_t>(n);
+      return n && !defs.find_entry(reinterpret_cast<const char*>(p), length) && !defs.find_entry(folded, length) &&
+             !acted_on(folded, n);
+    }
     case kDigit:
       q = run_end(p, e, kDigits.table, kWordMax);
       return q && *q != '%' && *q != kDigitByte;
