@@ -706,6 +706,26 @@ struct SpanStarts {
 };
 constexpr SpanStarts kSpanStarts;
 
+// fold_word for a word at p that ends among the sixteen bytes there, all
+// in the buffer: the sixteen go to dst, in lower case, and the result is the
+// word's length; 0 when the word may go on past them.
+[[gnu::always_inline]] inline int fold_short_word(const unsigned char* p, char* dst) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  auto in_range = [](__m128i x, char first, int count) {
+    return _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(static_cast<char>(0x80 - first))),
+                          _mm_set1_epi8(static_cast<char>(-128 + count)));
+  };
+  auto is = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  const __m128i upper_v = in_range(v, 'A', 26);
+  // Word bytes: letters, digits, '_', '$', '.' and the control bytes 1 and 2.
+  const __m128i word_v = _mm_or_si128(
+      _mm_or_si128(_mm_or_si128(upper_v, in_range(v, 'a', 26)), _mm_or_si128(in_range(v, '0', 10), in_range(v, 1, 2))),
+      _mm_or_si128(_mm_or_si128(is('_'), is('$')), is('.')));
+  const uint32_t ends = ~static_cast<uint32_t>(_mm_movemask_epi8(word_v)) & 0xffffu;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_add_epi8(v, _mm_and_si128(upper_v, _mm_set1_epi8(32))));
+  return ends ? __builtin_ctz(ends) : 0;
+}
+
 // Where a simple span stopped.
 struct Span {
   int length = 0;       // bytes taken, 0 for none
@@ -999,7 +1019,16 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         // room for a whole word past its last column.
         const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
         char* dst = out.output_line + col;
-        const int length = fold_word(p, max, dst, tab.lower, tab.word_fold);  // the 0 after it is written over later
+        int length;
+#if defined(__SSE2__)
+        // In a condition, where the words that come here are mostly names
+        // in upper case, sixteen bytes at once.
+        if (condition && max >= 16) {
+          length = fold_short_word(p, dst);
+          if (!length) length = fold_word(p, max, dst, tab.lower, tab.word_fold);
+        } else
+#endif
+          length = fold_word(p, max, dst, tab.lower, tab.word_fold);  // the 0 after it is written over later
         if (!length) goto done;  // it may go on past the buffer or its length
         q = p + length;
         DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
