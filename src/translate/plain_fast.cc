@@ -1052,7 +1052,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
             p = q;
             goto done;
           }
-          if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) goto done;
+          if (kRadixDigits.table[*q] == kChangesInText) goto done;  // CR, 26 or 255
           if (def->text_is_number && *q != '%') {
             // Its text reads as it stands: copied here, with the reading
             // chain's account of the byte that ended the name and of the
