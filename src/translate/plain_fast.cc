@@ -1327,15 +1327,19 @@ PlainStop copy_condition_start(Context& cx, int* depth) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0 || !src.reads_stream()) return PlainStop::kHandOver;
   InputStream& in = *src.stream;
-  const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();
-  while (p < e && kBlankChars.table[*p]) ++p;
-  if (p >= e || *p != '(') {
-    in.skip_to(p);  // the blanks, as the token reader would skip them
-    return PlainStop::kHandOver;
+  const unsigned char* b = in.pos();
+  if (e - b >= 2 && b[0] == ' ' && b[1] == '(') {
+    ++b;  // mostly one blank
+  } else {
+    while (b < e && kBlankChars.table[*b]) ++b;
+    if (b >= e || *b != '(') {
+      in.skip_to(b);  // the blanks, as the token reader would skip them
+      return PlainStop::kHandOver;
+    }
   }
   cx.out.out_char('(');
-  ++p;
+  const unsigned char* p = b + 1;
   *depth = 1;
   PlainStop stop = copy_run<true, false>(cx, &p, e, depth, nullptr, nullptr);
   in.skip_to(p);
