@@ -126,11 +126,13 @@ bool copy_statement_rest(Context& cx, RunOn* run) {
   return false;
 }
 
-void copy_condition(Context& cx) {
+namespace {
+
+// copy_condition past where its fast start stopped (`stop`, `depth`), out
+// of line: the token read here needs a buffer that the common case does not.
+[[gnu::noinline]] void copy_condition_rest(Context& cx, PlainStop stop, int depth) {
   char token[kTokenSize];
-  int depth = 0;
-  PlainStop stop = copy_condition_start(cx, &depth);
-  if (stop != PlainStop::kClosed && depth == 0) {
+  if (depth == 0) {
     if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
       cx.diag.syntax_error("missing left paren.");
       return;
@@ -153,6 +155,14 @@ void copy_condition(Context& cx) {
     stop = copy_plain_tokens(cx, &depth, true);
   }
   if (depth != 0) cx.diag.syntax_error("missing parenthesis in condition.");
+}
+
+}  // namespace
+
+void copy_condition(Context& cx) {
+  int depth = 0;
+  PlainStop stop = copy_condition_start(cx, &depth);
+  if (stop != PlainStop::kClosed) copy_condition_rest(cx, stop, depth);
 }
 
 }  // namespace ratfor
