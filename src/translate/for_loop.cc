@@ -99,6 +99,7 @@ void begin_for(Context& cx, int& current_label) {
         PlainStop stop = copy_plain_tokens(cx, &copied_depth, true);
         depth = copied_depth - 1;
         if (stop == PlainStop::kClosed) break;
+        if (take_semicolon(cx)) break;
         int test_kind = read_token(cx, token, kTokenSize);
         if (test_kind == ';') break;
         if (test_kind == '(') ++depth;

@@ -115,6 +115,32 @@ void Output::mark_line() {
   counted_line_ += 1 + std::count(output_line, output_line + output_column, '\n');
 }
 
+void Output::out_text_slow(const char* s, int n) {
+  while (n > 0) {
+    if (output_column >= kLastColumn) continue_line();
+    const int k = std::min(n, kLastColumn - output_column);
+    std::memcpy(output_line + output_column, s, static_cast<std::size_t>(k));
+    output_column += k;
+    s += k;
+    n -= k;
+  }
+}
+
+void Output::out_paren_goto_slow(int label) {
+  if (after_jump != 1 && five_digits(label) && output_column >= kTextColumn) {
+    // The jump's eleven characters, continued on the next line where they
+    // do not fit, as one at a time would be.
+    char jump[11];
+    std::memcpy(jump, ")goto ", 6);
+    put_five_digits(jump + 6, label);
+    out_text_slow(jump, 11);
+    out_line_end();
+    return;
+  }
+  out_char(')');
+  out_goto(label);
+}
+
 void Output::out_goto_slow(int label) {
   if (five_digits(label)) {
     // A jump that ends a pending line is put after it in one go when it fits.

@@ -74,7 +74,7 @@ struct Output {
       output_column += n;
       return;
     }
-    for (int i = 0; i < n; ++i) out_char(s[i]);
+    out_text_slow(s, n);
   }
   /// Appends the characters of `s` up to its NUL.
   void out_string(const char* s) {
@@ -155,8 +155,7 @@ struct Output {
       out_line_end();
       return;
     }
-    out_char(')');
-    out_goto(label);
+    out_paren_goto_slow(label);
   }
   /// out_goto(jump) and then out_continue(label): the two lines that close
   /// a loop or a then-part, written whole in one go where they may be.
@@ -240,6 +239,12 @@ struct Output {
     std::memcpy(dst, kDigitTriples.text + 4 * high, 4);
     std::memcpy(dst + 3, kDigitPairs.text + 2 * (v - 100 * high), 2);
   }
+  /// out_text of characters that do not all fit on the line: as many as
+  /// fit, then the line is continued, as appending them one at a time would.
+  void out_text_slow(const char* s, int n);
+  /// out_paren_goto where the line has no room for it, or it is not the
+  /// common jump.
+  void out_paren_goto_slow(int label);
   /// out_goto of a jump that does not make a line of its own here.
   void out_goto_slow(int label);
   /// out_continue of a line that is not written whole.

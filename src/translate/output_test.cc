@@ -140,6 +140,20 @@ TEST(Output, CallTable) {
          o.out_paren_goto(23002);
        },
        "      " + std::string(56, 'a') + ")goto 2300\n     *2\n", 0},
+      {"a test's parenthesis and goto after a full line",
+       [](Output& o) {
+         o.out_tab();
+         o.out_string(std::string(66, 'a').c_str());
+         o.out_paren_goto(23002);
+       },
+       "      " + std::string(66, 'a') + "\n     *)goto 23002\n", 0},
+      {"a test's parenthesis and goto broken inside the word goto",
+       [](Output& o) {
+         o.out_tab();
+         o.out_string(std::string(62, 'a').c_str());
+         o.out_paren_goto(23002);
+       },
+       "      " + std::string(62, 'a') + ")got\n     *o 23002\n", 0},
       {"a jump and a continue alone",
        [](Output& o) { o.out_goto_continue(23000, 23003); },
        "      goto 23000\n23003 continue\n", 0},
@@ -214,6 +228,15 @@ TEST(Output, BreaksTheLineWhenThe73rdCharacterArrives) {
   three.cx.out.out_line_end();
   EXPECT_EQ(three.written(), "      " + text140.substr(0, 66) + "\n     *" + text140.substr(66, 66) +
                                  "\n     *" + text140.substr(132) + "\n");
+
+  // Text appended in one piece breaks as the same characters one at a time do.
+  Lines pieces;
+  pieces.cx.out.out_tab();
+  pieces.cx.out.out_text("x", 1);
+  pieces.cx.out.out_text(text140.data(), 140);
+  pieces.cx.out.out_line_end();
+  EXPECT_EQ(pieces.written(), "      x" + text140.substr(0, 65) + "\n     *" + text140.substr(65, 66) +
+                                  "\n     *" + text140.substr(131) + "\n");
 
   // The break falls wherever the 73rd character does, inside a number too.
   Lines number;

@@ -126,16 +126,22 @@ bool copy_statement_rest(Context& cx, RunOn* run) {
   return false;
 }
 
-void copy_condition(Context& cx) {
+namespace {
+
+// copy_condition past where its fast start stopped (`stop`, `depth`), out
+// of line: the token read here needs a buffer that the common case does not.
+[[gnu::noinline]] void copy_condition_rest(Context& cx, PlainStop stop, int depth) {
   char token[kTokenSize];
-  if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
-    cx.diag.syntax_error("missing left paren.");
-    return;
+  if (depth == 0) {
+    if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
+      cx.diag.syntax_error("missing left paren.");
+      return;
+    }
+    cx.out.out_char('(');
+    depth = 1;
+    stop = copy_plain_tokens(cx, &depth, true);
   }
-  cx.out.out_char('(');
-  int depth = 1;
-  while (depth > 0) {
-    if (copy_plain_tokens(cx, &depth, true) == PlainStop::kClosed) break;
+  while (stop != PlainStop::kClosed) {
     int kind = read_token_fast(cx, token, kTokenSize);
     if (kind == ';' || kind == '{' || kind == '}' || kind == END_OF_FILE) {
       cx.chars.push_back_string(token);
@@ -145,8 +151,18 @@ void copy_condition(Context& cx) {
     if (kind == '(') ++depth;
     if (kind == ')') --depth;
     cx.out.out_string(token);
+    if (depth == 0) break;
+    stop = copy_plain_tokens(cx, &depth, true);
   }
   if (depth != 0) cx.diag.syntax_error("missing parenthesis in condition.");
+}
+
+}  // namespace
+
+void copy_condition(Context& cx) {
+  int depth = 0;
+  PlainStop stop = copy_condition_start(cx, &depth);
+  if (stop != PlainStop::kClosed) copy_condition_rest(cx, stop, depth);
 }
 
 }  // namespace ratfor

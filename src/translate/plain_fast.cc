@@ -168,9 +168,16 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
     case kBlank:
       q = blank_run_end(p, e);
       return q && *q != '\n' && *q != '#' && *q != '\r';
-    case kLetter:
-      q = run_end(p, e, kWordChars.table, kWordMax);
-      return q && word_as_read(defs, p, static_cast<int>(q - p), true, folded);
+    case kLetter: {
+      // As word_as_read with the word read twice says, in one pass: neither
+      // the word nor its lower-case form is a name (which for a word in
+      // lower case is one question asked twice), and it is not function or
+      // include.
+      const int n = fold_word(p, e - p > kWordMax ? kWordMax : e - p, folded, kLower.table, kWordFold.table);
+      const std::size_t length = static_cast<std::size_t>(n);
+      return n && !defs.find_entry(reinterpret_cast<const char*>(p), length) && !defs.find_entry(folded, length) &&
+             !acted_on(folded, n);
+    }
     case kDigit:
       q = run_end(p, e, kDigits.table, kWordMax);
       return q && *q != '%' && *q != kDigitByte;
@@ -699,6 +706,26 @@ struct SpanStarts {
 };
 constexpr SpanStarts kSpanStarts;
 
+// fold_word for a word at p that ends among the sixteen bytes there, all
+// in the buffer: the sixteen go to dst, in lower case, and the result is the
+// word's length; 0 when the word may go on past them.
+[[gnu::always_inline]] inline int fold_short_word(const unsigned char* p, char* dst) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  auto in_range = [](__m128i x, char first, int count) {
+    return _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(static_cast<char>(0x80 - first))),
+                          _mm_set1_epi8(static_cast<char>(-128 + count)));
+  };
+  auto is = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  const __m128i upper_v = in_range(v, 'A', 26);
+  // Word bytes: letters, digits, '_', '$', '.' and the control bytes 1 and 2.
+  const __m128i word_v = _mm_or_si128(
+      _mm_or_si128(_mm_or_si128(upper_v, in_range(v, 'a', 26)), _mm_or_si128(in_range(v, '0', 10), in_range(v, 1, 2))),
+      _mm_or_si128(_mm_or_si128(is('_'), is('$')), is('.')));
+  const uint32_t ends = ~static_cast<uint32_t>(_mm_movemask_epi8(word_v)) & 0xffffu;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_add_epi8(v, _mm_and_si128(upper_v, _mm_set1_epi8(32))));
+  return ends ? __builtin_ctz(ends) : 0;
+}
+
 // Where a simple span stopped.
 struct Span {
   int length = 0;       // bytes taken, 0 for none
@@ -992,7 +1019,16 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         // room for a whole word past its last column.
         const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
         char* dst = out.output_line + col;
-        const int length = fold_word(p, max, dst, tab.lower, tab.word_fold);  // the 0 after it is written over later
+        int length;
+#if defined(__SSE2__)
+        // In a condition, where the words that come here are mostly names
+        // in upper case, sixteen bytes at once.
+        if (condition && max >= 16) {
+          length = fold_short_word(p, dst);
+          if (!length) length = fold_word(p, max, dst, tab.lower, tab.word_fold);
+        } else
+#endif
+          length = fold_word(p, max, dst, tab.lower, tab.word_fold);  // the 0 after it is written over later
         if (!length) goto done;  // it may go on past the buffer or its length
         q = p + length;
         DefinitionEntry* def = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length));
@@ -1016,7 +1052,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
             p = q;
             goto done;
           }
-          if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) goto done;
+          if (kRadixDigits.table[*q] == kChangesInText) goto done;  // CR, 26 or 255
           if (def->text_is_number && *q != '%') {
             // Its text reads as it stands: copied here, with the reading
             // chain's account of the byte that ended the name and of the
@@ -1287,6 +1323,29 @@ PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run)
   return stop;
 }
 
+PlainStop copy_condition_start(Context& cx, int* depth) {
+  CharSource& src = cx.chars;
+  if (!src.fast || cx.include.include_level < 0 || !src.reads_stream()) return PlainStop::kHandOver;
+  InputStream& in = *src.stream;
+  const unsigned char* const e = in.limit();
+  const unsigned char* b = in.pos();
+  if (e - b >= 2 && b[0] == ' ' && b[1] == '(') {
+    ++b;  // mostly one blank
+  } else {
+    while (b < e && kBlankChars.table[*b]) ++b;
+    if (b >= e || *b != '(') {
+      in.skip_to(b);  // the blanks, as the token reader would skip them
+      return PlainStop::kHandOver;
+    }
+  }
+  cx.out.out_char('(');
+  const unsigned char* p = b + 1;
+  *depth = 1;
+  PlainStop stop = copy_run<true, false>(cx, &p, e, depth, nullptr, nullptr);
+  in.skip_to(p);
+  return stop;
+}
+
 PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, int size) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
@@ -1407,6 +1466,16 @@ done:
   *depth = d;
   *end = n;
   return stop;
+}
+
+bool take_semicolon(Context& cx) {
+  CharSource& src = cx.chars;
+  if (!src.fast || cx.include.include_level < 0 || !src.reads_stream()) return false;
+  InputStream& in = *src.stream;
+  const unsigned char* p = in.pos();
+  if (p >= in.limit() || *p != ';') return false;
+  in.skip_to(p + 1);
+  return true;
 }
 
 bool next_token_reads_again(Context& cx) {

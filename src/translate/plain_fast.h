@@ -103,6 +103,14 @@ enum class PlainStop {
 /// statement's first token read in the same way when it is a plain word too.
 PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run = nullptr);
 
+/// The start of a condition, while nothing is pushed back: the blanks
+/// before it are skipped, and when its left parenthesis follows, that is
+/// taken and written, `*depth` set to 1 and the plain tokens after it
+/// copied as copy_plain_tokens copies a condition's. Unless the result is
+/// kClosed, `*depth` stays 0 when no parenthesis is taken, for the token
+/// reader to read what follows.
+PlainStop copy_condition_start(Context& cx, int* depth);
+
 /// Copies plain tokens of a for's increment, as the token reader delivers
 /// them, into `text` from `*end` on, counting parentheses in `depth`, for as
 /// long as they read as they stand and fit below `size` with a terminator:
@@ -110,6 +118,11 @@ PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run 
 /// that makes `depth` negative ends the copy, consumed and not stored
 /// (kClosed). The text stays terminated; *end is where it ends.
 PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, int size);
+
+/// While nothing is pushed back: takes the next byte when it is a
+/// semicolon, which the token reader would read as a token of its own;
+/// false, with nothing read, otherwise.
+bool take_semicolon(Context& cx);
 
 /// While nothing is pushed back: skips the blanks before the next token and
 /// says whether that token, were it read and given back, would read again
