@@ -934,8 +934,12 @@ constexpr EndsConditionWord kEndsConditionWord;
   const __m128i close_v = is(')');
   // ( ) * + , - / and the digits.
   const __m128i punct_digit_v = _mm_andnot_si128(is('.'), in_range(v, '(', 18));
-  // Bytes after a blank that may make it part of a longer blank or a line end.
+  // Blanks before a byte that cannot make them part of a longer blank or a
+  // line end (the bytes 3 to 32 and '#' can; so may the unknown byte after
+  // the sixteenth).
   const __m128i holds_blank_v = _mm_or_si128(in_range(v, 3, ' ' - 2), is('#'));
+  const __m128i held_v = _mm_or_si128(_mm_srli_si128(holds_blank_v, 1), _mm_slli_si128(_mm_set1_epi8(-1), 15));
+  const __m128i blank_v = _mm_andnot_si128(held_v, is(' '));
   // The bytes of operators, < = > among them; ^ and ~ are the bytes that
   // read as '~' with bit 5 set.
   const __m128i op_v = _mm_or_si128(
@@ -944,7 +948,6 @@ constexpr EndsConditionWord kEndsConditionWord;
 
   const uint32_t lower = bits(lower_v), digit = bits(in_range(v, '0', 10));
   const uint32_t alnum = lower | digit;
-  const uint32_t blank_ends = ~(bits(holds_blank_v) >> 1) & 0x7fffu;  // the byte after the sixteenth may hold one
   const uint32_t equals = bits(is('='));
   // Operators in runs of one, or of two that end in '=', whose byte after is known.
   const uint32_t op = bits(op_v);
@@ -952,7 +955,7 @@ constexpr EndsConditionWord kEndsConditionWord;
   const uint32_t singles = op_starts & ~(op >> 1) & 0x7fffu;
   const uint32_t pairs = op_starts & (op >> 1) & (equals >> 1) & ~(op >> 2) & 0x3fffu;
   const uint32_t operators = (singles & ~equals) | pairs;  // written otherwise
-  const uint32_t simple = bits(punct_digit_v) | lower | (bits(is(' ')) & blank_ends) | singles | pairs | (pairs << 1);
+  const uint32_t simple = bits(_mm_or_si128(_mm_or_si128(punct_digit_v, lower_v), blank_v)) | singles | pairs | (pairs << 1);
   const uint32_t run = static_cast<uint32_t>(__builtin_ctz(~simple));  // bit 16 and up are set
   const uint32_t prefix = (1u << run) - 1;
   // A word or number may end where the byte after it ends one: inside the
@@ -970,7 +973,7 @@ constexpr EndsConditionWord kEndsConditionWord;
   count = _mm_add_epi8(count, _mm_slli_si128(count, 2));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 8));
-  const uint32_t closing = bits(_mm_cmplt_epi8(count, _mm_set1_epi8(1))) & bits(close_v) & prefix;
+  const uint32_t closing = bits(_mm_and_si128(_mm_cmplt_epi8(count, _mm_set1_epi8(1)), close_v)) & prefix;
   const uint32_t close_at = static_cast<uint32_t>(__builtin_ctz(closing | 0x10000u));
   ends &= (2u << close_at) - 1;
   if (!ends) return {};
