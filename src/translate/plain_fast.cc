@@ -7,8 +7,8 @@
 // ( ) , + - * / =, in a condition the operators too, written dotted), no
 // token is to be read twice and its first three bytes leave one possible,
 // sixteen bytes are classified at once and the run is copied whole, only
-// its words looked up (simple_span); the dispatch a token, which
-// mispredicts about once a token, takes the rest.
+// its words looked up (simple_span, condition_span in a condition); the
+// dispatch a token, which mispredicts about once a token, takes the rest.
 // Without SSE2 the dispatch takes everything.
 #include "translate/plain_fast.h"
 
@@ -718,14 +718,10 @@ struct Span {
 // to) and that fits on the line (`room` columns left, or more than a span
 // writes where the caller continues the line inside it), or after the right
 // parenthesis that ends the copy; the sixteenth byte is taken to run on
-// into the unknown byte after it. In a condition, where nothing is read
-// twice, a span may end after any complete token, and it takes the
-// operators too (> >= < <= == ~= & | and the rest, but no && or ||, nor
-// three of their bytes in a row), written in their dotted form. The sixteen
-// bytes go to dst whatever the span's length, the bytes after an operator
-// moved along as its text needs.
-[[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d,
-                                               bool condition, int room, char* dst) {
+// into the unknown byte after it. The sixteen bytes go to dst whatever the
+// span's length. (A condition's span is condition_span's.)
+[[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room,
+                                               char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);  // the line has room past its last column
   // A range of bytes by signed comparison, its first byte moved to -128.
@@ -752,37 +748,19 @@ struct Span {
   // Bytes that end a word or a number for sure: the punctuation above,
   // ; < = > and the low bytes; any other may go on it (a word byte, '%',
   // the control bytes 1 and 2) or is taken to.
-  __m128i ends_word_v = _mm_or_si128(_mm_or_si128(punct_v, in_range(v, ';', 4)), low_v);
+  const __m128i ends_word_v = _mm_or_si128(_mm_or_si128(punct_v, in_range(v, ';', 4)), low_v);
 
   const uint32_t lower = bits(lower_v), digit = bits(digit_v), blank = bits(blank_v), equals = bits(equals_v);
   const uint32_t alnum = lower | digit;
   // The byte after the sixteenth is unknown: it may run on or hold a blank.
   const uint32_t blank_ends = ~(bits(holds_blank_v) >> 1) & 0x7fffu;
-  uint32_t simple = alnum | bits(punct_v) | (blank & blank_ends);
-  uint32_t pairs = 0;  // bit i: an operator of two bytes begins at byte i
-  uint32_t operators = 0;  // bit i: an operator written otherwise begins at byte i
-  if (condition) {
-    // The bytes of operators, < = > among them, in runs of one, or of two
-    // that end in '=', whose byte after is known.
-    const __m128i op_v = _mm_or_si128(
-        _mm_or_si128(_mm_or_si128(in_range(v, '<', 3), is('!')), _mm_or_si128(is('&'), is('^'))),
-        _mm_or_si128(is('|'), is('~')));
-    ends_word_v = _mm_or_si128(ends_word_v, op_v);
-    const uint32_t op = bits(op_v);
-    const uint32_t run_starts = op & ~(op << 1);
-    const uint32_t singles = run_starts & ~(op >> 1) & 0x7fffu;
-    pairs = run_starts & (op >> 1) & (equals >> 1) & ~(op >> 2) & 0x3fffu;
-    simple |= singles | pairs | (pairs << 1);
-    operators = (singles & ~equals) | pairs;
-  } else {
-    simple |= equals & ~(equals >> 1) & 0x7fffu;
-  }
+  const uint32_t simple = alnum | bits(punct_v) | (blank & blank_ends) | (equals & ~(equals >> 1) & 0x7fffu);
   const uint32_t ends_word = bits(ends_word_v);
   const uint32_t taken = ~simple;  // bit 16 and up are set
   const uint32_t prefix = (1u << __builtin_ctz(taken)) - 1;
   // Bit i: the span may end after byte i.
   uint32_t ends = prefix & ~(alnum & ~((ends_word >> 1) & 0x7fffu));
-  ends &= condition ? ~pairs : ~bits(continues_v);
+  ends &= ~bits(continues_v);
   if (room < 16) ends &= (1u << (room > 0 ? room : 0)) - 1;
 
   // The parenthesis count after each byte.
@@ -791,9 +769,8 @@ struct Span {
   count = _mm_add_epi8(count, _mm_slli_si128(count, 2));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 8));
-  // The copy ends at a right parenthesis that makes it negative in a
-  // statement, brings it to 0 in a condition.
-  int threshold = condition ? 1 - d : -d;
+  // The copy ends at a right parenthesis that makes it negative.
+  int threshold = -d;
   if (threshold < -17) threshold = -17;
   const uint32_t closing =
       bits(_mm_cmplt_epi8(count, _mm_set1_epi8(static_cast<char>(threshold)))) & bits(close_v) & prefix;
@@ -849,36 +826,9 @@ struct Span {
       break;
     }
   }
-  int written = length;
-  if (uint32_t ops = operators & ((1u << length) - 1)) {
-    // Each operator's text is written over its bytes, the bytes after it
-    // moved along.
-    alignas(16) unsigned char bytes[32] = {};
-    _mm_store_si128(reinterpret_cast<__m128i*>(bytes), v);
-    const int first = __builtin_ctz(ops);
-    int shift = 0;
-    do {
-      const int i = __builtin_ctz(ops);
-      const int pair = static_cast<int>((pairs >> i) & 1);
-      const OperatorText& text = kOperators.op[p[i]][pair];
-      std::memcpy(dst + i + shift, text.text, sizeof text.text);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + shift + text.width),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1 + pair)));
-      shift += text.width - 1 - pair;
-      ops &= ops - 1;
-    } while (ops);
-    written += shift;
-    if (written > room) {
-      // The line would be continued: the span ends before its first operator.
-      ends &= (1u << first) - 1;
-      if (!ends) return {};
-      length = 32 - __builtin_clz(ends);
-      written = length;
-    }
-  }
   alignas(16) int8_t after[16];
   _mm_store_si128(reinterpret_cast<__m128i*>(after), count);
-  return {length, written, d + after[length - 1], static_cast<uint32_t>(length) == close_at + 1};
+  return {length, length, d + after[length - 1], static_cast<uint32_t>(length) == close_at + 1};
 }
 
 // Each operator's text as kOperators has it, in the bytes of one word in
@@ -912,13 +862,18 @@ struct EndsConditionWord {
 constexpr EndsConditionWord kEndsConditionWord;
 
 // simple_span for a condition, where nothing is read twice and the line is
-// continued wherever it fills: the same span, found with what only a
-// condition needs. Whether a word ends at the last simple byte is asked of
-// the byte after the run alone (inside it, every byte but a letter or digit
-// ends one), the parenthesis count starts at the depth, and only words of
-// six to eight letters are looked up while no lower-case word is a name.
-// `far` says that 32 bytes from p on are in the buffer, which an operator's
-// copy reads straight from there.
+// continued wherever it fills (the caller continues it inside the span): a
+// span may end after any complete token, and it takes the operators too
+// (> >= < <= == ~= & | and the rest, but no && or ||, nor three of their
+// bytes in a row), written in their dotted form, the bytes after an
+// operator moved along as its text needs. It ends after the right
+// parenthesis that brings the count to 0. Found with what only a condition
+// needs: whether a word ends at the last simple byte is asked of the byte
+// after the run alone (inside it, every byte but a letter or digit ends
+// one), the count starts at the depth, and while no lower-case word is a
+// name only words of six letters or more are looked at. `far` says that 32
+// bytes from p on are in the buffer, which an operator's copy reads
+// straight from there.
 [[gnu::always_inline]] inline Span condition_span(const DefinitionTable& defs, const unsigned char* p, int d,
                                                   bool far, char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -1102,7 +1057,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         constexpr int kUnbounded = 64;  // more than the 48 characters a span writes at most
         const int room = condition ? kUnbounded : Output::kLastColumn - col;
         const Span span = condition ? condition_span(defs, p, d, e - p >= 32, out.output_line + col)
-                                    : simple_span(defs, p, d, condition, room, out.output_line + col);
+                                    : simple_span(defs, p, d, room, out.output_line + col);
         if (span.length) {
           p += span.length;
           col += span.written;
