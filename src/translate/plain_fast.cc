@@ -1054,10 +1054,8 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         // A condition's line is continued wherever it fills, as its tokens
         // would continue it character by character; a statement's only
         // where nothing may be taken back.
-        constexpr int kUnbounded = 64;  // more than the 48 characters a span writes at most
-        const int room = condition ? kUnbounded : Output::kLastColumn - col;
         const Span span = condition ? condition_span(defs, p, d, e - p >= 32, out.output_line + col)
-                                    : simple_span(defs, p, d, room, out.output_line + col);
+                                    : simple_span(defs, p, d, Output::kLastColumn - col, out.output_line + col);
         if (span.length) {
           p += span.length;
           col += span.written;
