@@ -929,8 +929,8 @@ constexpr EndsConditionWord kEndsConditionWord;
   count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 8));
   const uint32_t closing = bits(_mm_and_si128(_mm_cmplt_epi8(count, _mm_set1_epi8(1)), close_v)) & prefix;
-  const uint32_t close_at = static_cast<uint32_t>(__builtin_ctz(closing | 0x10000u));
-  ends &= (2u << close_at) - 1;
+  ends &= closing ^ (closing - 1);  // up to the first closing one; all bits when there is none
+  const uint32_t closes = closing & (0u - closing);  // the first alone
   if (!ends) return {};
   int length = 32 - __builtin_clz(ends);
 
@@ -1015,7 +1015,7 @@ constexpr EndsConditionWord kEndsConditionWord;
   }
   alignas(16) int8_t after[16];
   _mm_store_si128(reinterpret_cast<__m128i*>(after), count);
-  return {length, written, d - start + after[length - 1], static_cast<uint32_t>(length) == close_at + 1};
+  return {length, written, d - start + after[length - 1], ((closes >> (length - 1)) & 1) != 0};
 }
 #endif
 
