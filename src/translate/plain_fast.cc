@@ -930,7 +930,6 @@ constexpr EndsConditionWord kEndsConditionWord;
   count = _mm_add_epi8(count, _mm_slli_si128(count, 8));
   const uint32_t closing = bits(_mm_and_si128(_mm_cmplt_epi8(count, _mm_set1_epi8(1)), close_v)) & prefix;
   ends &= closing ^ (closing - 1);  // up to the first closing one; all bits when there is none
-  const uint32_t closes = closing & (0u - closing);  // the first alone
   if (!ends) return {};
   int length = 32 - __builtin_clz(ends);
 
@@ -1015,7 +1014,10 @@ constexpr EndsConditionWord kEndsConditionWord;
   }
   alignas(16) int8_t after[16];
   _mm_store_si128(reinterpret_cast<__m128i*>(after), count);
-  return {length, written, d - start + after[length - 1], ((closes >> (length - 1)) & 1) != 0};
+  // The copy of a condition begins with the count at 1 or more and ends
+  // where it comes to 0: a span that brings it to 0 has closed it.
+  const int depth = d - start + after[length - 1];
+  return {length, written, depth, depth <= 0};
 }
 #endif
 
@@ -1062,7 +1064,8 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           if (condition && col > Output::kLastColumn) [[unlikely]]
             col = continue_past_line(out, col);
           d = span.depth;
-          if (span.closed) {
+          // A condition's span has closed it where the count came to 0.
+          if (condition ? d <= 0 : span.closed) {
             stop = PlainStop::kClosed;
             goto done;
           }
