@@ -923,7 +923,7 @@ constexpr EndsConditionWord kEndsConditionWord;
   // at most 64, as no sixteen bytes bring more to 0); the copy ends at the
   // right parenthesis that brings it to 0.
   const int start = d < 64 ? d : 64;
-  __m128i count = _mm_add_epi8(_mm_sub_epi8(close_v, open_v), _mm_cvtsi32_si128(start & 0xff));
+  __m128i count = _mm_add_epi8(_mm_sub_epi8(close_v, open_v), _mm_cvtsi32_si128(start));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 1));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 2));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
