@@ -7,8 +7,8 @@
 // ( ) , + - * / =, in a condition the operators too, written dotted), no
 // token is to be read twice and its first three bytes leave one possible,
 // sixteen bytes are classified at once and the run is copied whole, only
-// its words looked up (simple_span); the dispatch a token, which
-// mispredicts about once a token, takes the rest.
+// its words looked up (simple_span, condition_span in a condition); the
+// dispatch a token, which mispredicts about once a token, takes the rest.
 // Without SSE2 the dispatch takes everything.
 #include "translate/plain_fast.h"
 
@@ -745,14 +745,10 @@ struct Span {
 // to) and that fits on the line (`room` columns left, or more than a span
 // writes where the caller continues the line inside it), or after the right
 // parenthesis that ends the copy; the sixteenth byte is taken to run on
-// into the unknown byte after it. In a condition, where nothing is read
-// twice, a span may end after any complete token, and it takes the
-// operators too (> >= < <= == ~= & | and the rest, but no && or ||, nor
-// three of their bytes in a row), written in their dotted form. The sixteen
-// bytes go to dst whatever the span's length, the bytes after an operator
-// moved along as its text needs.
-[[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d,
-                                               bool condition, int room, char* dst) {
+// into the unknown byte after it. The sixteen bytes go to dst whatever the
+// span's length. (A condition's span is condition_span's.)
+[[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room,
+                                               char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);  // the line has room past its last column
   // A range of bytes by signed comparison, its first byte moved to -128.
@@ -779,37 +775,19 @@ struct Span {
   // Bytes that end a word or a number for sure: the punctuation above,
   // ; < = > and the low bytes; any other may go on it (a word byte, '%',
   // the control bytes 1 and 2) or is taken to.
-  __m128i ends_word_v = _mm_or_si128(_mm_or_si128(punct_v, in_range(v, ';', 4)), low_v);
+  const __m128i ends_word_v = _mm_or_si128(_mm_or_si128(punct_v, in_range(v, ';', 4)), low_v);
 
   const uint32_t lower = bits(lower_v), digit = bits(digit_v), blank = bits(blank_v), equals = bits(equals_v);
   const uint32_t alnum = lower | digit;
   // The byte after the sixteenth is unknown: it may run on or hold a blank.
   const uint32_t blank_ends = ~(bits(holds_blank_v) >> 1) & 0x7fffu;
-  uint32_t simple = alnum | bits(punct_v) | (blank & blank_ends);
-  uint32_t pairs = 0;  // bit i: an operator of two bytes begins at byte i
-  uint32_t operators = 0;  // bit i: an operator written otherwise begins at byte i
-  if (condition) {
-    // The bytes of operators, < = > among them, in runs of one, or of two
-    // that end in '=', whose byte after is known.
-    const __m128i op_v = _mm_or_si128(
-        _mm_or_si128(_mm_or_si128(in_range(v, '<', 3), is('!')), _mm_or_si128(is('&'), is('^'))),
-        _mm_or_si128(is('|'), is('~')));
-    ends_word_v = _mm_or_si128(ends_word_v, op_v);
-    const uint32_t op = bits(op_v);
-    const uint32_t run_starts = op & ~(op << 1);
-    const uint32_t singles = run_starts & ~(op >> 1) & 0x7fffu;
-    pairs = run_starts & (op >> 1) & (equals >> 1) & ~(op >> 2) & 0x3fffu;
-    simple |= singles | pairs | (pairs << 1);
-    operators = (singles & ~equals) | pairs;
-  } else {
-    simple |= equals & ~(equals >> 1) & 0x7fffu;
-  }
+  const uint32_t simple = alnum | bits(punct_v) | (blank & blank_ends) | (equals & ~(equals >> 1) & 0x7fffu);
   const uint32_t ends_word = bits(ends_word_v);
   const uint32_t taken = ~simple;  // bit 16 and up are set
   const uint32_t prefix = (1u << __builtin_ctz(taken)) - 1;
   // Bit i: the span may end after byte i.
   uint32_t ends = prefix & ~(alnum & ~((ends_word >> 1) & 0x7fffu));
-  ends &= condition ? ~pairs : ~bits(continues_v);
+  ends &= ~bits(continues_v);
   if (room < 16) ends &= (1u << (room > 0 ? room : 0)) - 1;
 
   // The parenthesis count after each byte.
@@ -818,9 +796,8 @@ struct Span {
   count = _mm_add_epi8(count, _mm_slli_si128(count, 2));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 8));
-  // The copy ends at a right parenthesis that makes it negative in a
-  // statement, brings it to 0 in a condition.
-  int threshold = condition ? 1 - d : -d;
+  // The copy ends at a right parenthesis that makes it negative.
+  int threshold = -d;
   if (threshold < -17) threshold = -17;
   const uint32_t closing =
       bits(_mm_cmplt_epi8(count, _mm_set1_epi8(static_cast<char>(threshold)))) & bits(close_v) & prefix;
@@ -876,36 +853,198 @@ struct Span {
       break;
     }
   }
+  alignas(16) int8_t after[16];
+  _mm_store_si128(reinterpret_cast<__m128i*>(after), count);
+  return {length, length, d + after[length - 1], static_cast<uint32_t>(length) == close_at + 1};
+}
+
+// Each operator's text as kOperators has it, in the bytes of one word in
+// memory order, its width in the top byte (past the five characters any
+// text has): one load gives a span both, indexed by the first byte twice
+// and whether a '=' follows.
+struct OperatorWords {
+  uint64_t word[256 * 2] = {};
+  constexpr OperatorWords() {
+    for (int c = 0; c < 256; ++c)
+      for (int pair = 0; pair < 2; ++pair) {
+        const OperatorText& text = kOperators.op[c][pair];
+        uint64_t w = static_cast<uint64_t>(text.width) << 56;
+        for (int k = 0; k < text.width; ++k) w |= static_cast<uint64_t>(static_cast<unsigned char>(text.text[k])) << (8 * k);
+        word[2 * c + pair] = w;
+      }
+  }
+};
+constexpr OperatorWords kOperatorWords;
+
+// Bytes that end a word or a number for sure in a condition: ( ) * + , - /,
+// ; and the operator bytes, and the bytes from 3 to 32.
+struct EndsConditionWord {
+  bool table[256] = {};
+  constexpr EndsConditionWord() {
+    for (int c = 3; c <= ' '; ++c) table[c] = true;
+    for (unsigned char c : {'(', ')', '*', '+', ',', '-', '/', ';', '<', '=', '>', '!', '&', '^', '|', '~'})
+      table[c] = true;
+  }
+};
+constexpr EndsConditionWord kEndsConditionWord;
+
+// simple_span for a condition, where nothing is read twice and the line is
+// continued wherever it fills (the caller continues it inside the span): a
+// span may end after any complete token, and it takes the operators too
+// (> >= < <= == ~= & | and the rest, but no && or ||, nor three of their
+// bytes in a row), written in their dotted form, the bytes after an
+// operator moved along as its text needs. It ends after the right
+// parenthesis that brings the count to 0. Found with what only a condition
+// needs: whether a word ends at the last simple byte is asked of the byte
+// after the run alone (inside it, every byte but a letter or digit ends
+// one), the count starts at the depth, and while no lower-case word is a
+// name only words of six letters or more are looked at. `far` says that 32
+// bytes from p on are in the buffer, which an operator's copy reads
+// straight from there.
+[[gnu::always_inline]] inline Span condition_span(const DefinitionTable& defs, const unsigned char* p, int d,
+                                                  bool far, char* dst) {
+  const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);  // the line has room past its last column
+  auto in_range = [](__m128i x, char first, int count) {
+    return _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(static_cast<char>(0x80 - first))),
+                          _mm_set1_epi8(static_cast<char>(-128 + count)));
+  };
+  auto is = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
+  auto bits = [](__m128i x) { return static_cast<uint32_t>(_mm_movemask_epi8(x)); };
+  const __m128i lower_v = in_range(v, 'a', 26);
+  const __m128i open_v = is('(');
+  const __m128i close_v = is(')');
+  // ( ) * + , - / and the digits.
+  const __m128i punct_digit_v = _mm_andnot_si128(is('.'), in_range(v, '(', 18));
+  // Blanks before a byte that cannot make them part of a longer blank or a
+  // line end (the bytes 3 to 32 and '#' can; so may the unknown byte after
+  // the sixteenth).
+  const __m128i holds_blank_v = _mm_or_si128(in_range(v, 3, ' ' - 2), is('#'));
+  const __m128i held_v = _mm_or_si128(_mm_srli_si128(holds_blank_v, 1), _mm_slli_si128(_mm_set1_epi8(-1), 15));
+  const __m128i blank_v = _mm_andnot_si128(held_v, is(' '));
+  // The bytes of operators, < = > among them; ^ and ~ are the bytes that
+  // read as '~' with bit 5 set.
+  const __m128i op_v = _mm_or_si128(
+      _mm_or_si128(in_range(v, '<', 3), _mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(0x20)), _mm_set1_epi8('~'))),
+      _mm_or_si128(_mm_or_si128(is('!'), is('&')), is('|')));
+
+  const uint32_t lower = bits(lower_v), digit = bits(in_range(v, '0', 10));
+  const uint32_t alnum = lower | digit;
+  const uint32_t equals = bits(is('='));
+  // Operators in runs of one, or of two that end in '=', whose byte after is known.
+  const uint32_t op = bits(op_v);
+  const uint32_t op_starts = op & ~(op << 1);
+  const uint32_t singles = op_starts & ~(op >> 1) & 0x7fffu;
+  const uint32_t pairs = op_starts & (op >> 1) & (equals >> 1) & ~(op >> 2) & 0x3fffu;
+  const uint32_t operators = (singles & ~equals) | pairs;  // written otherwise
+  const uint32_t simple = bits(_mm_or_si128(_mm_or_si128(punct_digit_v, lower_v), blank_v)) | singles | pairs | (pairs << 1);
+  const uint32_t run = static_cast<uint32_t>(__builtin_ctz(~simple));  // bit 16 and up are set
+  const uint32_t prefix = (1u << run) - 1;
+  // A word or number may end where the byte after it ends one: inside the
+  // run any but a letter or digit, after it the byte there says (the one
+  // after the sixteenth is unknown).
+  const uint32_t ends_word = (prefix & ~alnum) | (static_cast<uint32_t>(kEndsConditionWord.table[p[run & 15]]) << run);
+  uint32_t ends = prefix & ~(alnum & ~((ends_word >> 1) & 0x7fffu)) & ~pairs;
+
+  // The parenthesis count after each byte, from the depth before them (but
+  // at most 64, as no sixteen bytes bring more to 0); the copy ends at the
+  // right parenthesis that brings it to 0.
+  const int start = d < 64 ? d : 64;
+  __m128i count = _mm_add_epi8(_mm_sub_epi8(close_v, open_v), _mm_cvtsi32_si128(start));
+  count = _mm_add_epi8(count, _mm_slli_si128(count, 1));
+  count = _mm_add_epi8(count, _mm_slli_si128(count, 2));
+  count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
+  count = _mm_add_epi8(count, _mm_slli_si128(count, 8));
+  const uint32_t closing = bits(_mm_and_si128(_mm_cmplt_epi8(count, _mm_set1_epi8(1)), close_v)) & prefix;
+  ends &= closing ^ (closing - 1);  // up to the first closing one; all bits when there is none
+  if (!ends) return {};
+  int length = 32 - __builtin_clz(ends);
+
+  // The first word of the span that is a name, function or include ends it
+  // before it.
+  const uint32_t word_ends = alnum & ~(alnum >> 1);
+  uint32_t maybe;  // bit i: the word that begins at byte i may be a name, function or include
+  if (!defs.has_lower_case_names()) [[likely]] {
+    // No lower-case word is a name but define: only define, function and
+    // include are looked up, words of six letters or more that begin with
+    // their first letter where a word ends 6, 7 or 8 bytes on (d and f
+    // taken together: the bytes that read as 'f' with bit 1 set); a letter
+    // after no letter is taken to begin a word.
+    const uint32_t two = alnum & (alnum >> 1);
+    maybe = lower & ~(lower << 1) & ((1u << length) - 1) & two & (two >> 2) & (two >> 4);
+    if (maybe) [[unlikely]] {
+      const uint32_t d_f = bits(_mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('f')));
+      maybe &= (d_f & ((word_ends >> 5) | (word_ends >> 7))) | (bits(is('i')) & (word_ends >> 6));
+    }
+    for (; maybe; maybe &= maybe - 1) [[unlikely]] {
+      const int at = __builtin_ctz(maybe);
+      const int n = __builtin_ctz(word_ends >> at) + 1;
+      if (static_cast<unsigned>(n - 6) > 2 || p[at] != "dif"[n - 6]) continue;
+      const char* word = reinterpret_cast<const char*>(p + at);
+      if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= 7 && acted_on(word, n))) {
+        ends &= (1u << at) - 1;
+        if (!ends) return {};
+        length = 32 - __builtin_clz(ends);
+        break;
+      }
+    }
+  } else {
+    // A word begins at a letter after a byte that is no letter or digit,
+    // or at the first letter after the digits of a number; those that pass
+    // the filter are looked up.
+    const uint32_t run_starts = alnum & ~(alnum << 1);
+    const uint32_t number_starts = digit & run_starts;
+    const uint32_t word_starts = (lower & run_starts) | (((number_starts + digit) & ~digit) & lower);
+    maybe = 0;
+    for (uint32_t w = word_starts & ((1u << length) - 1); w; w &= w - 1) {
+      const uint32_t at = static_cast<uint32_t>(__builtin_ctz(w));
+      const uint32_t n = static_cast<uint32_t>(__builtin_ctz(word_ends >> at)) + 1;
+      if (defs.may_be_entered(p[at], n) || n - 7 < 2) maybe |= 1u << at;
+    }
+    for (; maybe; maybe &= maybe - 1) {
+      const int at = __builtin_ctz(maybe);
+      const int n = __builtin_ctz(word_ends >> at) + 1;
+      const char* word = reinterpret_cast<const char*>(p + at);
+      if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= 7 && acted_on(word, n))) {
+        ends &= (1u << at) - 1;
+        if (!ends) return {};
+        length = 32 - __builtin_clz(ends);
+        break;
+      }
+    }
+  }
   int written = length;
   if (uint32_t ops = operators & ((1u << length) - 1)) {
     // Each operator's text is written over its bytes, the bytes after it
-    // moved along.
-    alignas(16) unsigned char bytes[32] = {};
-    _mm_store_si128(reinterpret_cast<__m128i*>(bytes), v);
-    const int first = __builtin_ctz(ops);
+    // moved along: read from the buffer, or from a copy of the sixteen
+    // where the buffer may end sooner.
+    alignas(16) unsigned char bytes[32];
+    const unsigned char* from = p;
+    if (!far) [[unlikely]] {
+      std::memset(bytes + 16, 0, 16);
+      _mm_store_si128(reinterpret_cast<__m128i*>(bytes), v);
+      from = bytes;
+    }
     int shift = 0;
     do {
       const int i = __builtin_ctz(ops);
-      const int pair = static_cast<int>((pairs >> i) & 1);
-      const OperatorText& text = kOperators.op[p[i]][pair];
-      std::memcpy(dst + i + shift, text.text, sizeof text.text);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + shift + text.width),
-                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + i + 1 + pair)));
-      shift += text.width - 1 - pair;
+      const uint32_t pair = (pairs >> i) & 1;
+      const uint64_t text = kOperatorWords.word[2 * p[i] + pair];
+      const int width = static_cast<int>(text >> 56);
+      std::memcpy(dst + i + shift, &text, sizeof text);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + shift + width),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i + 1 + pair)));
+      shift += width - 1 - static_cast<int>(pair);
       ops &= ops - 1;
     } while (ops);
     written += shift;
-    if (written > room) {
-      // The line would be continued: the span ends before its first operator.
-      ends &= (1u << first) - 1;
-      if (!ends) return {};
-      length = 32 - __builtin_clz(ends);
-      written = length;
-    }
   }
   alignas(16) int8_t after[16];
   _mm_store_si128(reinterpret_cast<__m128i*>(after), count);
-  return {length, written, d + after[length - 1], static_cast<uint32_t>(length) == close_at + 1};
+  // The copy of a condition begins with the count at 1 or more and ends
+  // where it comes to 0: a span that brings it to 0 has closed it.
+  const int depth = d - start + after[length - 1];
+  return {length, written, depth, depth <= 0};
 }
 #endif
 
@@ -944,16 +1083,16 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         // A condition's line is continued wherever it fills, as its tokens
         // would continue it character by character; a statement's only
         // where nothing may be taken back.
-        constexpr int kUnbounded = 64;  // more than the 48 characters a span writes at most
-        const int room = condition ? kUnbounded : Output::kLastColumn - col;
-        const Span span = simple_span(defs, p, d, condition, room, out.output_line + col);
+        const Span span = condition ? condition_span(defs, p, d, e - p >= 32, out.output_line + col)
+                                    : simple_span(defs, p, d, Output::kLastColumn - col, out.output_line + col);
         if (span.length) {
           p += span.length;
           col += span.written;
           if (condition && col > Output::kLastColumn) [[unlikely]]
             col = continue_past_line(out, col);
           d = span.depth;
-          if (span.closed) {
+          // A condition's span has closed it where the count came to 0.
+          if (condition ? d <= 0 : span.closed) {
             stop = PlainStop::kClosed;
             goto done;
           }
