@@ -285,6 +285,25 @@ TEST(LineMarkers, ACutStringAddsNoLine) {
   fs::remove_all(dir);
 }
 
+// Text written after the end of the file is read names the line that end
+// is on, one past the last line, as the report of the unexpected end does:
+// here a string whose name is the line end, its declaration finished only
+// once an include that does not open has given way to the end.
+TEST(LineMarkers, TextWrittenAtTheEndNamesTheLineOfTheEnd) {
+  fs::path dir = fresh_dir("end");
+  const std::string source = "x\nif (x < 1) string\ninclude a.rnd\n";
+  for (bool fast : {true, false}) {
+    ratfor::TranslationResult marked = translate_in(dir, source, "prog.r", true, fast);
+    ratfor::TranslationResult plain = translate_in(dir, source, "prog.r", false, fast);
+    EXPECT_NE(marked.output.find("# 4 \"prog.r\"\n      eos/\n"), std::string::npos) << marked.output;
+    EXPECT_NE(marked.diagnostics.find("error at line 4: \n      unexpected EOF.\n"), std::string::npos);
+    for (const std::string& fault :
+         ratfor_test::check_line_markers(marked.output, plain.output, dir, "prog.r", source, true))
+      ADD_FAILURE() << fault;
+  }
+  fs::remove_all(dir);
+}
+
 TEST(LineMarkers, NameAsGivenWithQuotesAndBackslashesEscaped) {
   fs::path dir = fresh_dir("name");
   EXPECT_EQ(translate_in(dir, "x = 1\n", "my dir\\a\"b.r", true).output,

@@ -1,6 +1,7 @@
 // Checks of Fortran written with line markers.
 #include "marker_check.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <fstream>
@@ -55,27 +56,38 @@ bool parse_marker(const std::string& line, int64_t* n, std::string* name) {
   return false;
 }
 
-// The lines of the sources that markers name, in lower case, read once.
+// A source that markers name: its lines in lower case, and the line its end
+// is read on, which is one past the last when the file ends with a line end.
+struct SourceFile {
+  std::vector<std::string> lines;
+  int64_t end_line = 1;
+};
+
+SourceFile source_file(const std::string& text) {
+  return {split_lines(lower(text)), 1 + static_cast<int64_t>(std::count(text.begin(), text.end(), '\n'))};
+}
+
+// The sources that markers name, read once.
 class Sources {
  public:
   Sources(const std::filesystem::path& dir, const std::string& source_name, const std::string& source)
       : dir_(dir) {
-    files_[source_name] = split_lines(lower(source));
+    files_[source_name] = source_file(source);
   }
-  // The file's lines, or null when there is no such file.
-  const std::vector<std::string>* find(const std::string& name) {
+  // The file, or null when there is no such file.
+  const SourceFile* find(const std::string& name) {
     auto it = files_.find(name);
     if (it != files_.end()) return &it->second;
     std::ifstream in(dir_ / name, std::ios::binary);
     if (!in) return nullptr;
     std::ostringstream s;
     s << in.rdbuf();
-    return &(files_[name] = split_lines(lower(s.str())));
+    return &(files_[name] = source_file(s.str()));
   }
 
  private:
   std::filesystem::path dir_;
-  std::map<std::string, std::vector<std::string>> files_;
+  std::map<std::string, SourceFile> files_;
 };
 
 // What a statement's Ratfor line must hold, by the statement's Fortran text
@@ -131,9 +143,11 @@ std::vector<std::string> check_line_markers(const std::string& marked, const std
       if (i + 1 == lines.size()) faults.push_back(where + "a marker as the last line");
       else if (starts_with(lines[i + 1], "# ")) faults.push_back(where + "a marker before another");
       else if (is_continuation(lines[i + 1])) faults.push_back(where + "a marker before a continuation line");
-      const std::vector<std::string>* text = sources.find(file);
+      // Text written once the end of the file is read comes from the line
+      // that end is on, as the report of an unexpected end names it.
+      const SourceFile* text = sources.find(file);
       if (!text) faults.push_back(where + "names no source");
-      else if (n < 1 || n > static_cast<int64_t>(text->size())) faults.push_back(where + "names no line of its file");
+      else if (n < 1 || n > text->end_line) faults.push_back(where + "names no line of its file");
       if (any_marker && file == name && n == counted) faults.push_back(where + "a marker the compiler does not need");
       any_marker = true;
       name = file;
@@ -147,10 +161,10 @@ std::vector<std::string> check_line_markers(const std::string& marked, const std
     std::string statement = lower(line.substr(6));
     for (std::size_t j = i + 1; j < lines.size() && is_continuation(lines[j]); ++j) statement += lower(lines[j].substr(6));
     std::vector<std::string> any_of;
-    const std::vector<std::string>* text = sources.find(name);
-    if (!text || origin < 1 || origin > static_cast<int64_t>(text->size())) continue;
+    const SourceFile* text = sources.find(name);
+    if (!text || origin < 1 || origin > static_cast<int64_t>(text->lines.size())) continue;
     if (!expected_in_source(line.substr(0, 5), statement, &any_of)) continue;
-    const std::string& source_line = (*text)[static_cast<std::size_t>(origin - 1)];
+    const std::string& source_line = text->lines[static_cast<std::size_t>(origin - 1)];
     bool found = false;
     for (const std::string& word : any_of) found = found || source_line.find(word) != std::string::npos;
     if (!found)

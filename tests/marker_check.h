@@ -10,8 +10,9 @@ namespace ratfor_test {
 
 /// What is wrong with `marked`, one message per fault (empty when nothing):
 ///  - without its markers it is not exactly `plain`;
-///  - a marker not of the form `# N "NAME"`, with N from 1 to the number of
-///    lines of NAME, which is `source_name` (whose text is `source`) or a file
+///  - a marker not of the form `# N "NAME"`, with N from 1 to the line that
+///    the end of NAME is read on (one past its last line when it ends with a
+///    line end), NAME being `source_name` (whose text is `source`) or a file
 ///    under `dir`;
 ///  - the first line not a marker; a marker as the last line, before another
 ///    marker or before a continuation line; a marker where the compiler
