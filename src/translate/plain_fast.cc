@@ -898,11 +898,12 @@ constexpr EndsConditionWord kEndsConditionWord;
 // needs: whether a word ends at the last simple byte is asked of the byte
 // after the run alone (inside it, every byte but a letter or digit ends
 // one), the count starts at the depth, and while no lower-case word is a
-// name only words of six letters or more are looked at. `far` says that 32
-// bytes from p on are in the buffer, which an operator's copy reads
-// straight from there.
+// name only words of six letters or more are looked at. 32 bytes from p on
+// are in the buffer: the byte after the sixteenth tells whether the last
+// word or blank ends there, and an operator's copy reads the bytes after
+// it straight from there.
 [[gnu::always_inline]] inline Span condition_span(const DefinitionTable& defs, const unsigned char* p, int d,
-                                                  bool far, char* dst) {
+                                                  char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);  // the line has room past its last column
   auto in_range = [](__m128i x, char first, int count) {
@@ -917,10 +918,11 @@ constexpr EndsConditionWord kEndsConditionWord;
   // ( ) * + , - / and the digits.
   const __m128i punct_digit_v = _mm_andnot_si128(is('.'), in_range(v, '(', 18));
   // Blanks before a byte that cannot make them part of a longer blank or a
-  // line end (the bytes 3 to 32 and '#' can; so may the unknown byte after
-  // the sixteenth).
-  const __m128i holds_blank_v = _mm_or_si128(in_range(v, 3, ' ' - 2), is('#'));
-  const __m128i held_v = _mm_or_si128(_mm_srli_si128(holds_blank_v, 1), _mm_slli_si128(_mm_set1_epi8(-1), 15));
+  // line end (the bytes 3 to 32 and '#' can), told by the sixteen bytes
+  // from the next one on.
+  const __m128i next_v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+  const __m128i held_v =
+      _mm_or_si128(in_range(next_v, 3, ' ' - 2), _mm_cmpeq_epi8(next_v, _mm_set1_epi8('#')));
   const __m128i blank_v = _mm_andnot_si128(held_v, is(' '));
   // The bytes of operators, < = > among them; ^ and ~ are the bytes that
   // read as '~' with bit 5 set.
@@ -941,10 +943,9 @@ constexpr EndsConditionWord kEndsConditionWord;
   const uint32_t run = static_cast<uint32_t>(__builtin_ctz(~simple));  // bit 16 and up are set
   const uint32_t prefix = (1u << run) - 1;
   // A word or number may end where the byte after it ends one: inside the
-  // run any but a letter or digit, after it the byte there says (the one
-  // after the sixteenth is unknown).
-  const uint32_t ends_word = (prefix & ~alnum) | (static_cast<uint32_t>(kEndsConditionWord.table[p[run & 15]]) << run);
-  uint32_t ends = prefix & ~(alnum & ~((ends_word >> 1) & 0x7fffu)) & ~pairs;
+  // run any but a letter or digit, after it the byte there says.
+  const uint32_t ends_word = (prefix & ~alnum) | (static_cast<uint32_t>(kEndsConditionWord.table[p[run]]) << run);
+  uint32_t ends = prefix & ~(alnum & ~(ends_word >> 1)) & ~pairs;
 
   // The parenthesis count after each byte, from the depth before them (but
   // at most 64, as no sixteen bytes bring more to 0); the copy ends at the
@@ -1016,15 +1017,8 @@ constexpr EndsConditionWord kEndsConditionWord;
   int written = length;
   if (uint32_t ops = operators & ((1u << length) - 1)) {
     // Each operator's text is written over its bytes, the bytes after it
-    // moved along: read from the buffer, or from a copy of the sixteen
-    // where the buffer may end sooner.
-    alignas(16) unsigned char bytes[32];
+    // moved along, read from the buffer.
     const unsigned char* from = p;
-    if (!far) [[unlikely]] {
-      std::memset(bytes + 16, 0, 16);
-      _mm_store_si128(reinterpret_cast<__m128i*>(bytes), v);
-      from = bytes;
-    }
     int shift = 0;
     do {
       const int i = __builtin_ctz(ops);
@@ -1078,12 +1072,12 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   while (p < limit) {
 #if defined(__SSE2__)
     if constexpr (!scratch) {
-      if (!undo && e - p >= 16 &&
+      if (!undo && e - p >= (condition ? 32 : 16) &&
           (kSpanStarts.first[condition][p[0]] & kSpanStarts.second[p[1]] & kSpanStarts.third[p[2]])) {
         // A condition's line is continued wherever it fills, as its tokens
         // would continue it character by character; a statement's only
         // where nothing may be taken back.
-        const Span span = condition ? condition_span(defs, p, d, e - p >= 32, out.output_line + col)
+        const Span span = condition ? condition_span(defs, p, d, out.output_line + col)
                                     : simple_span(defs, p, d, Output::kLastColumn - col, out.output_line + col);
         if (span.length) {
           p += span.length;
