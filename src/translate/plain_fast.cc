@@ -963,21 +963,24 @@ constexpr EndsConditionWord kEndsConditionWord;
 
   // The first word of the span that is a name, function or include ends it
   // before it.
-  const uint32_t word_ends = alnum & ~(alnum >> 1);
   uint32_t maybe;  // bit i: the word that begins at byte i may be a name, function or include
   if (!defs.has_lower_case_names()) [[likely]] {
     // No lower-case word is a name but define: only define, function and
     // include are looked up, words of six letters or more that begin with
     // their first letter where a word ends 6, 7 or 8 bytes on (d and f
-    // taken together: the bytes that read as 'f' with bit 1 set); a letter
-    // after no letter is taken to begin a word.
+    // taken together: the bytes that read as 'f' with bit 1 set). Any
+    // letter or digit followed by five more is a start at first, and one
+    // past the span too: a start inside a word or past the span at worst
+    // ends the span before the word, at a token's end as ever.
     const uint32_t two = alnum & (alnum >> 1);
-    maybe = lower & ~(lower << 1) & ((1u << length) - 1) & two & (two >> 2) & (two >> 4);
+    maybe = two & (two >> 2) & (two >> 4);
     if (maybe) [[unlikely]] {
+      const uint32_t word_ends = alnum & ~(alnum >> 1);
       const uint32_t d_f = bits(_mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('f')));
       maybe &= (d_f & ((word_ends >> 5) | (word_ends >> 7))) | (bits(is('i')) & (word_ends >> 6));
     }
     for (; maybe; maybe &= maybe - 1) [[unlikely]] {
+      const uint32_t word_ends = alnum & ~(alnum >> 1);
       const int at = __builtin_ctz(maybe);
       const int n = __builtin_ctz(word_ends >> at) + 1;
       if (static_cast<unsigned>(n - 6) > 2 || p[at] != "dif"[n - 6]) continue;
@@ -993,6 +996,7 @@ constexpr EndsConditionWord kEndsConditionWord;
     // A word begins at a letter after a byte that is no letter or digit,
     // or at the first letter after the digits of a number; those that pass
     // the filter are looked up.
+    const uint32_t word_ends = alnum & ~(alnum >> 1);
     const uint32_t run_starts = alnum & ~(alnum << 1);
     const uint32_t number_starts = digit & run_starts;
     const uint32_t word_starts = (lower & run_starts) | (((number_starts + digit) & ~digit) & lower);
