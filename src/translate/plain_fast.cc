@@ -947,16 +947,18 @@ constexpr EndsConditionWord kEndsConditionWord;
   const uint32_t ends_word = (prefix & ~alnum) | (static_cast<uint32_t>(kEndsConditionWord.table[p[run]]) << run);
   uint32_t ends = prefix & ~(alnum & ~(ends_word >> 1)) & ~pairs;
 
-  // The parenthesis count after each byte, from the depth before them (but
-  // at most 64, as no sixteen bytes bring more to 0); the copy ends at the
-  // right parenthesis that brings it to 0.
+  // The parenthesis count after each byte less 1, from the depth before
+  // them (1 or more, as a condition's copy goes on only while the count is
+  // above 0; but at most 64, as no sixteen bytes bring more to 0): negative
+  // where the count is at 0. The copy ends at the right parenthesis that
+  // brings it to 0.
   const int start = d < 64 ? d : 64;
-  __m128i count = _mm_add_epi8(_mm_sub_epi8(close_v, open_v), _mm_cvtsi32_si128(start));
+  __m128i count = _mm_add_epi8(_mm_sub_epi8(close_v, open_v), _mm_cvtsi32_si128(start - 1));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 1));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 2));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 8));
-  const uint32_t closing = bits(_mm_and_si128(_mm_cmplt_epi8(count, _mm_set1_epi8(1)), close_v)) & prefix;
+  const uint32_t closing = bits(_mm_and_si128(count, close_v)) & prefix;
   ends &= closing ^ (closing - 1);  // up to the first closing one; all bits when there is none
   if (!ends) return {};
   int length = 32 - __builtin_clz(ends);
@@ -1041,7 +1043,7 @@ constexpr EndsConditionWord kEndsConditionWord;
   _mm_store_si128(reinterpret_cast<__m128i*>(after), count);
   // The copy of a condition begins with the count at 1 or more and ends
   // where it comes to 0: a span that brings it to 0 has closed it.
-  const int depth = d - start + after[length - 1];
+  const int depth = d - start + 1 + after[length - 1];
   return {length, written, depth, depth <= 0};
 }
 #endif
