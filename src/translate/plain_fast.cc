@@ -462,8 +462,21 @@ int put_text_slow(Output& out, int col, const char* s, int n) {
 // appending them one at a time would, and they go to the continuation line;
 // returns the new column.
 [[gnu::cold, gnu::noinline]] int continue_past_line(Output& out, int col) {
-  char over[kTokenSize];
   const int n = col - Output::kLastColumn;
+#if defined(__SSE2__)
+  if (n <= 16) {
+    // Sixteen bytes from the last column on, which the line has room for,
+    // taken before the line end is written there: the first goes through
+    // the continuation, the others after it in one copy.
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out.output_line + Output::kLastColumn));
+    out.output_column = Output::kLastColumn;
+    out.out_char(out.output_line[Output::kLastColumn]);
+    const int at = out.output_column - 1;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out.output_line + at), v);
+    return at + n;
+  }
+#endif
+  char over[kTokenSize];
   std::memcpy(over, out.output_line + Output::kLastColumn, static_cast<std::size_t>(n));
   out.output_column = Output::kLastColumn;
   out.out_text(over, n);
