@@ -1088,7 +1088,11 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   // Tokens begin before `limit`; they may end up to e.
   const unsigned char* const limit = scratch ? text_end : e;
 
-  while (p < limit) {
+  // A condition's loop asks for the end of the buffer after its span,
+  // which needs 32 bytes there.
+  constexpr bool span_first = condition && !scratch;
+  for (;;) {
+    if (!span_first && p >= limit) break;
 #if defined(__SSE2__)
     if constexpr (!scratch) {
       if (!undo && e - p >= (condition ? 32 : 16) &&
@@ -1114,6 +1118,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       }
     }
 #endif
+    if (span_first && p >= limit) break;
     const bool lookahead = undo != nullptr;
     const uint8_t first = tab.first[*p];
     if (first == kDigit) {
