@@ -962,11 +962,12 @@ constexpr EndsConditionWord kEndsConditionWord;
 
   // The parenthesis count after each byte less 1, from the depth before
   // them (1 or more, as a condition's copy goes on only while the count is
-  // above 0; but at most 64, as no sixteen bytes bring more to 0): negative
-  // where the count is at 0. The copy ends at the right parenthesis that
-  // brings it to 0.
-  const int start = d < 64 ? d : 64;
-  __m128i count = _mm_add_epi8(_mm_sub_epi8(close_v, open_v), _mm_cvtsi32_si128(start - 1));
+  // above 0; below 64, or the tokens are taken one at a time, so that it
+  // stays in a byte): negative where the count is at 0. The copy ends at
+  // the right parenthesis that brings it to 0.
+  if (d >= 64) [[unlikely]]
+    return {};
+  __m128i count = _mm_add_epi8(_mm_sub_epi8(close_v, open_v), _mm_cvtsi32_si128(d - 1));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 1));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 2));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
@@ -1056,7 +1057,7 @@ constexpr EndsConditionWord kEndsConditionWord;
   _mm_store_si128(reinterpret_cast<__m128i*>(after), count);
   // The copy of a condition begins with the count at 1 or more and ends
   // where it comes to 0: a span that brings it to 0 has closed it.
-  const int depth = d - start + 1 + after[length - 1];
+  const int depth = after[length - 1] + 1;
   return {length, written, depth, depth <= 0};
 }
 #endif
