@@ -462,8 +462,21 @@ int put_text_slow(Output& out, int col, const char* s, int n) {
 // appending them one at a time would, and they go to the continuation line;
 // returns the new column.
 [[gnu::cold, gnu::noinline]] int continue_past_line(Output& out, int col) {
-  char over[kTokenSize];
   const int n = col - Output::kLastColumn;
+#if defined(__SSE2__)
+  if (n <= 16) {
+    // Sixteen bytes from the last column on, which the line has room for,
+    // taken before the line end is written there: the first goes through
+    // the continuation, the others after it in one copy.
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out.output_line + Output::kLastColumn));
+    out.output_column = Output::kLastColumn;
+    out.out_char(out.output_line[Output::kLastColumn]);
+    const int at = out.output_column - 1;
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out.output_line + at), v);
+    return at + n;
+  }
+#endif
+  char over[kTokenSize];
   std::memcpy(over, out.output_line + Output::kLastColumn, static_cast<std::size_t>(n));
   out.output_column = Output::kLastColumn;
   out.out_text(over, n);
@@ -898,11 +911,12 @@ constexpr EndsConditionWord kEndsConditionWord;
 // needs: whether a word ends at the last simple byte is asked of the byte
 // after the run alone (inside it, every byte but a letter or digit ends
 // one), the count starts at the depth, and while no lower-case word is a
-// name only words of six letters or more are looked at. `far` says that 32
-// bytes from p on are in the buffer, which an operator's copy reads
-// straight from there.
+// name only words of six letters or more are looked at. 32 bytes from p on
+// are in the buffer: the byte after the sixteenth tells whether the last
+// word or blank ends there, and an operator's copy reads the bytes after
+// it straight from there.
 [[gnu::always_inline]] inline Span condition_span(const DefinitionTable& defs, const unsigned char* p, int d,
-                                                  bool far, char* dst) {
+                                                  char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);  // the line has room past its last column
   auto in_range = [](__m128i x, char first, int count) {
@@ -917,10 +931,11 @@ constexpr EndsConditionWord kEndsConditionWord;
   // ( ) * + , - / and the digits.
   const __m128i punct_digit_v = _mm_andnot_si128(is('.'), in_range(v, '(', 18));
   // Blanks before a byte that cannot make them part of a longer blank or a
-  // line end (the bytes 3 to 32 and '#' can; so may the unknown byte after
-  // the sixteenth).
-  const __m128i holds_blank_v = _mm_or_si128(in_range(v, 3, ' ' - 2), is('#'));
-  const __m128i held_v = _mm_or_si128(_mm_srli_si128(holds_blank_v, 1), _mm_slli_si128(_mm_set1_epi8(-1), 15));
+  // line end (the bytes 3 to 32 and '#' can), told by the sixteen bytes
+  // from the next one on.
+  const __m128i next_v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 1));
+  const __m128i held_v =
+      _mm_or_si128(in_range(next_v, 3, ' ' - 2), _mm_cmpeq_epi8(next_v, _mm_set1_epi8('#')));
   const __m128i blank_v = _mm_andnot_si128(held_v, is(' '));
   // The bytes of operators, < = > among them; ^ and ~ are the bytes that
   // read as '~' with bit 5 set.
@@ -941,42 +956,47 @@ constexpr EndsConditionWord kEndsConditionWord;
   const uint32_t run = static_cast<uint32_t>(__builtin_ctz(~simple));  // bit 16 and up are set
   const uint32_t prefix = (1u << run) - 1;
   // A word or number may end where the byte after it ends one: inside the
-  // run any but a letter or digit, after it the byte there says (the one
-  // after the sixteenth is unknown).
-  const uint32_t ends_word = (prefix & ~alnum) | (static_cast<uint32_t>(kEndsConditionWord.table[p[run & 15]]) << run);
-  uint32_t ends = prefix & ~(alnum & ~((ends_word >> 1) & 0x7fffu)) & ~pairs;
+  // run any but a letter or digit, after it the byte there says.
+  const uint32_t ends_word = (prefix & ~alnum) | (static_cast<uint32_t>(kEndsConditionWord.table[p[run]]) << run);
+  uint32_t ends = prefix & ~(alnum & ~(ends_word >> 1)) & ~pairs;
 
-  // The parenthesis count after each byte, from the depth before them (but
-  // at most 64, as no sixteen bytes bring more to 0); the copy ends at the
-  // right parenthesis that brings it to 0.
-  const int start = d < 64 ? d : 64;
-  __m128i count = _mm_add_epi8(_mm_sub_epi8(close_v, open_v), _mm_cvtsi32_si128(start));
+  // The parenthesis count after each byte less 1, from the depth before
+  // them (1 or more, as a condition's copy goes on only while the count is
+  // above 0; below 64, or the tokens are taken one at a time, so that it
+  // stays in a byte): negative where the count is at 0. The copy ends at
+  // the right parenthesis that brings it to 0.
+  if (d >= 64) [[unlikely]]
+    return {};
+  __m128i count = _mm_add_epi8(_mm_sub_epi8(close_v, open_v), _mm_cvtsi32_si128(d - 1));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 1));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 2));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 4));
   count = _mm_add_epi8(count, _mm_slli_si128(count, 8));
-  const uint32_t closing = bits(_mm_and_si128(_mm_cmplt_epi8(count, _mm_set1_epi8(1)), close_v)) & prefix;
+  const uint32_t closing = bits(_mm_and_si128(count, close_v)) & prefix;
   ends &= closing ^ (closing - 1);  // up to the first closing one; all bits when there is none
   if (!ends) return {};
   int length = 32 - __builtin_clz(ends);
 
   // The first word of the span that is a name, function or include ends it
   // before it.
-  const uint32_t word_ends = alnum & ~(alnum >> 1);
   uint32_t maybe;  // bit i: the word that begins at byte i may be a name, function or include
   if (!defs.has_lower_case_names()) [[likely]] {
     // No lower-case word is a name but define: only define, function and
     // include are looked up, words of six letters or more that begin with
     // their first letter where a word ends 6, 7 or 8 bytes on (d and f
-    // taken together: the bytes that read as 'f' with bit 1 set); a letter
-    // after no letter is taken to begin a word.
+    // taken together: the bytes that read as 'f' with bit 1 set). Any
+    // letter or digit followed by five more is a start at first, and one
+    // past the span too: a start inside a word or past the span at worst
+    // ends the span before the word, at a token's end as ever.
     const uint32_t two = alnum & (alnum >> 1);
-    maybe = lower & ~(lower << 1) & ((1u << length) - 1) & two & (two >> 2) & (two >> 4);
+    maybe = two & (two >> 2) & (two >> 4);
     if (maybe) [[unlikely]] {
+      const uint32_t word_ends = alnum & ~(alnum >> 1);
       const uint32_t d_f = bits(_mm_cmpeq_epi8(_mm_or_si128(v, _mm_set1_epi8(2)), _mm_set1_epi8('f')));
       maybe &= (d_f & ((word_ends >> 5) | (word_ends >> 7))) | (bits(is('i')) & (word_ends >> 6));
     }
     for (; maybe; maybe &= maybe - 1) [[unlikely]] {
+      const uint32_t word_ends = alnum & ~(alnum >> 1);
       const int at = __builtin_ctz(maybe);
       const int n = __builtin_ctz(word_ends >> at) + 1;
       if (static_cast<unsigned>(n - 6) > 2 || p[at] != "dif"[n - 6]) continue;
@@ -992,6 +1012,7 @@ constexpr EndsConditionWord kEndsConditionWord;
     // A word begins at a letter after a byte that is no letter or digit,
     // or at the first letter after the digits of a number; those that pass
     // the filter are looked up.
+    const uint32_t word_ends = alnum & ~(alnum >> 1);
     const uint32_t run_starts = alnum & ~(alnum << 1);
     const uint32_t number_starts = digit & run_starts;
     const uint32_t word_starts = (lower & run_starts) | (((number_starts + digit) & ~digit) & lower);
@@ -1016,15 +1037,8 @@ constexpr EndsConditionWord kEndsConditionWord;
   int written = length;
   if (uint32_t ops = operators & ((1u << length) - 1)) {
     // Each operator's text is written over its bytes, the bytes after it
-    // moved along: read from the buffer, or from a copy of the sixteen
-    // where the buffer may end sooner.
-    alignas(16) unsigned char bytes[32];
+    // moved along, read from the buffer.
     const unsigned char* from = p;
-    if (!far) [[unlikely]] {
-      std::memset(bytes + 16, 0, 16);
-      _mm_store_si128(reinterpret_cast<__m128i*>(bytes), v);
-      from = bytes;
-    }
     int shift = 0;
     do {
       const int i = __builtin_ctz(ops);
@@ -1043,7 +1057,7 @@ constexpr EndsConditionWord kEndsConditionWord;
   _mm_store_si128(reinterpret_cast<__m128i*>(after), count);
   // The copy of a condition begins with the count at 1 or more and ends
   // where it comes to 0: a span that brings it to 0 has closed it.
-  const int depth = d - start + after[length - 1];
+  const int depth = after[length - 1] + 1;
   return {length, written, depth, depth <= 0};
 }
 #endif
@@ -1075,15 +1089,19 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   // Tokens begin before `limit`; they may end up to e.
   const unsigned char* const limit = scratch ? text_end : e;
 
-  while (p < limit) {
+  // A condition's loop asks for the end of the buffer after its span,
+  // which needs 32 bytes there.
+  constexpr bool span_first = condition && !scratch;
+  for (;;) {
+    if (!span_first && p >= limit) break;
 #if defined(__SSE2__)
     if constexpr (!scratch) {
-      if (!undo && e - p >= 16 &&
+      if (!undo && e - p >= (condition ? 32 : 16) &&
           (kSpanStarts.first[condition][p[0]] & kSpanStarts.second[p[1]] & kSpanStarts.third[p[2]])) {
         // A condition's line is continued wherever it fills, as its tokens
         // would continue it character by character; a statement's only
         // where nothing may be taken back.
-        const Span span = condition ? condition_span(defs, p, d, e - p >= 32, out.output_line + col)
+        const Span span = condition ? condition_span(defs, p, d, out.output_line + col)
                                     : simple_span(defs, p, d, Output::kLastColumn - col, out.output_line + col);
         if (span.length) {
           p += span.length;
@@ -1101,6 +1119,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
       }
     }
 #endif
+    if (span_first && p >= limit) break;
     const bool lookahead = undo != nullptr;
     const uint8_t first = tab.first[*p];
     if (first == kDigit) {
