@@ -321,9 +321,37 @@ constexpr CommentStops kCommentStops;
   return WORD;
 }
 
+// The bytes of a word of 0-6 bytes, as a mask on eight bytes read from it.
+constexpr uint64_t kWordBytes[7] = {0, 0xff, 0xffff, 0xffffff, 0xffffffff, 0xffffffffff, 0xffffffffffff};
+
+// The length of the word whose first byte, a letter, is at p, when it has
+// fewer than seven bytes; 0 for a longer one. Seven bytes after p are read.
+inline int short_word_length(const unsigned char* p) {
+  const bool* w = kWordChars.table;
+  if (!w[p[1]]) return 1;
+  if (!w[p[2]]) return 2;
+  if (!w[p[3]]) return 3;
+  if (!w[p[4]]) return 4;
+  if (!w[p[5]]) return 5;
+  if (!w[p[6]]) return 6;
+  return 0;
+}
+
+// The `length` bytes at p, 1-6 bytes of a word, in lower case in one
+// little-endian 64-bit word whose bytes after them are 0: upper-case letters
+// are the bytes from 0x41 to 0x5a, told apart by two additions that carry
+// into no other byte, as every byte of a word is below 0x80.
+inline uint64_t fold_short_word(const unsigned char* p, int length) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  v &= kWordBytes[length];
+  const uint64_t upper = (v + 0x3f3f3f3f3f3f3f3fu) & ~(v + 0x2525252525252525u) & 0x8080808080808080u;
+  return v | upper >> 2;
+}
+
 }  // namespace
 
-int read_statement_start(Context& cx, char* buf) {
+int read_statement_start(Context& cx, char* buf, uint64_t& word) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return 0;
   InputStream& in = *src.stream;
@@ -374,6 +402,22 @@ int read_statement_start(Context& cx, char* buf) {
       return DIGIT;
     }
     if (!is_letter(c)) break;
+    if constexpr (std::endian::native == std::endian::little) {
+      // A word of up to six bytes, with eight bytes read from it, folded
+      // as one 64-bit word: 0 and the bytes after it in `buf` as well.
+      if (e - p >= 8) {
+        if (const int length = short_word_length(p)) {
+          word = fold_short_word(p, length);
+          std::memcpy(buf, &word, 8);
+          if (cx.defs.may_be_entered(c, static_cast<std::size_t>(length))) {
+            word = 0;
+            return start_with_name(cx, buf, p, length);
+          }
+          in.skip_to(p + length);
+          return WORD;
+        }
+      }
+    }
     // Scanned and folded into `buf` in one pass.
     constexpr int kWordMax = kTokenSize - 2;
     const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;

@@ -169,7 +169,9 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
 /// reads as it stands, a brace, a semicolon, or a label's digits that a
 /// blank or tab ends: its text goes to `buf` (kTokenSize bytes) and the
 /// result is its kind. Otherwise 0, with only blanks, comments and line ends
-/// (counted) read.
-int read_statement_start(Context& cx, char* buf);
+/// (counted) read. A word of up to six bytes is given in `word` as well, as
+/// its bytes in lower case in one little-endian 64-bit word with 0 after
+/// them; `word` is left as it is for any other.
+int read_statement_start(Context& cx, char* buf, uint64_t& word);
 
 }  // namespace ratfor
