@@ -364,9 +364,50 @@ int read_statement_start(Context& cx, char* buf, uint64_t& word) {
     unsigned char c = *p;
     if (c == ' ' || c == '\t') {  // the indentation
       p = skip_blank_blocks(p, e);
-      while (p < e && (*p == ' ' || *p == '\t')) ++p;  // tabs, and the end of the buffer
       if (p >= e) break;
       c = *p;
+      if (c == ' ' || c == '\t') {  // a tab, or the last bytes of the buffer
+        while (p < e && (*p == ' ' || *p == '\t')) ++p;
+        if (p >= e) break;
+        c = *p;
+      }
+    }
+    // The tests in the order of how often their bytes begin a statement.
+    if (is_letter(c)) {
+      if constexpr (std::endian::native == std::endian::little) {
+        // A word of up to six bytes, with eight bytes read from it, folded
+        // as one 64-bit word: 0 and the bytes after it in `buf` as well.
+        if (e - p >= 8) {
+          if (const int length = short_word_length(p)) {
+            word = fold_short_word(p, length);
+            std::memcpy(buf, &word, 8);
+            if (cx.defs.may_be_entered(c, static_cast<std::size_t>(length))) {
+              word = 0;
+              return start_with_name(cx, buf, p, length);
+            }
+            in.skip_to(p + length);
+            return WORD;
+          }
+        }
+      }
+      // Scanned and folded into `buf` in one pass.
+      constexpr int kWordMax = kTokenSize - 2;
+      const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+      const int length = fold_word(p, max, buf, kLower.table, kWordFold.table);
+      if (!length) break;
+      // A defined name, or function or include, is looked at out of line.
+      if (cx.defs.may_be_entered(c, static_cast<std::size_t>(length)) || length >= 7)
+        return start_with_name(cx, buf, p, length);
+      // Not defined as it stands; its lower-case form is read once only.
+      // fold_word has ended it with its 0.
+      in.skip_to(p + length);
+      return WORD;
+    }
+    if (c == '}' || c == '{' || c == ';') {
+      buf[0] = static_cast<char>(c);
+      buf[1] = 0;
+      in.skip_to(p + 1);
+      return c;
     }
     if (c == '\n') {
       ++line_number;
@@ -382,12 +423,6 @@ int read_statement_start(Context& cx, char* buf, uint64_t& word) {
       ++line_number;
       continue;
     }
-    if (c == '{' || c == '}' || c == ';') {
-      buf[0] = static_cast<char>(c);
-      buf[1] = 0;
-      in.skip_to(p + 1);
-      return c;
-    }
     if (static_cast<unsigned char>(c - '0') < 10) {
       // A statement label: its digits as they stand, when a blank ends them
       // (no radix, nothing that text mode changes) within a short run.
@@ -401,35 +436,7 @@ int read_statement_start(Context& cx, char* buf, uint64_t& word) {
       in.skip_to(q);
       return DIGIT;
     }
-    if (!is_letter(c)) break;
-    if constexpr (std::endian::native == std::endian::little) {
-      // A word of up to six bytes, with eight bytes read from it, folded
-      // as one 64-bit word: 0 and the bytes after it in `buf` as well.
-      if (e - p >= 8) {
-        if (const int length = short_word_length(p)) {
-          word = fold_short_word(p, length);
-          std::memcpy(buf, &word, 8);
-          if (cx.defs.may_be_entered(c, static_cast<std::size_t>(length))) {
-            word = 0;
-            return start_with_name(cx, buf, p, length);
-          }
-          in.skip_to(p + length);
-          return WORD;
-        }
-      }
-    }
-    // Scanned and folded into `buf` in one pass.
-    constexpr int kWordMax = kTokenSize - 2;
-    const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-    const int length = fold_word(p, max, buf, kLower.table, kWordFold.table);
-    if (!length) break;
-    // A defined name, or function or include, is looked at out of line.
-    if (cx.defs.may_be_entered(c, static_cast<std::size_t>(length)) || length >= 7)
-      return start_with_name(cx, buf, p, length);
-    // Not defined as it stands; its lower-case form is read once only.
-    // fold_word has ended it with its 0.
-    in.skip_to(p + length);
-    return WORD;
+    break;
   }
   in.skip_to(p);
   return 0;
