@@ -362,6 +362,11 @@ int read_statement_start(Context& cx, char* buf, uint64_t& word) {
   for (;;) {
     if (p >= e) break;
     unsigned char c = *p;
+    if (c == '\n') {  // where the statement before has ended, mostly
+      ++line_number;
+      ++p;
+      continue;
+    }
     if (c == ' ' || c == '\t') {  // the indentation
       p = skip_blank_blocks(p, e);
       if (p >= e) break;
@@ -409,7 +414,7 @@ int read_statement_start(Context& cx, char* buf, uint64_t& word) {
       in.skip_to(p + 1);
       return c;
     }
-    if (c == '\n') {
+    if (c == '\n') {  // after blanks
       ++line_number;
       ++p;
       continue;
