@@ -351,6 +351,24 @@ inline uint64_t fold_short_word(const unsigned char* p, int length) {
 
 }  // namespace
 
+int read_statement_word(Context& cx, char* buf) {
+  InputStream& in = *cx.chars.stream;
+  const unsigned char* const p = in.pos();
+  const unsigned char* const e = in.limit();
+  // Scanned and folded into `buf` in one pass.
+  constexpr int kWordMax = kTokenSize - 2;
+  const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+  const int length = fold_word(p, max, buf, kLower.table, kWordFold.table);
+  if (!length) return 0;
+  // A defined name, or function or include, is looked at out of line.
+  if (cx.defs.may_be_entered(*p, static_cast<std::size_t>(length)) || length >= 7)
+    return start_with_name(cx, buf, p, length);
+  // Not defined as it stands; its lower-case form is read once only.
+  // fold_word has ended it with its 0.
+  in.skip_to(p + length);
+  return WORD;
+}
+
 int read_statement_start(Context& cx, char* buf, uint64_t& word) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return 0;
@@ -383,30 +401,17 @@ int read_statement_start(Context& cx, char* buf, uint64_t& word) {
         // A word of up to six bytes, with eight bytes read from it, folded
         // as one 64-bit word: 0 and the bytes after it in `buf` as well.
         if (e - p >= 8) {
-          if (const int length = short_word_length(p)) {
+          const int length = short_word_length(p);
+          if (length && !cx.defs.may_be_entered(c, static_cast<std::size_t>(length))) {
             word = fold_short_word(p, length);
             std::memcpy(buf, &word, 8);
-            if (cx.defs.may_be_entered(c, static_cast<std::size_t>(length))) {
-              word = 0;
-              return start_with_name(cx, buf, p, length);
-            }
             in.skip_to(p + length);
             return WORD;
           }
         }
       }
-      // Scanned and folded into `buf` in one pass.
-      constexpr int kWordMax = kTokenSize - 2;
-      const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-      const int length = fold_word(p, max, buf, kLower.table, kWordFold.table);
-      if (!length) break;
-      // A defined name, or function or include, is looked at out of line.
-      if (cx.defs.may_be_entered(c, static_cast<std::size_t>(length)) || length >= 7)
-        return start_with_name(cx, buf, p, length);
-      // Not defined as it stands; its lower-case form is read once only.
-      // fold_word has ended it with its 0.
-      in.skip_to(p + length);
-      return WORD;
+      in.skip_to(p);
+      return kWordAhead;
     }
     if (c == '}' || c == '{' || c == ';') {
       buf[0] = static_cast<char>(c);

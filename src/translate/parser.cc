@@ -87,13 +87,21 @@ int keyword_kind(const char* t) {
   return keyword_kind_of(v);
 }
 
+// classify_fast at a word that read_statement_start leaves to
+// read_statement_word: kept out of line, so that classify_fast keeps no
+// registers for a call.
+[[gnu::noinline]] int classify_word_ahead(Context& cx, char* buf) {
+  return read_statement_word(cx, buf) == WORD ? keyword_kind(buf) : 0;
+}
+
 // classify_statement's fast path: the kind of a statement whose first token
 // read_statement_start can take from the buffer, or 0 when the reading
 // chain must read it (blanks, line ends and comments before it may be read).
 int classify_fast(Context& cx, char* buf) {
   uint64_t word = 0;
   switch (read_statement_start(cx, buf, word)) {
-    case WORD: return word ? keyword_kind_of(word) : keyword_kind(buf);
+    case WORD: return keyword_kind_of(word);
+    case kWordAhead: return classify_word_ahead(cx, buf);
     case DIGIT: return STMT_LABEL;
     case ';': return STMT_SEMICOLON;
     case '{': return STMT_LEFT_BRACE;
