@@ -99,15 +99,12 @@ int keyword_kind(const char* t) {
 // chain must read it (blanks, line ends and comments before it may be read).
 int classify_fast(Context& cx, char* buf) {
   uint64_t word = 0;
-  switch (read_statement_start(cx, buf, word)) {
-    case WORD: return keyword_kind_of(word);
-    case kWordAhead: return classify_word_ahead(cx, buf);
-    case DIGIT: return STMT_LABEL;
-    case ';': return STMT_SEMICOLON;
-    case '{': return STMT_LEFT_BRACE;
-    case '}': return STMT_RIGHT_BRACE;
-    default: return 0;
-  }
+  const int kind = read_statement_start(cx, buf, word);
+  if (kind == WORD) return keyword_kind_of(word);
+  if (kind == kWordAhead) return classify_word_ahead(cx, buf);
+  if (kind == DIGIT) return STMT_LABEL;
+  static_assert(STMT_SEMICOLON == ';' && STMT_LEFT_BRACE == '{' && STMT_RIGHT_BRACE == '}');
+  return kind;  // a brace or a semicolon, of its own kind, or 0
 }
 
 // classify_statement through the reading chain.
