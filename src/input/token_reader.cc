@@ -324,29 +324,36 @@ constexpr CommentStops kCommentStops;
 // The bytes of a word of 0-6 bytes, as a mask on eight bytes read from it.
 constexpr uint64_t kWordBytes[7] = {0, 0xff, 0xffff, 0xffffff, 0xffffffff, 0xffffffffff, 0xffffffffffff};
 
+// The bytes of a word by how setting their 0x20 bit folds them: 1 for the
+// letters, whose lower case it gives, and for digits, dollar and period,
+// which have it set; 2 for those it would change (underscore, and the
+// control bytes 1 and 2); 0 for bytes that end a word.
+struct ShortWordBytes {
+  unsigned char table[256] = {};
+  constexpr ShortWordBytes() {
+    for (int c = 0; c < 256; ++c)
+      if (kWordChars.table[c]) table[c] = (c | 0x20) == c || (c >= 'A' && c <= 'Z') ? 1 : 2;
+  }
+};
+constexpr ShortWordBytes kShortWordBytes;
+
 // The length of the word whose first byte, a letter, is at p, when it has
-// fewer than seven bytes; 0 for a longer one. Seven bytes after p are read.
+// fewer than seven bytes and all of them fold by their 0x20 bit; 0 for any
+// other. Seven bytes after p are read.
 inline int short_word_length(const unsigned char* p) {
-  const bool* w = kWordChars.table;
-  if (!w[p[1]]) return 1;
-  if (!w[p[2]]) return 2;
-  if (!w[p[3]]) return 3;
-  if (!w[p[4]]) return 4;
-  if (!w[p[5]]) return 5;
-  if (!w[p[6]]) return 6;
+  const unsigned char* t = kShortWordBytes.table;
+  for (int i = 1; i < 7; ++i)
+    if (const unsigned char k = t[p[i]]; k != 1) return k ? 0 : i;
   return 0;
 }
 
-// The `length` bytes at p, 1-6 bytes of a word, in lower case in one
-// little-endian 64-bit word whose bytes after them are 0: upper-case letters
-// are the bytes from 0x41 to 0x5a, told apart by two additions that carry
-// into no other byte, as every byte of a word is below 0x80.
+// The `length` bytes at p, 1-6 bytes of a word that short_word_length has
+// measured, in lower case in one little-endian 64-bit word whose bytes
+// after them are 0.
 inline uint64_t fold_short_word(const unsigned char* p, int length) {
   uint64_t v;
   std::memcpy(&v, p, 8);
-  v &= kWordBytes[length];
-  const uint64_t upper = (v + 0x3f3f3f3f3f3f3f3fu) & ~(v + 0x2525252525252525u) & 0x8080808080808080u;
-  return v | upper >> 2;
+  return (v | 0x2020202020202020u) & kWordBytes[length];
 }
 
 }  // namespace
