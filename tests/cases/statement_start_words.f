@@ -38,6 +38,8 @@
       x = 1 
 23015 if(.not.(x .eq. 1))goto 23014
 23016 continue
+5     = 4
+      x = 3
       integer sss(3)
       data sss(1),sss(2),sss(3)/97,98,eos/
       return

@@ -1,6 +1,6 @@
-# statement starts: keywords in any case, short names with every kind of word byte
-define(loop, repeat)
-define(when, if)
+# statement starts: keywords in any case, names with every kind of word byte, defined names
+define(yy, x)
+define(Zz6, 5)
 subroutine s(a_b, x)
       integer a_b, x, y$, z.w, abcdef, abcdefg
       IF (x > 1) x = 2
@@ -20,9 +20,11 @@ subroutine s(a_b, x)
       abcdefg = 1
       ab_c = 2
       _x = 3
-   when (x == 1) retur = 1
+   if (x == 1) retur = 1
    Else RETURNS = 2
-      loop { x = 1 } until (x == 1)
+      repeat { yy = 1 } until (x == 1)
+      Zz6 = 4
+      yy = 3
       STRING sss "ab"
       retUrn
 	If(x==1)x=3
