@@ -321,9 +321,62 @@ constexpr CommentStops kCommentStops;
   return WORD;
 }
 
+// The bytes of a word of 0-6 bytes, as a mask on eight bytes read from it.
+constexpr uint64_t kWordBytes[7] = {0, 0xff, 0xffff, 0xffffff, 0xffffffff, 0xffffffffff, 0xffffffffffff};
+
+// The bytes of a word by how setting their 0x20 bit folds them: 1 for the
+// letters, whose lower case it gives, and for digits, dollar and period,
+// which have it set; 2 for those it would change (underscore, and the
+// control bytes 1 and 2); 0 for bytes that end a word.
+struct ShortWordBytes {
+  unsigned char table[256] = {};
+  constexpr ShortWordBytes() {
+    for (int c = 0; c < 256; ++c)
+      if (kWordChars.table[c]) table[c] = (c | 0x20) == c || (c >= 'A' && c <= 'Z') ? 1 : 2;
+  }
+};
+constexpr ShortWordBytes kShortWordBytes;
+
+// The length of the word whose first byte, a letter, is at p, when it has
+// fewer than seven bytes and all of them fold by their 0x20 bit; 0 for any
+// other. Seven bytes after p are read.
+inline int short_word_length(const unsigned char* p) {
+  const unsigned char* t = kShortWordBytes.table;
+  for (int i = 1; i < 7; ++i)
+    if (const unsigned char k = t[p[i]]; k != 1) return k ? 0 : i;
+  return 0;
+}
+
+// The `length` bytes at p, 1-6 bytes of a word that short_word_length has
+// measured, in lower case in one little-endian 64-bit word whose bytes
+// after them are 0.
+inline uint64_t fold_short_word(const unsigned char* p, int length) {
+  uint64_t v;
+  std::memcpy(&v, p, 8);
+  return (v | 0x2020202020202020u) & kWordBytes[length];
+}
+
 }  // namespace
 
-int read_statement_start(Context& cx, char* buf) {
+int read_statement_word(Context& cx, char* buf) {
+  InputStream& in = *cx.chars.stream;
+  const unsigned char* const p = in.pos();
+  const unsigned char* const e = in.limit();
+  // Scanned and folded into `buf` in one pass.
+  constexpr int kWordMax = kTokenSize - 2;
+  const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+  const int length = fold_word(p, max, buf, kLower.table, kWordFold.table);
+  if (!length) return 0;
+  // A defined name, or function or include, is looked at out of line.
+  if (cx.defs.may_be_entered(*p, static_cast<std::size_t>(length)) || length >= 7)
+    return start_with_name(cx, buf, p, length);
+  // Not defined as it stands; its lower-case form is read once only.
+  // fold_word has ended it with its 0.
+  in.skip_to(p + length);
+  return WORD;
+}
+
+int read_statement_start(Context& cx, char* buf, uint64_t& word) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return 0;
   InputStream& in = *src.stream;
@@ -334,13 +387,46 @@ int read_statement_start(Context& cx, char* buf) {
   for (;;) {
     if (p >= e) break;
     unsigned char c = *p;
+    if (c == '\n') {  // where the statement before has ended, mostly
+      ++line_number;
+      ++p;
+      continue;
+    }
     if (c == ' ' || c == '\t') {  // the indentation
       p = skip_blank_blocks(p, e);
-      while (p < e && (*p == ' ' || *p == '\t')) ++p;  // tabs, and the end of the buffer
       if (p >= e) break;
       c = *p;
+      if (c == ' ' || c == '\t') {  // a tab, or the last bytes of the buffer
+        while (p < e && (*p == ' ' || *p == '\t')) ++p;
+        if (p >= e) break;
+        c = *p;
+      }
     }
-    if (c == '\n') {
+    // The tests in the order of how often their bytes begin a statement.
+    if (is_letter(c)) {
+      if constexpr (std::endian::native == std::endian::little) {
+        // A word of up to six bytes, with eight bytes read from it, folded
+        // as one 64-bit word: 0 and the bytes after it in `buf` as well.
+        if (e - p >= 8) {
+          const int length = short_word_length(p);
+          if (length && !cx.defs.may_be_entered(c, static_cast<std::size_t>(length))) {
+            word = fold_short_word(p, length);
+            std::memcpy(buf, &word, 8);
+            in.skip_to(p + length);
+            return WORD;
+          }
+        }
+      }
+      in.skip_to(p);
+      return kWordAhead;
+    }
+    if (c == '}' || c == '{' || c == ';') {
+      buf[0] = static_cast<char>(c);
+      buf[1] = 0;
+      in.skip_to(p + 1);
+      return c;
+    }
+    if (c == '\n') {  // after blanks
       ++line_number;
       ++p;
       continue;
@@ -353,12 +439,6 @@ int read_statement_start(Context& cx, char* buf) {
       p = end + 1;
       ++line_number;
       continue;
-    }
-    if (c == '{' || c == '}' || c == ';') {
-      buf[0] = static_cast<char>(c);
-      buf[1] = 0;
-      in.skip_to(p + 1);
-      return c;
     }
     if (static_cast<unsigned char>(c - '0') < 10) {
       // A statement label: its digits as they stand, when a blank ends them
@@ -373,19 +453,7 @@ int read_statement_start(Context& cx, char* buf) {
       in.skip_to(q);
       return DIGIT;
     }
-    if (!is_letter(c)) break;
-    // Scanned and folded into `buf` in one pass.
-    constexpr int kWordMax = kTokenSize - 2;
-    const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-    const int length = fold_word(p, max, buf, kLower.table, kWordFold.table);
-    if (!length) break;
-    // A defined name, or function or include, is looked at out of line.
-    if (cx.defs.may_be_entered(c, static_cast<std::size_t>(length)) || length >= 7)
-      return start_with_name(cx, buf, p, length);
-    // Not defined as it stands; its lower-case form is read once only.
-    // fold_word has ended it with its 0.
-    in.skip_to(p + length);
-    return WORD;
+    break;
   }
   in.skip_to(p);
   return 0;

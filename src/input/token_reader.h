@@ -169,7 +169,19 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
 /// reads as it stands, a brace, a semicolon, or a label's digits that a
 /// blank or tab ends: its text goes to `buf` (kTokenSize bytes) and the
 /// result is its kind. Otherwise 0, with only blanks, comments and line ends
-/// (counted) read.
-int read_statement_start(Context& cx, char* buf);
+/// (counted) read. A word of up to six bytes that may not be defined is
+/// given in `word` as well, as its bytes in lower case in one little-endian
+/// 64-bit word with 0 after them. At any other word the result is
+/// kWordAhead, with what is before the word read: read_statement_word reads
+/// it, out of line, so that the common paths here call nothing.
+int read_statement_start(Context& cx, char* buf, uint64_t& word);
+
+/// read_statement_start's result at a word it leaves to read_statement_word.
+constexpr int kWordAhead = 256;
+
+/// The word that read_statement_start has left with kWordAhead, as it reads
+/// any other: WORD with its text in `buf`, or 0 with nothing read when the
+/// reading chain must read it.
+int read_statement_word(Context& cx, char* buf);
 
 }  // namespace ratfor

@@ -64,6 +64,13 @@ struct KeywordTable {
 constexpr KeywordTable kKeywords;
 static_assert(kKeywords.one_place_each(), "no two keywords share a place");
 
+// The keyword of a word of up to seven bytes given as its eight bytes, the
+// bytes after it 0; STMT_OTHER when it is none.
+inline int keyword_kind_of(uint64_t v) {
+  const unsigned place = KeywordTable::place(v);
+  return kKeywords.kind[place | static_cast<unsigned>(kKeywords.word[place] != v) << 4];
+}
+
 // The keyword of a word in a buffer of kTokenSize bytes, by its whole text;
 // STMT_OTHER when it is none. Found without a branch on the word, so that
 // the parse loop's dispatch on the kind is the only one a statement takes.
@@ -77,22 +84,27 @@ int keyword_kind(const char* t) {
   const uint64_t zeros = (v - 0x0101010101010101u) & ~v & 0x8080808080808080u;
   const int length = std::countr_zero(zeros | (uint64_t{1} << 63)) / 8;
   v &= (uint64_t{1} << (8 * length)) - 1;
-  const unsigned place = KeywordTable::place(v);
-  return kKeywords.kind[place | static_cast<unsigned>(kKeywords.word[place] != v) << 4];
+  return keyword_kind_of(v);
+}
+
+// classify_fast at a word that read_statement_start leaves to
+// read_statement_word: kept out of line, so that classify_fast keeps no
+// registers for a call.
+[[gnu::noinline]] int classify_word_ahead(Context& cx, char* buf) {
+  return read_statement_word(cx, buf) == WORD ? keyword_kind(buf) : 0;
 }
 
 // classify_statement's fast path: the kind of a statement whose first token
 // read_statement_start can take from the buffer, or 0 when the reading
 // chain must read it (blanks, line ends and comments before it may be read).
 int classify_fast(Context& cx, char* buf) {
-  switch (read_statement_start(cx, buf)) {
-    case WORD: return keyword_kind(buf);
-    case DIGIT: return STMT_LABEL;
-    case ';': return STMT_SEMICOLON;
-    case '{': return STMT_LEFT_BRACE;
-    case '}': return STMT_RIGHT_BRACE;
-    default: return 0;
-  }
+  uint64_t word = 0;
+  const int kind = read_statement_start(cx, buf, word);
+  if (kind == WORD) return keyword_kind_of(word);
+  if (kind == kWordAhead) return classify_word_ahead(cx, buf);
+  if (kind == DIGIT) return STMT_LABEL;
+  static_assert(STMT_SEMICOLON == ';' && STMT_LEFT_BRACE == '{' && STMT_RIGHT_BRACE == '}');
+  return kind;  // a brace or a semicolon, of its own kind, or 0
 }
 
 // classify_statement through the reading chain.
