@@ -149,12 +149,17 @@ void drop_lookahead(Context& cx) {
   classify_statement(cx, token);
 }
 
-void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) {
+namespace {
+
+// close_statements, inline in the parse loop: returns the kind of the
+// statement that follows the closed ones, whose first token is in `buf`,
+// and keeps nothing aside.
+[[gnu::always_inline]] inline int close_open(Context& cx, StatementStack& s, int next_kind, char* buf) {
   int c = s.stack_top;
   while (c > 0) {
-    if (s.kind[c] == STMT_LEFT_BRACE) break;
-    if (s.kind[c] == STMT_IF && next_kind == STMT_ELSE) break;
-    switch (s.kind[c]) {
+    const int k = s.kind[c];
+    if (k == STMT_LEFT_BRACE || (k == STMT_IF && next_kind == STMT_ELSE)) break;
+    switch (k) {
       case STMT_IF:
         cx.out.out_continue(s.label[c]);
         break;
@@ -172,11 +177,14 @@ void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) 
         end_for(cx, s.label[c]);
         break;
       case STMT_REPEAT:
-        end_repeat(cx, s.label[c], next_kind);
-        // An until consumed here is not what follows: classify what does.
         if (next_kind == STMT_UNTIL) {
-          next_kind = classify_statement(cx, buf);
+          // The until is consumed here, its token the one kept; what
+          // follows it is classified next.
           keep_in_place(cx, next_kind, buf);
+          end_repeat(cx, s.label[c], next_kind);
+          next_kind = classify_next(cx, buf);
+        } else {
+          end_repeat(cx, s.label[c], next_kind);
         }
         break;
       default:  // a statement label: it belonged to the statement just closed
@@ -185,6 +193,13 @@ void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) 
     --c;
   }
   s.stack_top = c;
+  return next_kind;
+}
+
+}  // namespace
+
+void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) {
+  keep_in_place(cx, close_open(cx, s, next_kind, buf), buf);
 }
 
 void parse_statements(Context& cx) {
@@ -264,18 +279,7 @@ void parse_statements(Context& cx) {
     }
     // The statement is complete: what follows tells which open ones it completes.
     if (!next_kind) next_kind = classify_next(cx, statement_token);
-    {
-      int top = s.kind[s.stack_top];
-      if (s.stack_top == 0 || top == STMT_LEFT_BRACE || (top == STMT_IF && next_kind == STMT_ELSE)) {
-        kind = next_kind;  // nothing to close: no need to keep the token aside
-        continue;
-      }
-    }
-    // Kept where it is: only an until that closes a repeat reads past it,
-    // into the same buffer.
-    keep_in_place(cx, next_kind, statement_token);
-    close_statements(cx, s, next_kind, statement_token);
-    kind = classify_next(cx, statement_token);
+    kind = close_open(cx, s, next_kind, statement_token);
     continue;
   open_entry:
     if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");
