@@ -124,7 +124,14 @@ void keep_in_place(Context& cx, int kind, const char* buf) {
 
 namespace {
 
-// classify_statement, inline in the parse loop.
+// classify_statement when no token is kept aside: in the parse loop, where
+// only close_open keeps one, for end_repeat, which takes it.
+[[gnu::always_inline]] inline int classify_now(Context& cx, char* buf) {
+  if (int fast = classify_fast(cx, buf)) return fast;
+  return classify_read(cx, buf);
+}
+
+// classify_statement, inline: the token kept aside, if any, or the next.
 [[gnu::always_inline]] inline int classify_next(Context& cx, char* buf) {
   ParserState& p = cx.parser;
   if (p.have_lookahead) {
@@ -132,8 +139,7 @@ namespace {
     if (buf != p.lookahead_at) std::memcpy(buf, p.lookahead_at, kTokenSize);
     return p.lookahead_kind;
   }
-  if (int fast = classify_fast(cx, buf)) return fast;
-  return classify_read(cx, buf);
+  return classify_now(cx, buf);
 }
 
 }  // namespace
@@ -207,7 +213,7 @@ void parse_statements(Context& cx) {
   s.kind[0] = END_OF_FILE;
   char statement_token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
   int& current_label = cx.parser.current_label;
-  int kind = classify_next(cx, statement_token);
+  int kind = classify_now(cx, statement_token);
   // One dispatch on the kind a statement: each case does all its statement
   // needs, and one that completes a statement goes on to close what it may.
   while (kind != END_OF_FILE) {
@@ -278,7 +284,7 @@ void parse_statements(Context& cx) {
         break;
     }
     // The statement is complete: what follows tells which open ones it completes.
-    if (!next_kind) next_kind = classify_next(cx, statement_token);
+    if (!next_kind) next_kind = classify_now(cx, statement_token);
     kind = close_open(cx, s, next_kind, statement_token);
     continue;
   open_entry:
@@ -286,7 +292,7 @@ void parse_statements(Context& cx) {
     ++s.stack_top;
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;
-    kind = classify_next(cx, statement_token);
+    kind = classify_now(cx, statement_token);
   }
   if (s.stack_top != 0) cx.diag.syntax_error("unexpected EOF.");
 }
