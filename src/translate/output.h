@@ -171,6 +171,23 @@ struct Output {
     out_goto(jump);
     out_continue(label);
   }
+  /// out_number(label), out_tab, out_text(s, n) and out_line_end: a line of
+  /// a label and a text, written whole where it may be.
+  void out_label_text_line(int label, const char* s, int n) {
+    if (five_digits(label) && n <= kLastColumn - kTextColumn && whole_line_fits()) {
+      char* line = buffer_.get() + used_;
+      put_five_digits(line, label);
+      line[kLabelColumns] = ' ';
+      std::memcpy(line + kTextColumn, s, static_cast<std::size_t>(n));
+      line[kTextColumn + n] = '\n';
+      end_whole_line(static_cast<std::size_t>(kTextColumn + n + 1));
+      return;
+    }
+    out_number(label);
+    out_tab();
+    out_text(s, n);
+    out_line_end();
+  }
   /// Writes "label continue"; with label 0 only completes a pending line.
   void out_continue(int label) {
     after_jump = 0;
