@@ -164,11 +164,14 @@ namespace {
   int c = s.stack_top;
   while (c > 0) {
     const int k = s.kind[c];
-    if (k == STMT_LEFT_BRACE || (k == STMT_IF && next_kind == STMT_ELSE)) break;
+    if (k == STMT_IF) {  // the most common: tested on its own
+      if (next_kind == STMT_ELSE) break;
+      cx.out.out_continue(s.label[c]);
+      --c;
+      continue;
+    }
+    if (k == STMT_LEFT_BRACE) break;
     switch (k) {
-      case STMT_IF:
-        cx.out.out_continue(s.label[c]);
-        break;
       case STMT_ELSE:
         if (c > 1) --c;  // the entry beneath is taken to be its if
         cx.out.out_continue(s.label[c] + 1);
