@@ -40,15 +40,18 @@ void translate_break_next(Context& cx, const StatementStack& s, int kind) {
   char token[kTokenSize];
   int token_kind = read_after_jump(cx, token);
   int16_t levels = 0;
-  if (is_all_digits(token)) {
+  if (token_kind != NEWLINE && is_all_digits(token)) {
     int index = 0;
     levels = static_cast<int16_t>(parse_decimal(token, &index) - 1);
   } else if (token_kind != ';' && token_kind != NEWLINE) {
     cx.chars.push_back_string(token);
   }
-  for (int i = s.stack_top; i >= 0; --i) {
-    int k = s.kind[i];
-    if (k != STMT_WHILE && k != STMT_DO && k != STMT_FOR && k != STMT_REPEAT) continue;
+  // The loops' kinds as bits; entry 0, the bottom marker, is none.
+  constexpr uint64_t kLoops = uint64_t{1} << STMT_WHILE | uint64_t{1} << STMT_DO | uint64_t{1} << STMT_FOR |
+                              uint64_t{1} << STMT_REPEAT;
+  for (int i = s.stack_top; i > 0; --i) {
+    const unsigned k = static_cast<unsigned>(s.kind[i]);
+    if (k >= 64 || !(kLoops >> k & 1)) continue;
     if (levels > 0) {
       --levels;
       continue;
