@@ -188,6 +188,21 @@ struct Output {
     out_text(s, n);
     out_line_end();
   }
+  /// out_continue(first) and then out_continue(second), written whole in
+  /// one go where they may be.
+  void out_continue_continue(int first, int second) {
+    if (five_digits(first) && five_digits(second) && whole_line_fits()) {
+      after_jump = 0;
+      char* lines = buffer_.get() + used_;
+      std::memcpy(lines, "00000 continue\n00000 continue\n", 31);
+      put_five_digits(lines, first);
+      put_five_digits(lines + 15, second);
+      end_whole_line(30);
+      return;
+    }
+    out_continue(first);
+    out_continue(second);
+  }
   /// Writes "label continue"; with label 0 only completes a pending line.
   void out_continue(int label) {
     after_jump = 0;
