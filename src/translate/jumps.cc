@@ -18,6 +18,7 @@ namespace {
 
 // read_nonblank_token of the token after a jump's word, with a line end
 // after blanks taken from the buffer and counted as the scanner counts it.
+// Out of line: break, next and return share one copy of the reader's call.
 [[gnu::noinline]] int read_after_jump(Context& cx, char* token) {
   CharSource& src = cx.chars;
   if (src.fast && cx.include.include_level >= 0 && src.reads_stream()) {
