@@ -20,9 +20,11 @@ namespace {
 // area ends the run.
 int open_increment(Context& cx) {
   ForState& f = cx.fors;
-  ++f.for_depth;
-  int offset = f.innermost_offset();
+  const int offset = f.for_depth == 0 ? 0 : f.text_start[f.for_depth] + f.text_length[f.for_depth] + 1;
   if (offset >= ForState::kAreaSize) cx.diag.fatal_error("for clause too long.");
+  ++f.for_depth;
+  f.text_start[f.for_depth] = offset;
+  f.text_length[f.for_depth] = 0;
   f.for_increments[offset] = 0;
   return offset;
 }
@@ -51,16 +53,10 @@ void read_increment(Context& cx, int offset) {
     copy_string_at(token, 0, f.for_increments, end);
     end += length;
   }
+  f.text_length[f.for_depth] = end - offset;
 }
 
 }  // namespace
-
-int ForState::innermost_offset() const {
-  int offset = 0;
-  for (int i = 1; i < for_depth && offset < kAreaSize; ++i)
-    offset += static_cast<int>(std::strlen(for_increments + offset)) + 1;
-  return offset;
-}
 
 void begin_for(Context& cx, int& current_label) {
   Output& out = cx.out;
@@ -129,14 +125,10 @@ void end_for(Context& cx, int label) {
   Output& out = cx.out;
   ForState& f = cx.fors;
   out.after_jump = 0;
-  out.out_number(label);
-  if (f.for_depth > 0) {
-    const char* text = f.for_increments + f.innermost_offset();
-    if (text[0] != 0) {
-      out.out_tab();
-      out.out_text(text, static_cast<int>(std::strlen(text)));
-      out.out_line_end();
-    }
+  if (f.for_depth > 0 && f.text_length[f.for_depth] > 0) {
+    out.out_label_text_line(label, f.for_increments + f.text_start[f.for_depth], f.text_length[f.for_depth]);
+  } else {
+    out.out_number(label);
   }
   out.out_goto_continue(label - 1, label + 1);
   if (f.for_depth > 0) --f.for_depth;

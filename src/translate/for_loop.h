@@ -13,11 +13,16 @@ struct Context;
 struct ForState {
   static constexpr int kAreaSize = limits::kForIncrementBytes;
 
+  /// Texts are stored one after the other, each with its terminator, so
+  /// that no more of them can be open than the area has bytes.
+  static constexpr int kMaxDepth = kAreaSize;
+
   char for_increments[kAreaSize] = {};
   int for_depth = 0;  ///< open for statements whose text is stored
-
-  /// Offset of the innermost stored text.
-  int innermost_offset() const;
+  /// Where the text of the for at each depth (1 to for_depth) begins in
+  /// for_increments, and its length.
+  int text_start[kMaxDepth + 1] = {};
+  int text_length[kMaxDepth + 1] = {};
 };
 
 /// Reads a for clause, writes its head, stores its increment; L+1 in `current_label`.

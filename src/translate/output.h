@@ -171,6 +171,38 @@ struct Output {
     out_goto(jump);
     out_continue(label);
   }
+  /// out_number(label), out_tab, out_text(s, n) and out_line_end: a line of
+  /// a label and a text, written whole where it may be.
+  void out_label_text_line(int label, const char* s, int n) {
+    if (five_digits(label) && n <= kLastColumn - kTextColumn && whole_line_fits()) {
+      char* line = buffer_.get() + used_;
+      put_five_digits(line, label);
+      line[kLabelColumns] = ' ';
+      std::memcpy(line + kTextColumn, s, static_cast<std::size_t>(n));
+      line[kTextColumn + n] = '\n';
+      end_whole_line(static_cast<std::size_t>(kTextColumn + n + 1));
+      return;
+    }
+    out_number(label);
+    out_tab();
+    out_text(s, n);
+    out_line_end();
+  }
+  /// out_continue(first) and then out_continue(second), written whole in
+  /// one go where they may be.
+  void out_continue_continue(int first, int second) {
+    if (five_digits(first) && five_digits(second) && whole_line_fits()) {
+      after_jump = 0;
+      char* lines = buffer_.get() + used_;
+      std::memcpy(lines, "00000 continue\n00000 continue\n", 31);
+      put_five_digits(lines, first);
+      put_five_digits(lines + 15, second);
+      end_whole_line(30);
+      return;
+    }
+    out_continue(first);
+    out_continue(second);
+  }
   /// Writes "label continue"; with label 0 only completes a pending line.
   void out_continue(int label) {
     after_jump = 0;

@@ -186,6 +186,37 @@ TEST(Output, CallTable) {
        "10000 continue\n      goto 99999\n10900 continue\n      goto 20009\n"
        "      " + std::string(52, 'a') + ")goto 30090\n40100 " + std::string(61, 'b') + "90001\n",
        0},
+      {"two continues alone, after a jump",
+       [](Output& o) {
+         o.after_jump = 1;
+         o.out_continue_continue(23004, 23005);
+       },
+       "23004 continue\n23005 continue\n", 0},
+      {"two continues after a pending label",
+       [](Output& o) {
+         o.out_string("10");
+         o.out_continue_continue(23004, 23005);
+       },
+       "1023004continue\n23005 continue\n", 0},
+      {"a labelled text line alone, up to the last column",
+       [](Output& o) {
+         const std::string text(66, 'i');
+         o.out_label_text_line(23001, text.c_str(), 66);
+       },
+       "23001 " + std::string(66, 'i') + "\n", 0},
+      {"a labelled text line one column too long",
+       [](Output& o) {
+         const std::string text = std::string(66, 'i') + "j";
+         o.out_label_text_line(23001, text.c_str(), 67);
+       },
+       "23001 " + std::string(66, 'i') + "\n     *j\n", 0},
+      {"a labelled text line after a pending label, and with a short label",
+       [](Output& o) {
+         o.out_string("10");
+         o.out_label_text_line(23001, "i=i+1", 5);
+         o.out_label_text_line(7, "j=j+1", 5);
+       },
+       "1023001i=i+1\n7     j=j+1\n", 0},
       {"a percent sign is written as it is",
        [](Output& o) {
          o.out_tab();

@@ -136,7 +136,14 @@ void keep_in_place(Context& cx, int kind, const char* buf) {
 
 namespace {
 
-// classify_statement, inline in the parse loop.
+// classify_statement when no token is kept aside: in the parse loop, where
+// only close_open keeps one, for end_repeat, which takes it.
+[[gnu::always_inline]] inline int classify_now(Context& cx, char* buf) {
+  if (int fast = classify_fast(cx, buf)) return fast;
+  return classify_read(cx, buf);
+}
+
+// classify_statement, inline: the token kept aside, if any, or the next.
 [[gnu::always_inline]] inline int classify_next(Context& cx, char* buf) {
   ParserState& p = cx.parser;
   if (p.have_lookahead) {
@@ -144,8 +151,7 @@ namespace {
     if (buf != p.lookahead_at) std::memcpy(buf, p.lookahead_at, kTokenSize);
     return p.lookahead_kind;
   }
-  if (int fast = classify_fast(cx, buf)) return fast;
-  return classify_read(cx, buf);
+  return classify_now(cx, buf);
 }
 
 }  // namespace
@@ -161,15 +167,23 @@ void drop_lookahead(Context& cx) {
   classify_statement(cx, token);
 }
 
-void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) {
+namespace {
+
+// close_statements, inline in the parse loop: returns the kind of the
+// statement that follows the closed ones, whose first token is in `buf`,
+// and keeps nothing aside.
+[[gnu::always_inline]] inline int close_open(Context& cx, StatementStack& s, int next_kind, char* buf) {
   int c = s.stack_top;
   while (c > 0) {
-    if (s.kind[c] == STMT_LEFT_BRACE) break;
-    if (s.kind[c] == STMT_IF && next_kind == STMT_ELSE) break;
-    switch (s.kind[c]) {
-      case STMT_IF:
-        cx.out.out_continue(s.label[c]);
-        break;
+    const int k = s.kind[c];
+    if (k == STMT_IF) {  // the most common: tested on its own
+      if (next_kind == STMT_ELSE) break;
+      cx.out.out_continue(s.label[c]);
+      --c;
+      continue;
+    }
+    if (k == STMT_LEFT_BRACE) break;
+    switch (k) {
       case STMT_ELSE:
         if (c > 1) --c;  // the entry beneath is taken to be its if
         cx.out.out_continue(s.label[c] + 1);
@@ -184,11 +198,14 @@ void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) 
         end_for(cx, s.label[c]);
         break;
       case STMT_REPEAT:
-        end_repeat(cx, s.label[c], next_kind);
-        // An until consumed here is not what follows: classify what does.
         if (next_kind == STMT_UNTIL) {
-          next_kind = classify_statement(cx, buf);
+          // The until is consumed here, its token the one kept; what
+          // follows it is classified next.
           keep_in_place(cx, next_kind, buf);
+          end_repeat(cx, s.label[c], next_kind);
+          next_kind = classify_next(cx, buf);
+        } else {
+          end_repeat(cx, s.label[c], next_kind);
         }
         break;
       default:  // a statement label: it belonged to the statement just closed
@@ -197,6 +214,13 @@ void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) 
     --c;
   }
   s.stack_top = c;
+  return next_kind;
+}
+
+}  // namespace
+
+void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) {
+  keep_in_place(cx, close_open(cx, s, next_kind, buf), buf);
 }
 
 void parse_statements(Context& cx) {
@@ -204,7 +228,7 @@ void parse_statements(Context& cx) {
   s.kind[0] = END_OF_FILE;
   char statement_token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
   int& current_label = cx.parser.current_label;
-  int kind = classify_next(cx, statement_token);
+  int kind = classify_now(cx, statement_token);
   // One dispatch on the kind a statement: each case does all its statement
   // needs, and one that completes a statement goes on to close what it may.
   while (kind != END_OF_FILE) {
@@ -275,26 +299,15 @@ void parse_statements(Context& cx) {
         break;
     }
     // The statement is complete: what follows tells which open ones it completes.
-    if (!next_kind) next_kind = classify_next(cx, statement_token);
-    {
-      int top = s.kind[s.stack_top];
-      if (s.stack_top == 0 || top == STMT_LEFT_BRACE || (top == STMT_IF && next_kind == STMT_ELSE)) {
-        kind = next_kind;  // nothing to close: no need to keep the token aside
-        continue;
-      }
-    }
-    // Kept where it is: only an until that closes a repeat reads past it,
-    // into the same buffer.
-    keep_in_place(cx, next_kind, statement_token);
-    close_statements(cx, s, next_kind, statement_token);
-    kind = classify_next(cx, statement_token);
+    if (!next_kind) next_kind = classify_now(cx, statement_token);
+    kind = close_open(cx, s, next_kind, statement_token);
     continue;
   open_entry:
     if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");
     ++s.stack_top;
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;
-    kind = classify_next(cx, statement_token);
+    kind = classify_now(cx, statement_token);
   }
   if (s.stack_top != 0) cx.diag.syntax_error("unexpected EOF.");
 }

@@ -42,8 +42,7 @@ void begin_do(Context& cx, int& current_label) {
 }
 
 void end_do(Context& cx, int label) {
-  cx.out.out_continue(label);
-  cx.out.out_continue(label + 1);
+  cx.out.out_continue_continue(label, label + 1);
 }
 
 }  // namespace ratfor
