@@ -137,7 +137,7 @@ void keep_in_place(Context& cx, int kind, const char* buf) {
 namespace {
 
 // classify_statement when no token is kept aside: in the parse loop, where
-// only close_open keeps one, for end_repeat, which takes it.
+// only close_statements keeps one, for end_repeat, which takes it.
 [[gnu::always_inline]] inline int classify_now(Context& cx, char* buf) {
   if (int fast = classify_fast(cx, buf)) return fast;
   return classify_read(cx, buf);
@@ -169,10 +169,13 @@ void drop_lookahead(Context& cx) {
 
 namespace {
 
-// close_statements, inline in the parse loop: returns the kind of the
-// statement that follows the closed ones, whose first token is in `buf`,
-// and keeps nothing aside.
-[[gnu::always_inline]] inline int close_open(Context& cx, StatementStack& s, int next_kind, char* buf) {
+// Closes, from the top down, the open statements that the statement just
+// finished completes, given the kind of the statement that follows, whose
+// first token is in `buf` (kTokenSize bytes); an until that closes a repeat
+// is consumed, and the first token after it read into `buf`. Returns the
+// kind of the statement that follows the closed ones, and keeps nothing
+// aside. Inline in the parse loop.
+[[gnu::always_inline]] inline int close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) {
   int c = s.stack_top;
   while (c > 0) {
     const int k = s.kind[c];
@@ -218,10 +221,6 @@ namespace {
 }
 
 }  // namespace
-
-void close_statements(Context& cx, StatementStack& s, int next_kind, char* buf) {
-  keep_in_place(cx, close_open(cx, s, next_kind, buf), buf);
-}
 
 void parse_statements(Context& cx) {
   StatementStack s;
@@ -300,7 +299,7 @@ void parse_statements(Context& cx) {
     }
     // The statement is complete: what follows tells which open ones it completes.
     if (!next_kind) next_kind = classify_now(cx, statement_token);
-    kind = close_open(cx, s, next_kind, statement_token);
+    kind = close_statements(cx, s, next_kind, statement_token);
     continue;
   open_entry:
     if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");

@@ -41,10 +41,4 @@ int classify_statement(Context& cx, char* buf);
 /// kind of; reads and drops the next statement's first token when none is.
 void drop_lookahead(Context& cx);
 
-/// Closes, from the top down, the open statements that the statement just
-/// finished completes, given the kind of the statement that follows, whose
-/// first token is kept; an until that closes a repeat is dropped, and the
-/// first token after it read into `buf` (kTokenSize bytes) and kept there.
-void close_statements(Context& cx, StatementStack& stack, int next_kind, char* buf);
-
 }  // namespace ratfor
