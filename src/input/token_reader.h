@@ -13,7 +13,9 @@
 // the input buffer while nothing is pushed back: it skips blanks, line ends
 // and comments, and takes a brace, a semicolon, a word that reads as it
 // stands, a defined name whose text is one such word, or a statement label
-// that a blank ends. It hands over to
+// that a blank ends; a word of up to six bytes that no name may be is
+// folded as one 64-bit word, and any other word is left to
+// read_statement_word, out of line. It hands over to
 // the reading chain, having read nothing but blanks, line ends and comments,
 // at anything else: a name with any other text, the words function and
 // include, a word that may go on past the buffer or its length limit, a
