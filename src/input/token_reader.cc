@@ -350,7 +350,7 @@ inline int short_word_length(const unsigned char* p) {
 // The `length` bytes at p, 1-6 bytes of a word that short_word_length has
 // measured, in lower case in one little-endian 64-bit word whose bytes
 // after them are 0.
-inline uint64_t fold_short_word(const unsigned char* p, int length) {
+inline uint64_t short_word_value(const unsigned char* p, int length) {
   uint64_t v;
   std::memcpy(&v, p, 8);
   return (v | 0x2020202020202020u) & kWordBytes[length];
@@ -410,7 +410,7 @@ int read_statement_start(Context& cx, char* buf, uint64_t& word) {
         if (e - p >= 8) {
           const int length = short_word_length(p);
           if (length && !cx.defs.may_be_entered(c, static_cast<std::size_t>(length))) {
-            word = fold_short_word(p, length);
+            word = short_word_value(p, length);
             std::memcpy(buf, &word, 8);
             in.skip_to(p + length);
             return WORD;
