@@ -882,7 +882,8 @@ struct OperatorWords {
       for (int pair = 0; pair < 2; ++pair) {
         const OperatorText& text = kOperators.op[c][pair];
         uint64_t w = static_cast<uint64_t>(text.width) << 56;
-        for (int k = 0; k < text.width; ++k) w |= static_cast<uint64_t>(static_cast<unsigned char>(text.text[k])) << (8 * k);
+        for (int k = 0; k < text.width; ++k)
+          w |= static_cast<uint64_t>(static_cast<unsigned char>(text.text[k])) << (8 * k);
         word[2 * c + pair] = w;
       }
   }
@@ -952,7 +953,8 @@ constexpr EndsConditionWord kEndsConditionWord;
   const uint32_t singles = op_starts & ~(op >> 1) & 0x7fffu;
   const uint32_t pairs = op_starts & (op >> 1) & (equals >> 1) & ~(op >> 2) & 0x3fffu;
   const uint32_t operators = (singles & ~equals) | pairs;  // written otherwise
-  const uint32_t simple = bits(_mm_or_si128(_mm_or_si128(punct_digit_v, lower_v), blank_v)) | singles | pairs | (pairs << 1);
+  const uint32_t simple =
+      bits(_mm_or_si128(_mm_or_si128(punct_digit_v, lower_v), blank_v)) | singles | pairs | (pairs << 1);
   const uint32_t run = static_cast<uint32_t>(__builtin_ctz(~simple));  // bit 16 and up are set
   const uint32_t prefix = (1u << run) - 1;
   // A word or number may end where the byte after it ends one: inside the
