@@ -1504,6 +1504,95 @@ PlainStop copy_condition_start(Context& cx, int* depth) {
   return stop;
 }
 
+namespace {
+
+// How a byte begins a token that an increment holds as it stands.
+enum : uint8_t {
+  kNotAsIs,      // the copy loop must look at it
+  kLowerWord,    // a word in lower case, to be looked up
+  kNumber,       // digits
+  kOneBlank,     // a blank, one byte before a token
+  kItself,       // , + - *
+  kOpens,        // (
+  kCloses,       // )
+  kAssigns,      // = , a lone one
+};
+
+struct AsIsBytes {
+  uint8_t table[256] = {};
+  bool word[256] = {};  // bytes that go on a word in lower case
+  constexpr AsIsBytes() {
+    for (int c = 'a'; c <= 'z'; ++c) table[c] = kLowerWord;
+    for (int c = '0'; c <= '9'; ++c) table[c] = kNumber;
+    for (int c = 'a'; c <= 'z'; ++c) word[c] = true;
+    for (int c = '0'; c <= '9'; ++c) word[c] = true;
+    table[int{' '}] = kOneBlank;
+    for (unsigned char c : {',', '+', '-', '*'}) table[c] = kItself;
+    table[int{'('}] = kOpens;
+    table[int{')'}] = kCloses;
+    table[int{'='}] = kAssigns;
+  }
+};
+constexpr AsIsBytes kAsIs;
+
+// The end of the run of whole tokens from p on that the reading chain gives
+// as their bytes stand (words in lower case that are no names, numbers, one
+// blank before a token, , + - * ( ) and a lone =), each ending with a byte
+// before `stop`; the depth moves with the parentheses, and a ')' at depth 0
+// ends the run before it.
+inline const unsigned char* as_is_end(const DefinitionTable& defs, const unsigned char* p, const unsigned char* stop,
+                                      int* depth) {
+  int d = *depth;
+  const unsigned char* q;
+  while (p < stop) {
+    switch (kAsIs.table[*p]) {
+      case kLowerWord: {
+        q = p + 1;
+        while (q < stop && kAsIs.word[*q]) ++q;
+        const std::size_t length = static_cast<std::size_t>(q - p);
+        if (q >= stop || kWordFold.table[*q] || length >= kWordMax) goto done;
+        if (defs.find_entry(reinterpret_cast<const char*>(p), length)) goto done;
+        if (length >= 7 && acted_on(reinterpret_cast<const char*>(p), static_cast<int>(length))) goto done;
+        p = q;
+        continue;
+      }
+      case kNumber:
+        q = p + 1;
+        while (q < stop && kDigits.table[*q]) ++q;
+        if (q >= stop || *q == '%' || *q == kDigitByte || q - p >= kWordMax) goto done;
+        p = q;
+        continue;
+      case kOneBlank:
+        if (p + 1 >= stop || kAsIs.table[p[1]] == kNotAsIs || p[1] == ' ') goto done;
+        ++p;
+        continue;
+      case kItself:
+        ++p;
+        continue;
+      case kOpens:
+        ++d;
+        ++p;
+        continue;
+      case kCloses:
+        if (d == 0) goto done;
+        --d;
+        ++p;
+        continue;
+      case kAssigns:
+        if (p + 1 >= stop || p[1] == '=') goto done;
+        ++p;
+        continue;
+      default:
+        goto done;
+    }
+  }
+done:
+  *depth = d;
+  return p;
+}
+
+}  // namespace
+
 PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, int size) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
@@ -1518,6 +1607,17 @@ PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, in
   PlainStop stop = PlainStop::kHandOver;
   char scratch[kTokenSize];  // a word in lower case, or a radix number in decimal
   while (p < e) {
+    {
+      // Tokens that stand as they are, in one copy.
+      const unsigned char* const room_end = e - p > size - 1 - n ? p + (size - 1 - n) : e;
+      const unsigned char* s = as_is_end(defs, p, room_end, &d);
+      if (s != p) {
+        std::memcpy(text + n, p, static_cast<std::size_t>(s - p));
+        n += static_cast<int>(s - p);
+        p = s;
+        if (p >= e) break;
+      }
+    }
     const char* token = reinterpret_cast<const char*>(p);  // most tokens stand as they are
     int length = 1;
     const unsigned char* q = p + 1;
