@@ -1741,7 +1741,20 @@ bool next_token_reads_again(Context& cx) {
   if (!src.fast || cx.include.include_level < 0 || !src.reads_stream()) return false;
   InputStream& in = *src.stream;
   in.skip_while(kBlankChars.table);
-  return reads_again_alike(cx.defs, in.pos(), in.limit());
+  const unsigned char* const p = in.pos();
+  const unsigned char* const e = in.limit();
+  if (p < e && kAsIs.table[*p] == kLowerWord) {
+    // Mostly a word in lower case, which read twice is one name to look up.
+    const unsigned char* const stop = e - p > kWordMax ? p + kWordMax : e;
+    const unsigned char* q = p + 1;
+    while (q < stop && kAsIs.word[*q]) ++q;
+    if (q < stop && !kWordFold.table[*q]) {
+      const int length = static_cast<int>(q - p);
+      const char* const word = reinterpret_cast<const char*>(p);
+      return !cx.defs.find_entry(word, static_cast<std::size_t>(length)) && !acted_on(word, length);
+    }
+  }
+  return reads_again_alike(cx.defs, p, e);
 }
 
 }  // namespace ratfor
