@@ -9,7 +9,9 @@
 // sixteen bytes are classified at once and the run is copied whole, only
 // its words looked up (simple_span, condition_span in a condition); the
 // dispatch a token, which mispredicts about once a token, takes the rest.
-// Without SSE2 the dispatch takes everything.
+// Without SSE2 the dispatch takes everything. A for's increment, kept as
+// text, takes its tokens that stand as they are in one copy before its own
+// dispatch a token (as_is_end).
 #include "translate/plain_fast.h"
 
 #include <bit>
