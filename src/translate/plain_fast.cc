@@ -1511,9 +1511,9 @@ namespace {
 // How a byte begins a token that an increment holds as it stands.
 enum : uint8_t {
   kNotAsIs,      // the copy loop must look at it
+  kOneBlank,     // a blank, one byte before a token
   kLowerWord,    // a word in lower case, to be looked up
   kNumber,       // digits
-  kOneBlank,     // a blank, one byte before a token
   kItself,       // , + - *
   kOpens,        // (
   kCloses,       // )
@@ -1547,6 +1547,8 @@ inline const unsigned char* as_is_end(const DefinitionTable& defs, const unsigne
   int d = *depth;
   const unsigned char* q;
   while (p < stop) {
+    // Mostly one blank between tokens: taken with the token before it.
+    if (*p == ' ' && stop - p > 1 && kAsIs.table[p[1]] > kOneBlank) ++p;
     switch (kAsIs.table[*p]) {
       case kLowerWord: {
         q = p + 1;
