@@ -9,7 +9,9 @@
 // sixteen bytes are classified at once and the run is copied whole, only
 // its words looked up (simple_span, condition_span in a condition); the
 // dispatch a token, which mispredicts about once a token, takes the rest.
-// Without SSE2 the dispatch takes everything.
+// Without SSE2 the dispatch takes everything. A for's increment, kept as
+// text, takes its tokens that stand as they are in one copy before its own
+// dispatch a token (as_is_end).
 #include "translate/plain_fast.h"
 
 #include <bit>
@@ -1506,6 +1508,97 @@ PlainStop copy_condition_start(Context& cx, int* depth) {
   return stop;
 }
 
+namespace {
+
+// How a byte begins a token that an increment holds as it stands.
+enum : uint8_t {
+  kNotAsIs,      // the copy loop must look at it
+  kOneBlank,     // a blank, one byte before a token
+  kLowerWord,    // a word in lower case, to be looked up
+  kNumber,       // digits
+  kItself,       // , + - *
+  kOpens,        // (
+  kCloses,       // )
+  kAssigns,      // = , a lone one
+};
+
+struct AsIsBytes {
+  uint8_t table[256] = {};
+  bool word[256] = {};  // bytes that go on a word in lower case
+  constexpr AsIsBytes() {
+    for (int c = 'a'; c <= 'z'; ++c) table[c] = kLowerWord;
+    for (int c = '0'; c <= '9'; ++c) table[c] = kNumber;
+    for (int c = 'a'; c <= 'z'; ++c) word[c] = true;
+    for (int c = '0'; c <= '9'; ++c) word[c] = true;
+    table[int{' '}] = kOneBlank;
+    for (unsigned char c : {',', '+', '-', '*'}) table[c] = kItself;
+    table[int{'('}] = kOpens;
+    table[int{')'}] = kCloses;
+    table[int{'='}] = kAssigns;
+  }
+};
+constexpr AsIsBytes kAsIs;
+
+// The end of the run of whole tokens from p on that the reading chain gives
+// as their bytes stand (words in lower case that are no names, numbers, one
+// blank before a token, , + - * ( ) and a lone =), each ending with a byte
+// before `stop`; the depth moves with the parentheses, and a ')' at depth 0
+// ends the run before it.
+inline const unsigned char* as_is_end(const DefinitionTable& defs, const unsigned char* p, const unsigned char* stop,
+                                      int* depth) {
+  int d = *depth;
+  const unsigned char* q;
+  while (p < stop) {
+    // Mostly one blank between tokens: taken with the token before it.
+    if (*p == ' ' && stop - p > 1 && kAsIs.table[p[1]] > kOneBlank) ++p;
+    switch (kAsIs.table[*p]) {
+      case kLowerWord: {
+        q = p + 1;
+        while (q < stop && kAsIs.word[*q]) ++q;
+        const std::size_t length = static_cast<std::size_t>(q - p);
+        if (q >= stop || kWordFold.table[*q] || length >= kWordMax) goto done;
+        if (defs.find_entry(reinterpret_cast<const char*>(p), length)) goto done;
+        if (length >= 7 && acted_on(reinterpret_cast<const char*>(p), static_cast<int>(length))) goto done;
+        p = q;
+        continue;
+      }
+      case kNumber:
+        q = p + 1;
+        while (q < stop && kDigits.table[*q]) ++q;
+        if (q >= stop || *q == '%' || *q == kDigitByte || q - p >= kWordMax) goto done;
+        p = q;
+        continue;
+      case kOneBlank:
+        if (p + 1 >= stop || kAsIs.table[p[1]] == kNotAsIs || p[1] == ' ') goto done;
+        ++p;
+        continue;
+      case kItself:
+        ++p;
+        continue;
+      case kOpens:
+        ++d;
+        ++p;
+        continue;
+      case kCloses:
+        if (d == 0) goto done;
+        --d;
+        ++p;
+        continue;
+      case kAssigns:
+        if (p + 1 >= stop || p[1] == '=') goto done;
+        ++p;
+        continue;
+      default:
+        goto done;
+    }
+  }
+done:
+  *depth = d;
+  return p;
+}
+
+}  // namespace
+
 PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, int size) {
   CharSource& src = cx.chars;
   if (!src.fast || cx.include.include_level < 0) return PlainStop::kHandOver;
@@ -1520,6 +1613,17 @@ PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, in
   PlainStop stop = PlainStop::kHandOver;
   char scratch[kTokenSize];  // a word in lower case, or a radix number in decimal
   while (p < e) {
+    {
+      // Tokens that stand as they are, in one copy.
+      const unsigned char* const room_end = e - p > size - 1 - n ? p + (size - 1 - n) : e;
+      const unsigned char* s = as_is_end(defs, p, room_end, &d);
+      if (s != p) {
+        std::memcpy(text + n, p, static_cast<std::size_t>(s - p));
+        n += static_cast<int>(s - p);
+        p = s;
+        if (p >= e) break;
+      }
+    }
     const char* token = reinterpret_cast<const char*>(p);  // most tokens stand as they are
     int length = 1;
     const unsigned char* q = p + 1;
@@ -1643,7 +1747,20 @@ bool next_token_reads_again(Context& cx) {
   if (!src.fast || cx.include.include_level < 0 || !src.reads_stream()) return false;
   InputStream& in = *src.stream;
   in.skip_while(kBlankChars.table);
-  return reads_again_alike(cx.defs, in.pos(), in.limit());
+  const unsigned char* const p = in.pos();
+  const unsigned char* const e = in.limit();
+  if (p < e && kAsIs.table[*p] == kLowerWord) {
+    // Mostly a word in lower case, which read twice is one name to look up.
+    const unsigned char* const stop = e - p > kWordMax ? p + kWordMax : e;
+    const unsigned char* q = p + 1;
+    while (q < stop && kAsIs.word[*q]) ++q;
+    if (q < stop && !kWordFold.table[*q]) {
+      const int length = static_cast<int>(q - p);
+      const char* const word = reinterpret_cast<const char*>(p);
+      return !cx.defs.find_entry(word, static_cast<std::size_t>(length)) && !acted_on(word, length);
+    }
+  }
+  return reads_again_alike(cx.defs, p, e);
 }
 
 }  // namespace ratfor
