@@ -661,6 +661,16 @@ inline int statement_keyword(const char* w, int n) {
 }
 
 #if defined(__SSE2__)
+// The bytes of x from `first` on, `count` of them, by signed comparison, the
+// range's first byte moved to -128: 0xff for each byte in it, 0 for others.
+[[gnu::always_inline]] inline __m128i in_range(__m128i x, char first, int count) {
+  return _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(static_cast<char>(0x80 - first))),
+                        _mm_set1_epi8(static_cast<char>(-128 + count)));
+}
+
+// The top bits of x's sixteen bytes, bit i for byte i.
+[[gnu::always_inline]] inline uint32_t bits(__m128i x) { return static_cast<uint32_t>(_mm_movemask_epi8(x)); }
+
 // Bytes that may begin a simple span: lower-case letters, digits, a blank
 // and ( ) , + - * / =; in a condition the operators too. By the two bytes
 // after it, some first bytes cannot make a span, and none is tried: a
@@ -726,17 +736,13 @@ constexpr SpanStarts kSpanStarts;
 // word's length; 0 when the word may go on past them.
 [[gnu::always_inline]] inline int fold_short_word(const unsigned char* p, char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-  auto in_range = [](__m128i x, char first, int count) {
-    return _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(static_cast<char>(0x80 - first))),
-                          _mm_set1_epi8(static_cast<char>(-128 + count)));
-  };
   auto is = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
   const __m128i upper_v = in_range(v, 'A', 26);
   // Word bytes: letters, digits, '_', '$', '.' and the control bytes 1 and 2.
   const __m128i word_v = _mm_or_si128(
       _mm_or_si128(_mm_or_si128(upper_v, in_range(v, 'a', 26)), _mm_or_si128(in_range(v, '0', 10), in_range(v, 1, 2))),
       _mm_or_si128(_mm_or_si128(is('_'), is('$')), is('.')));
-  const uint32_t ends = ~static_cast<uint32_t>(_mm_movemask_epi8(word_v)) & 0xffffu;
+  const uint32_t ends = ~bits(word_v) & 0xffffu;
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_add_epi8(v, _mm_and_si128(upper_v, _mm_set1_epi8(32))));
   return ends ? __builtin_ctz(ends) : 0;
 }
@@ -766,13 +772,7 @@ struct Span {
                                                char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);  // the line has room past its last column
-  // A range of bytes by signed comparison, its first byte moved to -128.
-  auto in_range = [](__m128i x, char first, int count) {
-    return _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(static_cast<char>(0x80 - first))),
-                          _mm_set1_epi8(static_cast<char>(-128 + count)));
-  };
   auto is = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-  auto bits = [](__m128i x) { return static_cast<uint32_t>(_mm_movemask_epi8(x)); };
   const __m128i lower_v = in_range(v, 'a', 26);
   const __m128i digit_v = in_range(v, '0', 10);
   const __m128i blank_v = is(' ');
@@ -922,12 +922,7 @@ constexpr EndsConditionWord kEndsConditionWord;
                                                   char* dst) {
   const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
   _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), v);  // the line has room past its last column
-  auto in_range = [](__m128i x, char first, int count) {
-    return _mm_cmplt_epi8(_mm_add_epi8(x, _mm_set1_epi8(static_cast<char>(0x80 - first))),
-                          _mm_set1_epi8(static_cast<char>(-128 + count)));
-  };
   auto is = [&v](char c) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(c)); };
-  auto bits = [](__m128i x) { return static_cast<uint32_t>(_mm_movemask_epi8(x)); };
   const __m128i lower_v = in_range(v, 'a', 26);
   const __m128i open_v = is('(');
   const __m128i close_v = is(')');
