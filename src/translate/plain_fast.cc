@@ -1534,6 +1534,21 @@ struct AsIsBytes {
 };
 constexpr AsIsBytes kAsIs;
 
+// The end of the word in lower case at p, a letter, when it ends with a
+// byte before `stop`, is shorter than the longest word and reads as it
+// stands, read once or twice: it is no name, nor function or include; null
+// otherwise.
+inline const unsigned char* lower_word_as_is(const DefinitionTable& defs, const unsigned char* p,
+                                             const unsigned char* stop) {
+  const unsigned char* q = p + 1;
+  while (q < stop && kAsIs.word[*q]) ++q;
+  const std::size_t length = static_cast<std::size_t>(q - p);
+  if (q >= stop || kWordFold.table[*q] || length >= kWordMax) return nullptr;
+  const char* const word = reinterpret_cast<const char*>(p);
+  if (defs.find_entry(word, length) || (length >= 7 && acted_on(word, static_cast<int>(length)))) return nullptr;
+  return q;
+}
+
 // The end of the run of whole tokens from p on that the reading chain gives
 // as their bytes stand (words in lower case that are no names, numbers, one
 // blank before a token, , + - * ( ) and a lone =), each ending with a byte
@@ -1547,16 +1562,11 @@ inline const unsigned char* as_is_end(const DefinitionTable& defs, const unsigne
     // Mostly one blank between tokens: taken with the token before it.
     if (*p == ' ' && stop - p > 1 && kAsIs.table[p[1]] > kOneBlank) ++p;
     switch (kAsIs.table[*p]) {
-      case kLowerWord: {
-        q = p + 1;
-        while (q < stop && kAsIs.word[*q]) ++q;
-        const std::size_t length = static_cast<std::size_t>(q - p);
-        if (q >= stop || kWordFold.table[*q] || length >= kWordMax) goto done;
-        if (defs.find_entry(reinterpret_cast<const char*>(p), length)) goto done;
-        if (length >= 7 && acted_on(reinterpret_cast<const char*>(p), static_cast<int>(length))) goto done;
+      case kLowerWord:
+        q = lower_word_as_is(defs, p, stop);
+        if (!q) goto done;
         p = q;
         continue;
-      }
       case kNumber:
         q = p + 1;
         while (q < stop && kDigits.table[*q]) ++q;
@@ -1744,17 +1754,9 @@ bool next_token_reads_again(Context& cx) {
   in.skip_while(kBlankChars.table);
   const unsigned char* const p = in.pos();
   const unsigned char* const e = in.limit();
-  if (p < e && kAsIs.table[*p] == kLowerWord) {
-    // Mostly a word in lower case, which read twice is one name to look up.
-    const unsigned char* const stop = e - p > kWordMax ? p + kWordMax : e;
-    const unsigned char* q = p + 1;
-    while (q < stop && kAsIs.word[*q]) ++q;
-    if (q < stop && !kWordFold.table[*q]) {
-      const int length = static_cast<int>(q - p);
-      const char* const word = reinterpret_cast<const char*>(p);
-      return !cx.defs.find_entry(word, static_cast<std::size_t>(length)) && !acted_on(word, length);
-    }
-  }
+  // Mostly a word in lower case, which read twice is one name to look up;
+  // any other token, and such a word that is a name, reads_again_alike asks.
+  if (p < e && kAsIs.table[*p] == kLowerWord && lower_word_as_is(cx.defs, p, e)) return true;
   return reads_again_alike(cx.defs, p, e);
 }
 
