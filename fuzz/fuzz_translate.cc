@@ -23,6 +23,13 @@
 // '/' in the input is read as '?' (both are characters that begin no token),
 // so that no input can name a file outside that directory, such as a device
 // that never ends.
+//
+// An input also builds include files of its own: after the main source, each
+// part that begins with kPart is the file inc1.r, then inc2.r. The part's
+// first byte says how the file ends (see file_end): with its last byte, or
+// with a Ctrl-Z or a byte 255 that ends it, after blanks, a tab or a carriage
+// return or not, and with bytes after the end byte that are never read. A
+// file that no part gives does not exist.
 #include <unistd.h>
 
 #include <cstdint>
@@ -52,6 +59,56 @@ void remove_dir() {
 
 void write_file(const char* name, const std::string& text) {
   std::ofstream(g_dir / name, std::ios::binary) << text;
+}
+
+// What begins each include file's part of an input.
+constexpr std::string_view kPart = "\n@@@";
+constexpr int kIncludeFiles = 2;
+const char* const kIncludeNames[kIncludeFiles] = {"inc1.r", "inc2.r"};
+
+// How an include file ends, from the first byte of its part: the blanks
+// before the end, then the end byte (none, Ctrl-Z or 255), then, after an
+// end byte, text that must never be read.
+std::string file_end(uint8_t how) {
+  static const char* const kBefore[] = {"", " ", "  ", "\t", " \t", "\r"};
+  static const char* const kEnd[] = {"", "\x1a", "\xff"};
+  std::string end = kBefore[how % 6];
+  const char* byte = kEnd[how / 6 % 3];
+  if (*byte == 0) return end;
+  end += byte;
+  if (how / 18 % 2) end += "y = 9\n";
+  return end;
+}
+
+// Splits the input into the main source and the include files it carries,
+// and writes those files (only when they changed, to spare the disk).
+std::string split_include_files(const std::string& input) {
+  static std::string written[kIncludeFiles];
+  static bool exists[kIncludeFiles];
+  std::size_t at = input.find(kPart);
+  std::string source = input.substr(0, at);
+  for (int i = 0; i < kIncludeFiles; ++i) {
+    bool given = at != std::string::npos;
+    std::string text;
+    if (given) {
+      std::size_t start = at + kPart.size();
+      at = input.find(kPart, start);
+      std::size_t end = at == std::string::npos ? input.size() : at;
+      uint8_t how = start < end ? static_cast<uint8_t>(input[start]) : 0;
+      if (start < end) ++start;
+      text = input.substr(start, end - start) + file_end(how);
+    }
+    if (given == exists[i] && text == written[i]) continue;
+    if (given) {
+      write_file(kIncludeNames[i], text);
+    } else {
+      std::error_code ec;
+      fs::remove(g_dir / kIncludeNames[i], ec);
+    }
+    exists[i] = given;
+    written[i] = text;
+  }
+  return source;
 }
 
 // Every report is two lines: "error at line N[ in NAME]: " and the message
@@ -106,9 +163,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string source(reinterpret_cast<const char*>(data), size);
-  for (char& c : source)
+  std::string input(reinterpret_cast<const char*>(data), size);
+  for (char& c : input)
     if (c == '/') c = '?';
+  std::string source = split_include_files(input);
   ratfor::Settings fast;
   fast.stop_after_bytes = kBound;
   ratfor::Settings reference = fast;

@@ -27,7 +27,7 @@ corpus=$build/fuzz-corpus
 findings=$build/fuzz-findings
 rm -rf "$seeds" "$findings"
 mkdir -p "$seeds" "$corpus" "$findings"
-cp "$root"/tests/cases/*.r "$seeds"/
+cp "$root"/tests/cases/*.r "$root"/fuzz/seeds/* "$seeds"/
 if [ -d "$root/tests/cases/inc" ]; then
   for f in "$root"/tests/cases/inc/*; do
     [ -f "$f" ] && cp "$f" "$seeds/inc_$(basename "$f")"
