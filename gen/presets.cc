@@ -35,15 +35,23 @@ Preset mixed() {
   p.keyword_case = false;
   p.keyword_aliases = false;
   p.long_names = true;
+  p.long_share = 85;
+  p.lower_case_only = true;
+  p.labels = 3;
+  p.strings_max = 1;
+  p.defines = 1;
   p.start_defines_min = 20;
   p.start_defines_max = 40;
   p.max_names = 150;
-  p.wrap = 3;
+  p.wrap = 6;
+  p.wrap_extras = 0;
+  p.underscores = 1;
   p.statements_min = 20;
   p.statements_max = 60;
   p.unit_items_min = 8;
   p.unit_items_max = 30;
-  weigh(&p, {{kVariable, 3}, {kNumber, 3}, {kRadix, 0}, {kConstant, 2}, {kStringElement, 0}, {kMod, 0}});
+  p.terms_max = 4;
+  weigh(&p, {{kVariable, 3}, {kNumber, 3}, {kRadix, 0}, {kConstant, 1}, {kStringElement, 0}, {kMod, 0}});
   return p;
 }
 
@@ -53,6 +61,8 @@ Preset control() {
   p.name = "control";
   p.simple = 15;
   p.body_simple = 25;
+  p.long_share = 95;
+  p.terms_max = 5;
   p.max_depth = 7;
   p.spread_labels = true;
   return p;
@@ -66,9 +76,9 @@ Preset defines() {
   p.start_defines_max = 2000;
   p.max_names = 0;
   p.variable_aliases = 2000;
-  p.alias_uses = 85;
+  p.alias_uses = 50;
   p.defines = 10;
-  weigh(&p, {{kConstant, 8}, {kNumber, 1}});
+  weigh(&p, {{kConstant, 2}, {kNumber, 2}});
   return p;
 }
 
@@ -97,9 +107,14 @@ Preset hard() {
   p.mixed_case = 60;
   p.max_names = 60;
   p.redefine = 90;
-  p.defines = 2;
-  p.wrap = 25;
-  weigh(&p, {{kVariable, 2}, {kRadix, 1}, {kConstant, 4}, {kMod, 1}});
+  p.defines = 3;
+  p.variable_aliases = 40;
+  p.alias_uses = 25;
+  p.wrap = 30;
+  p.wrap_extras = 20;
+  p.underscores = 4;
+  p.lower_case_only = false;
+  weigh(&p, {{kVariable, 2}, {kRadix, 1}, {kConstant, 5}, {kMod, 1}});
   return p;
 }
 

@@ -60,6 +60,9 @@ class Rng {
   bool chance(int percent) { return below(100) < percent; }
   template <class T, std::size_t N>
   const T& pick(const T (&items)[N]) { return items[below(static_cast<int>(N))]; }
+  /// One of the first `n` items.
+  template <class T, std::size_t N>
+  const T& pick(const T (&items)[N], int n) { return items[below(n)]; }
   const std::string& pick(const std::vector<std::string>& items) {
     return items[below(static_cast<int>(items.size()))];
   }
@@ -317,7 +320,8 @@ class Generator {
     static const char* const kVariables[] = {"i", "j", "k", "m", "n", "I", "J", "K"};
     if (w.do_depth > 0 && rng_.chance(20)) return Text() << "id" << rng_.range(1, w.do_depth);
     if (p_.alias_uses > 0 && rng_.chance(p_.alias_uses)) return rng_.pick(variable_aliases_);
-    if (p_.long_names && rng_.chance(50)) return long_name();
+    if (p_.long_names && rng_.chance(p_.long_share)) return long_name();
+    if (p_.lower_case_only) return rng_.pick(kVariables, 5);  // i, j, k, m, n
     return rng_.pick(kVariables);
   }
 
@@ -337,7 +341,12 @@ class Generator {
 
   std::string element(const Where& w) {
     Text s;
-    s << (rng_.chance(50) ? "a(" : "b(");
+    if (p_.long_names && rng_.chance(p_.long_share)) {
+      static const char* const kArrays[] = {"buf(", "line(", "stack(", "table(", "work(", "outb("};
+      s << rng_.pick(kArrays);
+    } else {
+      s << (rng_.chance(50) ? "a(" : "b(");
+    }
     if (rng_.chance(50))
       s << rng_.range(1, 10);
     else
@@ -374,9 +383,9 @@ class Generator {
   std::string wrap() {
     if (!rng_.chance(p_.wrap)) return " ";
     Text s;
-    if (rng_.chance(20)) s << " " << comment();
+    if (rng_.chance(p_.wrap_extras)) s << " " << comment();
     s << "\n";
-    if (rng_.chance(20)) s << "\n";
+    if (rng_.chance(p_.wrap_extras)) s << "\n";
     return s << "          ";
   }
   std::string wrap_after_paren() { return rng_.chance(10) ? "\n        " : ""; }
@@ -385,11 +394,11 @@ class Generator {
     Text s;
     s << atom(w, d);
     bool long_sum = d >= 2 && rng_.chance(15);
-    int terms = long_sum ? rng_.range(3, 25) : rng_.range(0, 2);
+    int terms = long_sum ? rng_.range(3, 25) : rng_.range(0, p_.terms_max);
     bool product = false;
     for (int t = 0; t < terms; ++t) {
       static const char* const kOps[] = {"+", "-", "*", "+", "-"};
-      if (underscore_joins_ && rng_.chance(4)) s << " _\n        ";  // an underscore joins the next line
+      if (underscore_joins_ && rng_.chance(p_.underscores)) s << " _\n        ";  // an underscore joins the next line
       const char* op = product ? "+" : rng_.pick(kOps);
       product = op[0] == '*';
       s << " " << op << wrap() << atom(w, long_sum || d == 0 ? 0 : d - 1);
@@ -430,7 +439,8 @@ class Generator {
   std::string variable_target() {
     static const char* const kTargets[] = {"i", "j", "k", "m", "I", "j"};
     if (p_.alias_uses > 0 && rng_.chance(p_.alias_uses)) return rng_.pick(variable_aliases_);
-    if (p_.long_names && rng_.chance(50)) return long_name();
+    if (p_.long_names && rng_.chance(p_.long_share)) return long_name();
+    if (p_.lower_case_only) return rng_.pick(kTargets, 4);  // i, j, k, m
     return rng_.pick(kTargets);
   }
 
@@ -524,7 +534,7 @@ class Generator {
       --budget_;
       std::string s = simple(w, true);
       b.no_semicolon = s == ";" || ends_in_count(s);
-      if (s != ";" && rng_.chance(15)) s = Text() << new_label() << " " << s;
+      if (s != ";" && rng_.chance(p_.labels + p_.labels / 2)) s = Text() << new_label() << " " << s;
       b.plain = s;
       b.text = Text() << (rng_.chance(50) ? " " : "\n" + ind + "  ") << s;
       return b;
@@ -633,7 +643,7 @@ class Generator {
   // One statement with its line end.
   std::string statement(const Where& w, const std::string& ind, int label) {
     --budget_;
-    if (label == 0 && rng_.chance(10)) label = new_label();
+    if (label == 0 && rng_.chance(p_.labels)) label = new_label();
     int r = too_deep(w) || budget_ <= 0 ? 0 : rng_.below(100);
     int kind = statement_kind(r, w);
     if (kind != 's' && !take_labels(kind)) kind = 's';
@@ -776,7 +786,7 @@ class Generator {
     s << "integer n, m\n";
     s << "integer i, j, k, a(10), b(10)\n";
     s << "integer id1, id2, id3, id4, id5, id6\n";
-    for (int i = rng_.range(0, 3); i > 0; --i) s << string_declaration();
+    for (int i = rng_.range(0, p_.strings_max); i > 0; --i) s << string_declaration();
     if (p_.include_files && rng_.chance(20)) {
       std::string name = new_file_name("decl");
       Text decls;

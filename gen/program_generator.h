@@ -25,7 +25,11 @@ struct Preset {
   bool include_files = true;     ///< include statements and the files they name
   bool keyword_case = true;      ///< keywords now and then in upper case or capitalised
   bool keyword_aliases = true;   ///< defined names for keywords, used in their place
-  bool long_names = false;       ///< variables with names of words (sum, count) besides i, j, k
+  bool long_names = false;       ///< variables and arrays with names of words (sum, buf) besides i, a
+  int long_share = 50;           ///< percent of variables and arrays named by words, with long_names
+  bool lower_case_only = false;  ///< no variables in upper case (I, J, K)
+  int labels = 10;               ///< percent of statements with a label of their own
+  int strings_max = 3;           ///< string declarations of a unit
   int mixed_case = 0;            ///< percent of long names in upper or mixed case
   int start_defines_min = 0;     ///< define lines before the first unit
   int start_defines_max = 4;
@@ -35,6 +39,9 @@ struct Preset {
   int redefine = 10;             ///< percent of define lines that redefine a name
   int defines = 4;               ///< percent of a sequence's items that are define lines
   int wrap = 12;                 ///< percent of operators after which the line goes on
+  int wrap_extras = 20;          ///< percent of those with a comment, and with a blank line, between
+  int underscores = 4;           ///< percent of operators in statements after an underscore that joins lines
+  int terms_max = 2;             ///< operators of a short expression
   int simple = 40;               ///< percent of statements that open nothing
   int body_simple = 35;          ///< percent of bodies that are one plain statement
   int max_depth = 6;             ///< compound statements open at once
