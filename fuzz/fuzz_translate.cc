@@ -10,8 +10,14 @@
 //
 // A few short inputs expand into millions of reports (definitions of
 // definitions), and would come to fill the corpus and slow the search to a
-// crawl: both runs stop once they have written more than kBound bytes of
-// output and reports, at the same point when the two paths agree.
+// crawl: both runs stop once they have written more than bound() bytes of
+// output and reports, at the same point when the two paths agree. The time
+// of an input goes with what its runs write, hardly with its size: in a
+// corpus of 2,500 inputs that 2 processes grew in 8 minutes, those that
+// wrote 64 KiB (all of them expansions of definitions, many with a report
+// per expansion) were 15% of the inputs and took two thirds of the time.
+// So the bound is eight times the input, which real code stays well under,
+// between 16 and 64 KiB.
 //
 // Paths given to the target (corpus, dictionary, artifacts) must be absolute:
 // it changes its working directory when it starts.
@@ -32,6 +38,7 @@
 // file that no part gives does not exist.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -48,7 +55,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint64_t kBound = 64 * 1024;
+// The most bytes of output and reports a run of an input of `size` bytes
+// writes before it is stopped.
+uint64_t bound(std::size_t size) {
+  constexpr uint64_t kLeast = 16 * 1024, kMost = 64 * 1024;
+  return std::clamp<uint64_t>(8 * static_cast<uint64_t>(size), kLeast, kMost);
+}
 
 fs::path g_dir;
 
@@ -168,7 +180,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (c == '/') c = '?';
   std::string source = split_include_files(input);
   ratfor::Settings fast;
-  fast.stop_after_bytes = kBound;
+  fast.stop_after_bytes = bound(size);
   ratfor::Settings reference = fast;
   reference.fast_paths = false;
   ratfor::TranslationResult r = ratfor::translate_text(source, fast);
