@@ -7,7 +7,9 @@
 // an operator or a keyword is one entry here (and a case file).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "input/tokens.h"
@@ -246,29 +248,35 @@ inline constexpr detail::Classes kClasses;
 /// The class of byte `c`.
 constexpr Class class_of(unsigned char c) { return kClasses.table[c]; }
 
-/// Whether a statement goes on past a line end after a token of `kind` (a
-/// token kind, so a byte's signed value, WORD, NEWLINE and the rest).
-constexpr bool continues_line(int kind) {
-  if (kind < 0 || kind > 255 || kind == WORD || kind == DIGIT || kind == NEWLINE || kind == BLANK) {
-    // The kinds that are no byte of their own; 1, 2, 10 and 32 are no
-    // operator or punctuation either.
-    return false;
-  }
-  const unsigned char c = static_cast<unsigned char>(kind);
+namespace detail {
+
+constexpr bool continues_byte(unsigned char c) {
   if (const Operator* op = operator_of(c)) return op->continues;
   if (const Single* s = single_of(c))
     return s->role == Role::kContinues || s->role == Role::kOpen || s->role == Role::kUnderscore;
   return false;
 }
 
-/// The bytes whose tokens continue a statement past a line end, by
-/// continues_line: , + - * ( _ and the operators that say so.
+}  // namespace detail
+
+/// The bytes whose tokens continue a statement past a line end: , + - * (
+/// _ and the operators that say so.
 inline constexpr ByteSet kContinuesBytes = [] {
   ByteSet s;
   for (int c = 0; c < 256; ++c)
-    if (continues_line(c)) s.add(static_cast<unsigned char>(c));
+    if (detail::continues_byte(static_cast<unsigned char>(c))) s.add(static_cast<unsigned char>(c));
   return s;
 }();
+
+/// kContinuesBytes as a table.
+inline constexpr ByteTable kContinuesTable{kContinuesBytes};
+
+/// Whether a statement goes on past a line end after a token of `kind` (a
+/// token kind: a byte's signed value, or WORD, DIGIT, NEWLINE, BLANK, whose
+/// values are bytes that continue nothing).
+constexpr bool continues_line(int kind) { return static_cast<unsigned>(kind) < 256 && kContinuesTable.table[kind]; }
+static_assert(!kContinuesBytes.has(WORD) && !kContinuesBytes.has(DIGIT) && !kContinuesBytes.has(NEWLINE) &&
+              !kContinuesBytes.has(BLANK));
 
 /// Bytes that read as themselves in text mode: all but kCarriageReturn and
 /// kFileEnds.
@@ -279,13 +287,12 @@ inline constexpr ByteSet kPlainBytes = [] {
   return s;
 }();
 
+/// Blanks and tabs.
+inline constexpr ByteSet kBlankBytes = ByteSet::of({kBlanks, std::size(kBlanks)});
+
 /// Bytes that end a blank token where they stand, when read straight from
 /// a buffer: a plain byte that no blank, comment or line end is.
-inline constexpr ByteSet kEndsBlank = [] {
-  ByteSet s = kPlainBytes;
-  for (char b : kBlanks) s = s - ByteSet{}.add(static_cast<unsigned char>(b));
-  return s - ByteSet::of({&kCommentByte, 1}) - ByteSet::of({&kLineEndByte, 1});
-}();
+inline constexpr ByteSet kEndsBlank = kPlainBytes - kBlankBytes - ByteSet{}.add(kCommentByte).add(kLineEndByte);
 
 /// The first bytes of kOperators.
 inline constexpr ByteSet kOperatorBytes = [] {
@@ -441,6 +448,9 @@ constexpr int keyword_kind(std::string_view w) { return w.size() > 7 ? STMT_OTHE
 /// Whether the token reader acts on a word of this lower-case text:
 /// function, or include.
 constexpr bool acted_on(std::string_view w) { return w == kFunction || w == kInclude; }
+
+/// Whether a word that begins with `c` may be one the token reader acts on.
+constexpr bool may_be_acted_on(char c) { return c == kFunction[0] || c == kInclude[0]; }
 
 // ---------------------------------------------------------------------------
 // Derived: the fast path's first-byte classes.
