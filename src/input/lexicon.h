@@ -7,9 +7,12 @@
 // an operator or a keyword is one entry here (and a case file).
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
+#include <span>
 #include <string_view>
 
 #include "input/tokens.h"
@@ -196,18 +199,32 @@ struct ByteTable {
   }
 };
 
+/// The index in kOperators of the operator that begins with `c`, or -1.
+/// (Indices, not pointers, in what is evaluated at compile time: the
+/// sanitizer build cannot compare pointers there.)
+constexpr int operator_index(unsigned char c) {
+  for (int i = 0; i < static_cast<int>(std::size(kOperators)); ++i)
+    if (static_cast<unsigned char>(kOperators[i].first) == c) return i;
+  return -1;
+}
+
+/// The index in kSingles of the single-byte token `c`, or -1.
+constexpr int single_index(unsigned char c) {
+  for (int i = 0; i < static_cast<int>(std::size(kSingles)); ++i)
+    if (static_cast<unsigned char>(kSingles[i].byte) == c) return i;
+  return -1;
+}
+
 /// The operator that begins with `c`, or null.
-constexpr const Operator* operator_of(unsigned char c) {
-  for (const Operator& op : kOperators)
-    if (static_cast<unsigned char>(op.first) == c) return &op;
-  return nullptr;
+inline const Operator* operator_of(unsigned char c) {
+  const int i = operator_index(c);
+  return i < 0 ? nullptr : &kOperators[i];
 }
 
 /// The single-byte token entry of `c`, or null.
-constexpr const Single* single_of(unsigned char c) {
-  for (const Single& s : kSingles)
-    if (static_cast<unsigned char>(s.byte) == c) return &s;
-  return nullptr;
+inline const Single* single_of(unsigned char c) {
+  const int i = single_index(c);
+  return i < 0 ? nullptr : &kSingles[i];
 }
 
 namespace detail {
@@ -225,7 +242,7 @@ constexpr Class class_of(unsigned char c) {
   if (c == static_cast<unsigned char>(kLineEndByte)) return Class::kLineEnd;
   if (in(c, kQuotes)) return Class::kQuote;
   if (c == static_cast<unsigned char>(kCommentByte)) return Class::kComment;
-  if (operator_of(c)) return Class::kOperator;
+  if (operator_index(c) >= 0) return Class::kOperator;
   if (c == kLetterByte) return Class::kLetterControl;
   if (c == kDigitByte) return Class::kDigitControl;
   if (c == kCarriageReturn) return Class::kTextMode;
@@ -251,9 +268,11 @@ constexpr Class class_of(unsigned char c) { return kClasses.table[c]; }
 namespace detail {
 
 constexpr bool continues_byte(unsigned char c) {
-  if (const Operator* op = operator_of(c)) return op->continues;
-  if (const Single* s = single_of(c))
-    return s->role == Role::kContinues || s->role == Role::kOpen || s->role == Role::kUnderscore;
+  if (const int i = operator_index(c); i >= 0) return kOperators[i].continues;
+  if (const int i = single_index(c); i >= 0) {
+    const Role r = kSingles[i].role;
+    return r == Role::kContinues || r == Role::kOpen || r == Role::kUnderscore;
+  }
   return false;
 }
 
@@ -407,20 +426,50 @@ constexpr uint64_t word_bytes(std::string_view w) {
 namespace detail {
 
 // The keywords by a hash of their eight bytes: one place each, so that a
-// word is a keyword when it equals the one in its place.
+// word is a keyword when it equals the one in its place. The multiplier and
+// the number of places are found here, at compile time: the first of a
+// fixed sequence of multipliers that gives every keyword a place of its own
+// among 16 places, else among 32, then 64.
 struct KeywordTable {
-  static constexpr uint64_t kMultiplier = 0xbb968a437d5c8dfdu;
-  static constexpr int kShift = 60;  // sixteen places
-  uint64_t word[16] = {};
-  int kind[32] = {};  ///< a place's kind, and from 16 on STMT_OTHER for words that are not its keyword
-  bool clash = false;
+  static constexpr int kMaxPlaces = 64;
+  uint64_t multiplier = 0;
+  int shift = 0;  ///< 64 - log2 of the places
+  int bits = 0;   ///< log2 of the places
+  uint64_t word[kMaxPlaces] = {};
+  int kind[2 * kMaxPlaces] = {};  ///< a place's kind, and from the places on STMT_OTHER for words that are not its keyword
+  bool found = false;
 
-  static constexpr unsigned place(uint64_t v) { return static_cast<unsigned>((v * kMultiplier) >> kShift); }
-  constexpr KeywordTable() {
+  constexpr unsigned place(uint64_t v) const { return static_cast<unsigned>((v * multiplier) >> shift); }
+
+  // Whether `m` with `b` bits of places gives each keyword its own place.
+  static constexpr bool fits(std::span<const Keyword> list, uint64_t m, int b) {
+    bool taken[kMaxPlaces] = {};
+    for (const Keyword& k : list) {
+      if (k.word.size() > 7) return false;
+      const unsigned p = static_cast<unsigned>((word_bytes(k.word) * m) >> (64 - b));
+      if (taken[p]) return false;
+      taken[p] = true;
+    }
+    return true;
+  }
+
+  constexpr explicit KeywordTable(std::span<const Keyword> list) {
+    for (int b = 4; b <= 6 && !found; ++b) {
+      uint64_t m = 0xbb968a437d5c8dfdu;
+      for (int attempt = 0; attempt < 4096; ++attempt) {
+        if (fits(list, m, b)) {
+          multiplier = m;
+          bits = b;
+          shift = 64 - b;
+          found = true;
+          break;
+        }
+        m = (m * 6364136223846793005u + 1442695040888963407u) | 1;  // the next odd multiplier
+      }
+    }
     for (int& k : kind) k = STMT_OTHER;
-    for (const Keyword& k : kKeywords) {
+    for (const Keyword& k : list) {
       const uint64_t v = word_bytes(k.word);
-      if (word[place(v)] != 0 || k.word.size() > 7) clash = true;
       word[place(v)] = v;
       kind[place(v)] = k.kind;
     }
@@ -430,20 +479,28 @@ struct KeywordTable {
 }  // namespace detail
 
 /// The keyword lookup's table.
-inline constexpr detail::KeywordTable kKeywordTable;
-static_assert(!kKeywordTable.clash,
-              "two keywords share a place of the keyword table, or one is longer than seven letters: "
-              "choose another kMultiplier");
+inline constexpr detail::KeywordTable kKeywordTable{kKeywords};
+static_assert(kKeywordTable.found, "the keywords are at most seven letters each, and a place of their own is found");
 
 /// The statement kind of a word given as word_bytes: a keyword's kind, or
 /// STMT_OTHER. Without a branch on the word.
 constexpr int keyword_kind(uint64_t v) {
-  const unsigned place = detail::KeywordTable::place(v);
-  return kKeywordTable.kind[place | static_cast<unsigned>(kKeywordTable.word[place] != v) << 4];
+  const unsigned place = kKeywordTable.place(v);
+  return kKeywordTable.kind[place | static_cast<unsigned>(kKeywordTable.word[place] != v) << kKeywordTable.bits];
 }
 
 /// The statement kind of a lower-case word: a keyword's kind, or STMT_OTHER.
 constexpr int keyword_kind(std::string_view w) { return w.size() > 7 ? STMT_OTHER : keyword_kind(word_bytes(w)); }
+
+/// keyword_kind of the lower-case word of `n` bytes at `w`, where 8 bytes
+/// may be read whatever `n` is: one load, no loop.
+inline int keyword_kind_at(const char* w, int n) {
+  if (n > 7) return STMT_OTHER;
+  uint64_t v;
+  std::memcpy(&v, w, 8);
+  if constexpr (std::endian::native != std::endian::little) v = word_bytes({w, static_cast<std::size_t>(n)});
+  return keyword_kind(v & ((uint64_t{1} << (8 * n)) - 1));
+}
 
 /// Whether the token reader acts on a word of this lower-case text:
 /// function, or include.
@@ -488,9 +545,9 @@ constexpr First first_of(unsigned char c) {
     default: return First::kHandOver;  // control bytes that class as letter or digit, CR, the end bytes
   }
   if (c < ' ') return First::kHandOver;  // other control bytes
-  const Single* s = single_of(c);
-  if (!s) return First::kSingle;
-  switch (s->role) {
+  const int i = single_index(c);
+  if (i < 0) return First::kSingle;
+  switch (kSingles[i].role) {
     case Role::kContinues: return First::kContinues;
     case Role::kOpen: return First::kOpen;
     case Role::kClose: return First::kClose;

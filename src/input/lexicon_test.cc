@@ -258,10 +258,41 @@ TEST(Lexicon, KeywordLookup) {
   }
   for (const char* w : {"", "x", "function", "include", "define", "elif", "iff", "repeats", "whil"})
     EXPECT_EQ(lexicon::keyword_kind(w), STMT_OTHER) << w;
+  // keyword_kind_at reads eight bytes whatever follows the word.
+  char padded[16];
+  for (const lexicon::Keyword& k : lexicon::kKeywords) {
+    std::memset(padded, 'x', sizeof padded);
+    std::memcpy(padded, k.word.data(), k.word.size());
+    const int n = static_cast<int>(k.word.size());
+    EXPECT_EQ(lexicon::keyword_kind_at(padded, n), k.kind) << k.word;
+    EXPECT_EQ(lexicon::keyword_kind_at(padded, n - 1), STMT_OTHER) << k.word;
+    EXPECT_EQ(lexicon::keyword_kind_at(padded, n + 1), STMT_OTHER) << k.word;
+  }
+  EXPECT_EQ(lexicon::keyword_kind_at("function", 8), STMT_OTHER);
   EXPECT_TRUE(lexicon::acted_on("function"));
   EXPECT_TRUE(lexicon::acted_on("include"));
   EXPECT_FALSE(lexicon::acted_on("functio"));
   EXPECT_FALSE(lexicon::acted_on("includes"));
+}
+
+// A keyword added is one entry: the lookup finds places for more keywords
+// on its own.
+TEST(Lexicon, TheKeywordTableGrows) {
+  static constexpr lexicon::Keyword more[] = {
+      {"break", 1}, {"do", 2},      {"else", 3},    {"for", 4},   {"if", 5},     {"next", 6},  {"repeat", 7},
+      {"return", 8}, {"string", 9}, {"until", 10}, {"while", 11}, {"switch", 12}, {"case", 13}, {"default", 14},
+      {"elif", 15}, {"loop", 16},   {"goto", 17},   {"stop", 18},
+  };
+  static constexpr lexicon::detail::KeywordTable table{more};
+  static_assert(table.found);
+  for (const lexicon::Keyword& k : more) {
+    const uint64_t v = lexicon::word_bytes(k.word);
+    EXPECT_EQ(table.word[table.place(v)], v) << k.word;
+    EXPECT_EQ(table.kind[table.place(v)], k.kind) << k.word;
+  }
+  // The keywords of today keep the places they have always had.
+  EXPECT_EQ(lexicon::kKeywordTable.multiplier, 0xbb968a437d5c8dfdu);
+  EXPECT_EQ(lexicon::kKeywordTable.bits, 4);
 }
 
 // Each keyword begins its statement in the translator: its word translates
