@@ -116,9 +116,9 @@ inline constexpr Keyword kKeywords[] = {
 };
 
 /// The word whose following name the token reader remembers.
-inline constexpr std::string_view kFunction = "function";
+inline constexpr char kFunction[] = "function";
 /// The word whose following name the token reader reads as a file.
-inline constexpr std::string_view kInclude = "include";
+inline constexpr char kInclude[] = "include";
 
 /// The quotes that open and close a string.
 inline constexpr char kQuotes[] = {'\'', '"'};
@@ -504,7 +504,7 @@ inline int keyword_kind_at(const char* w, int n) {
 
 /// Whether the token reader acts on a word of this lower-case text:
 /// function, or include.
-constexpr bool acted_on(std::string_view w) { return w == kFunction || w == kInclude; }
+constexpr bool acted_on(std::string_view w) { return w == std::string_view(kFunction) || w == std::string_view(kInclude); }
 
 /// Whether a word that begins with `c` may be one the token reader acts on.
 constexpr bool may_be_acted_on(char c) { return c == kFunction[0] || c == kInclude[0]; }
