@@ -313,6 +313,10 @@ inline constexpr ByteSet kBlankBytes = ByteSet::of({kBlanks, std::size(kBlanks)}
 /// a buffer: a plain byte that no blank, comment or line end is.
 inline constexpr ByteSet kEndsBlank = kPlainBytes - kBlankBytes - ByteSet{}.add(kCommentByte).add(kLineEndByte);
 
+/// Bytes that may stand in a comment's body read straight from a buffer:
+/// plain bytes but the line end, which ends it.
+inline constexpr ByteSet kCommentBody = kPlainBytes - ByteSet{}.add(kLineEndByte);
+
 /// The first bytes of kOperators.
 inline constexpr ByteSet kOperatorBytes = [] {
   ByteSet s;
@@ -436,7 +440,8 @@ struct KeywordTable {
   int shift = 0;  ///< 64 - log2 of the places
   int bits = 0;   ///< log2 of the places
   uint64_t word[kMaxPlaces] = {};
-  int kind[2 * kMaxPlaces] = {};  ///< a place's kind, and from the places on STMT_OTHER for words that are not its keyword
+  /// A place's kind, and past the places STMT_OTHER, for words that are not its keyword.
+  int kind[2 * kMaxPlaces] = {};
   bool found = false;
 
   constexpr unsigned place(uint64_t v) const { return static_cast<unsigned>((v * multiplier) >> shift); }
@@ -504,7 +509,9 @@ inline int keyword_kind_at(const char* w, int n) {
 
 /// Whether the token reader acts on a word of this lower-case text:
 /// function, or include.
-constexpr bool acted_on(std::string_view w) { return w == std::string_view(kFunction) || w == std::string_view(kInclude); }
+constexpr bool acted_on(std::string_view w) {
+  return w == std::string_view(kFunction) || w == std::string_view(kInclude);
+}
 
 /// Whether a word that begins with `c` may be one the token reader acts on.
 constexpr bool may_be_acted_on(char c) { return c == kFunction[0] || c == kInclude[0]; }
