@@ -5,6 +5,13 @@
 // that the scanner, the keyword lookup, the statement copier and the fast
 // paths consult is derived from these lists at compile time, so that adding
 // an operator or a keyword is one entry here (and a case file).
+//
+// What the fast paths take from here: kFirstBytes (how a token is copied by
+// its first byte), kOperatorTexts and kOperatorWords (the dotted texts),
+// kOperatorBytes, kDoublingBytes, kContinuesBytes, kEndsBlank and
+// kEndsConditionWord (byte sets, to build tables with ByteTable and to check
+// vector filters against with ByteSet::where), keyword_kind_at (a keyword by
+// its word) and acted_on (function and include).
 #pragma once
 
 #include <bit>
@@ -170,6 +177,14 @@ struct ByteSet {
   static constexpr ByteSet range(unsigned char first, int count) {
     ByteSet s;
     for (int c = first; c < first + count && c < 256; ++c) s.add(static_cast<unsigned char>(c));
+    return s;
+  }
+  /// The bytes for which `pred` holds: ByteSet::where(filter) == kSomeSet,
+  /// in a static_assert, checks a filter written out as range tests.
+  static constexpr ByteSet where(auto pred) {
+    ByteSet s;
+    for (int c = 0; c < 256; ++c)
+      if (pred(static_cast<unsigned char>(c))) s.add(static_cast<unsigned char>(c));
     return s;
   }
   /// The bytes of `text`.

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "context.h"
@@ -356,6 +355,12 @@ TEST(Lexicon, ByteSets) {
   EXPECT_TRUE(lexicon::kEndsConditionWord.has(' '));
   EXPECT_FALSE(lexicon::kEndsConditionWord.has('!' + 1));
   EXPECT_EQ(lexicon::kContinuesBytes, ByteSet::of(",+-*(_!=&|"));
+  // The operator filter as a vector path writes it: < = > by a range, ~ and
+  // ^ by their 0x20 bit, ! & | one by one.
+  static_assert(ByteSet::where([](unsigned char c) {
+                  return static_cast<unsigned char>(c - '<') < 3 || (c | 0x20) == '~' || c == '!' || c == '&' ||
+                         c == '|';
+                }) == lexicon::kOperatorBytes);
   constexpr lexicon::ByteTable table{lexicon::kOperatorBytes};
   for (int c = 0; c < 256; ++c) EXPECT_EQ(table.table[c], lexicon::kOperatorBytes.has(static_cast<unsigned char>(c)));
 }
