@@ -448,9 +448,11 @@ namespace detail {
 // word is a keyword when it equals the one in its place. The multiplier and
 // the number of places are found here, at compile time: the first of a
 // fixed sequence of multipliers that gives every keyword a place of its own
-// among 16 places, else among 32, then 64.
+// among 16 places, else among 32, 64 or 128. The search is short enough for
+// any compiler's limit on constant evaluation.
 struct KeywordTable {
-  static constexpr int kMaxPlaces = 64;
+  static constexpr int kMaxBits = 7;
+  static constexpr int kMaxPlaces = 1 << kMaxBits;
   uint64_t multiplier = 0;
   int shift = 0;  ///< 64 - log2 of the places
   int bits = 0;   ///< log2 of the places
@@ -474,9 +476,10 @@ struct KeywordTable {
   }
 
   constexpr explicit KeywordTable(std::span<const Keyword> list) {
-    for (int b = 4; b <= 6 && !found; ++b) {
+    for (int b = 4; b <= kMaxBits && !found; ++b) {
+      if (list.size() > (std::size_t{1} << b)) continue;
       uint64_t m = 0xbb968a437d5c8dfdu;
-      for (int attempt = 0; attempt < 4096; ++attempt) {
+      for (int attempt = 0; attempt < 256; ++attempt) {
         if (fits(list, m, b)) {
           multiplier = m;
           bits = b;
