@@ -285,10 +285,19 @@ TEST(Lexicon, TheKeywordTableGrows) {
   static constexpr lexicon::detail::KeywordTable table{more};
   static_assert(table.found);
   for (const lexicon::Keyword& k : more) {
-    const uint64_t v = lexicon::word_bytes(k.word);
-    EXPECT_EQ(table.word[table.place(v)], v) << k.word;
-    EXPECT_EQ(table.kind[table.place(v)], k.kind) << k.word;
+    EXPECT_EQ(table.kind_of(lexicon::word_bytes(k.word)), k.kind) << k.word;
+    // By its text in a buffer, ended by a 0; not with a letter more or less.
+    char text[16] = {};
+    std::memcpy(text, k.word.data(), k.word.size());
+    EXPECT_EQ(table.kind_of_text(text), k.kind) << k.word;
+    text[k.word.size()] = 's';
+    EXPECT_EQ(table.kind_of_text(text), STMT_OTHER) << k.word << "s";
+    text[k.word.size()] = 0;
+    text[k.word.size() - 1] = 0;
+    EXPECT_EQ(table.kind_of_text(text), STMT_OTHER) << k.word << " but its last letter";
   }
+  // A word of eight letters or more is none of seven.
+  EXPECT_EQ(table.kind_of_text("defaults\0\0\0\0\0\0\0"), STMT_OTHER);
   // The keywords of today keep the places they have always had.
   EXPECT_EQ(lexicon::kKeywordTable.multiplier, 0xbb968a437d5c8dfdu);
   EXPECT_EQ(lexicon::kKeywordTable.bits, 4);

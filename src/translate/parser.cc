@@ -1,7 +1,6 @@
 // Parse loop and statement stack.
 #include "translate/parser.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -29,15 +28,7 @@ inline int keyword_kind_of(uint64_t v) { return lexicon::keyword_kind(v); }
 // the parse loop's dispatch on the kind is the only one a statement takes.
 int keyword_kind(const char* t) {
   static_assert(kTokenSize >= 8, "eight bytes of the buffer are read");
-  uint64_t v;
-  std::memcpy(&v, t, 8);
-  // The word's terminator: the first byte of 0. Keywords are shorter than
-  // seven letters; a longer word keeps seven of its bytes, and no keyword
-  // has as many.
-  const uint64_t zeros = (v - 0x0101010101010101u) & ~v & 0x8080808080808080u;
-  const int length = std::countr_zero(zeros | (uint64_t{1} << 63)) / 8;
-  v &= (uint64_t{1} << (8 * length)) - 1;
-  return keyword_kind_of(v);
+  return lexicon::keyword_kind_text(t);
 }
 
 // classify_fast at a word that read_statement_start leaves to
