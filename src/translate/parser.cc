@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "context.h"
 #include "input/token_reader.h"
@@ -164,6 +165,44 @@ namespace {
   return next_kind;
 }
 
+// The line of the statement that begins now, and its file's number.
+struct Place {
+  int64_t line;
+  std::size_t file;
+};
+
+inline Place statement_place(const Context& cx) {
+  const IncludeState& inc = cx.include;
+  const int level = inc.include_level < 0 ? 0 : inc.include_level;
+  return {inc.line_number[level], inc.opened_number[level]};
+}
+
+// What a note calls the open statement of `kind`.
+const char* opened_what(int kind) {
+  switch (kind) {
+    case STMT_IF: return "'if'";
+    case STMT_ELSE: return "'else'";
+    case STMT_WHILE: return "'while'";
+    case STMT_FOR: return "'for'";
+    case STMT_REPEAT: return "'repeat'";
+    case STMT_DO: return "'do'";
+    case STMT_LEFT_BRACE: return "'{'";
+    case STMT_LABEL: return "the statement label";
+    default: return "the statement";
+  }
+}
+
+// The end of input with statements open: the report, and in the one-line
+// form a note that points at the innermost of them.
+void report_open_at_end(Context& cx, const StatementStack& s) {
+  cx.diag.syntax_error("unexpected EOF.");
+  if (!cx.settings.gnu_diagnostics) return;
+  const int top = s.stack_top;
+  const std::size_t file = s.file[top];
+  const std::string& name = file == 0 ? cx.settings.source_name : cx.include.opened_includes[file - 1];
+  cx.diag.note(name, s.line[top], std::string(opened_what(s.kind[top])) + " opened here");
+}
+
 }  // namespace
 
 void parse_statements(Context& cx) {
@@ -176,6 +215,7 @@ void parse_statements(Context& cx) {
   // needs, and one that completes a statement goes on to close what it may.
   while (kind != END_OF_FILE) {
     int next_kind = 0;  // the next statement's kind, once its first token is read
+    const Place opened_at = statement_place(cx);
     take_statement_origin(cx);
     switch (kind) {
       case STMT_IF:
@@ -250,9 +290,11 @@ void parse_statements(Context& cx) {
     ++s.stack_top;
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;
+    s.line[s.stack_top] = opened_at.line;
+    s.file[s.stack_top] = opened_at.file;
     kind = classify_now(cx, statement_token);
   }
-  if (s.stack_top != 0) cx.diag.syntax_error("unexpected EOF.");
+  if (s.stack_top != 0) report_open_at_end(cx, s);
 }
 
 }  // namespace ratfor

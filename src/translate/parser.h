@@ -4,6 +4,9 @@
 // statements is the only memory of the structure.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "input/tokens.h"
 #include "translator_limits.h"
 
@@ -17,6 +20,11 @@ struct StatementStack {
 
   int kind[kEntries] = {};
   int label[kEntries] = {};
+  /// Where each statement opened, for the note of an end of input that
+  /// leaves it open: the line of its first token, and its file as the
+  /// include state numbers them (IncludeState::opened_number).
+  int64_t line[kEntries] = {};
+  std::size_t file[kEntries] = {};
   int stack_top = 0;
 };
 
