@@ -537,7 +537,8 @@ TEST_F(CommandLine, OptionTable) {
 TEST_F(CommandLine, TheHelpNamesEveryOption) {
   Result r = run({"--help"});
   for (const char* option : {"-I DIR", "-IDIR", "-o FILE", "-MF FILE", "-MT TARGET", "-MP", "--line-markers",
-                             "--diagnostics=gnu", "-h, --help", "--version", "--", "SOURCE -"})
+                             "--diagnostics=gnu", "-D NAME=TEXT", "-DNAME=TEXT", "-D NAME", "-w ", "-Werror", "-h, --help",
+                             "--version", "--", "SOURCE -", "before or after SOURCE", ".r"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");

@@ -41,6 +41,8 @@ const char kHelpText[] =
     "  --line-markers     mark the Fortran with the Ratfor file and line that\n"
     "                     each line comes from, for compilers and debuggers\n"
     "  --diagnostics=gnu  report as NAME:LINE: error: MESSAGE, one line each\n"
+    "                     (a failed include with its reason; where what an\n"
+    "                     end of input leaves open was opened, as a note)\n"
     "  -w                 report no warnings\n"
     "  -Werror            make warnings errors, which fail the run\n"
     "  -h, --help         show this summary\n"
