@@ -213,6 +213,36 @@ TEST(OneLineReports, AnEndOfInputPointsAtTheInnermostOpenStatement) {
   }
 }
 
+// A failed include, in the one-line form: the file as named and why it did
+// not open; a reason other than a missing file wins over the places that
+// lack it. The two-line form keeps its message alone.
+TEST(OneLineReports, AFailedIncludeNamesTheFileAndTheReason) {
+  Settings settings;
+  settings.source_name = "p.r";
+  settings.gnu_diagnostics = true;
+  settings.include_dirs = {"/nosuch-dir", "/"};
+  const std::string long_name(70, 'n');
+  struct Case {
+    std::string source, reports;
+  };
+  const Case cases[] = {
+      {"x = 1\ninclude nosuch.r\n", "p.r:2: error: can't open include: nosuch.r: No such file or directory\n"},
+      {"include /tmp\n", "p.r:1: error: can't open include: /tmp: Is a directory\n"},
+      {"include tmp\n", "p.r:1: error: can't open include: tmp: Is a directory\n"},
+      {"include\n", "p.r:1: error: can't open include: no file named\n"},
+      {"include " + long_name + "\n",
+       "p.r:1: error: can't open include: " + long_name.substr(0, 62) + "...: the name is longer than 63 characters\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(translate_text(c.source, settings).diagnostics, c.reports);
+    Settings classic = settings;
+    classic.gnu_diagnostics = false;
+    const std::string two_lines = translate_text(c.source, classic).diagnostics;
+    EXPECT_EQ(two_lines.substr(two_lines.find('\n')), "\n      can't open include.\n");
+  }
+}
+
 TEST(FileFailure, BothForms) {
   EXPECT_EQ(file_failure(false, "a.r", "cannot open", "No such file or directory"), "a.r: cannot open.\n");
   EXPECT_EQ(file_failure(true, "a.r", "cannot open", "No such file or directory"),

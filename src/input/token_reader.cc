@@ -193,9 +193,10 @@ int read_include(Context& cx, char* buf, int n) {
   } else if (inc.include_level >= IncludeState::kMaxLevel) {
     cx.diag.syntax_error("includes nested too deeply.");
   } else if (name.too_long) {
-    cx.diag.syntax_error("can't open include.",
-                         std::string(name.text) + "...: the name is longer than " +
-                             std::to_string(kIncludeNameSize - 1) + " characters");
+    const char* first = name.text;
+    while (*first == ' ') ++first;
+    cx.diag.syntax_error("can't open include.", std::string(first) + "...: the name is longer than " +
+                                                    std::to_string(kIncludeNameSize - 1) + " characters");
   } else if (std::string detail; !open_include(cx, name, detail)) {
     cx.diag.syntax_error("can't open include.", detail);
   } else {
