@@ -165,16 +165,15 @@ namespace {
   return next_kind;
 }
 
-// The line of the statement that begins now, and its file's number.
-struct Place {
-  int64_t line;
-  std::size_t file;
-};
-
-inline Place statement_place(const Context& cx) {
+// Notes where the statement that begins now, and opens an entry, began: its
+// line and its file's number, in the place of the entry it will push, before
+// its handler reads on. Only the one-line form has the note that reads them.
+inline void note_place(Context& cx, int top) {
+  if (!cx.settings.gnu_diagnostics) return;
   const IncludeState& inc = cx.include;
   const int level = inc.include_level < 0 ? 0 : inc.include_level;
-  return {inc.line_number[level], inc.opened_number[level]};
+  cx.parser.opened_line[top + 1] = inc.line_number[level];
+  cx.parser.opened_file[top + 1] = inc.opened_number[level];
 }
 
 // What a note calls the open statement of `kind`.
@@ -193,14 +192,14 @@ const char* opened_what(int kind) {
 }
 
 // The end of input with statements open: the report, and in the one-line
-// form a note that points at the innermost of them.
-void report_open_at_end(Context& cx, const StatementStack& s) {
+// form a note that points at the innermost of them, an entry of `kind` that
+// opened on `line` of `file`. Given values, not the stack, which a call out
+// of line would make the parse loop keep in memory.
+[[gnu::noinline, gnu::cold]] void report_open_at_end(Context& cx, int kind, int64_t line, std::size_t file) {
   cx.diag.syntax_error("unexpected EOF.");
   if (!cx.settings.gnu_diagnostics) return;
-  const int top = s.stack_top;
-  const std::size_t file = s.file[top];
   const std::string& name = file == 0 ? cx.settings.source_name : cx.include.opened_includes[file - 1];
-  cx.diag.note(name, s.line[top], std::string(opened_what(s.kind[top])) + " opened here");
+  cx.diag.note(name, line, std::string(opened_what(kind)) + " opened here");
 }
 
 }  // namespace
@@ -215,34 +214,41 @@ void parse_statements(Context& cx) {
   // needs, and one that completes a statement goes on to close what it may.
   while (kind != END_OF_FILE) {
     int next_kind = 0;  // the next statement's kind, once its first token is read
-    const Place opened_at = statement_place(cx);
     take_statement_origin(cx);
     switch (kind) {
       case STMT_IF:
+        note_place(cx, s.stack_top);
         begin_if(cx, current_label);
         goto open_entry;
       case STMT_DO:
+        note_place(cx, s.stack_top);
         begin_do(cx, current_label);
         goto open_entry;
       case STMT_WHILE:
+        note_place(cx, s.stack_top);
         begin_while(cx, current_label);
         goto open_entry;
       case STMT_FOR:
+        note_place(cx, s.stack_top);
         begin_for(cx, current_label);
         goto open_entry;
       case STMT_REPEAT:
+        note_place(cx, s.stack_top);
         begin_repeat(cx, current_label);
         goto open_entry;
       case STMT_LABEL:
+        note_place(cx, s.stack_top);
         translate_label(cx, statement_token);
         goto open_entry;
       case STMT_ELSE:
+        note_place(cx, s.stack_top);
         if (s.kind[s.stack_top] == STMT_IF)
           begin_else(cx, s.label[s.stack_top]);
         else
           cx.diag.syntax_error("illegal else.");
         goto open_entry;
       case STMT_LEFT_BRACE:
+        note_place(cx, s.stack_top);
         goto open_entry;
       case STMT_RIGHT_BRACE:
         if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
@@ -290,11 +296,10 @@ void parse_statements(Context& cx) {
     ++s.stack_top;
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;
-    s.line[s.stack_top] = opened_at.line;
-    s.file[s.stack_top] = opened_at.file;
     kind = classify_now(cx, statement_token);
   }
-  if (s.stack_top != 0) report_open_at_end(cx, s);
+  if (s.stack_top != 0)
+    report_open_at_end(cx, s.kind[s.stack_top], cx.parser.opened_line[s.stack_top], cx.parser.opened_file[s.stack_top]);
 }
 
 }  // namespace ratfor
