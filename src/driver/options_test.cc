@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/translator.h"
+
 #include <string>
 #include <vector>
 
@@ -99,6 +101,13 @@ TEST(ParseCommandLine, Definitions) {
   // as written up to a comment.
   EXPECT_EQ(entered, (std::vector<std::string>{"MAX=[10]", "N=[1]", "text=[a >= b ]", "E=[]", "R=[255 x]",
                                                "MAX=[20]"}));
+  // Entered before the first line, the later one winning; the reference
+  // reading chain gives the same.
+  const char source[] = "x = MAX + N\nif (text) y = E R\n";
+  const char fortran[] = "      x = 20 + 1\n      if(.not.(a .ge. b ))goto 23000\n      y =  255 x\n23000 continue\n";
+  EXPECT_EQ(translate_text(source, cl.settings).output, fortran);
+  cl.settings.fast_paths = false;
+  EXPECT_EQ(translate_text(source, cl.settings).output, fortran);
 }
 
 TEST(ParseCommandLine, BadCommandLines) {
