@@ -3,12 +3,14 @@
 #include "input/token_reader.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string>
 
 #include "context.h"
+#include "input/lexicon.h"
 #include "input/macros.h"
 #include "input/text.h"
 #include "translate/origin.h"
@@ -75,31 +77,72 @@ std::string join_path(const std::string& dir, const std::string& name) {
   return dir.back() == '/' ? dir + name : dir + '/' + name;
 }
 
+// Why an include file did not open, over the places it was looked for: the
+// first reason that is not a missing file, else that it is missing.
+struct OpenFailure {
+  std::string reason;
+  bool missing = true;  // every place looked at lacked the file
+
+  void note(const std::string& why, bool is_missing) {
+    if (reason.empty() || (missing && !is_missing)) {
+      reason = why;
+      missing = is_missing;
+    }
+  }
+};
+
+// open_include_file for one place; a failure is noted in `failure`.
+std::unique_ptr<InputStream> try_include(Context& cx, const std::string& path, OpenFailure& failure) {
+  std::string why;
+  std::unique_ptr<InputStream> stream = open_include_file(cx, path, &why);
+  if (!stream) failure.note(why, why == std::strerror(ENOENT));
+  return stream;
+}
+
 // Opens the include file `name`: as written, then, unless it begins with
-// '/', in each include directory in the order given. Leaves the path that
-// opened in `path`.
-std::unique_ptr<InputStream> find_include(Context& cx, const std::string& name, std::string& path) {
+// '/', beside the file that includes it, then in each include directory in
+// the order given. Leaves the path that opened in `path`.
+std::unique_ptr<InputStream> find_include(Context& cx, const std::string& name, std::string& path,
+                                          OpenFailure& failure) {
   path = name;
-  std::unique_ptr<InputStream> stream = open_include_file(cx, path);
+  std::unique_ptr<InputStream> stream = try_include(cx, path, failure);
   if (stream || name.empty() || name[0] == '/') return stream;
+  const IncludeState& inc = cx.include;
+  const int level = inc.include_level < 0 ? 0 : inc.include_level;
+  const std::string& including = level > 0 ? inc.opened_path[level] : cx.settings.source_name;
+  const std::size_t slash = including.rfind('/');
+  if (slash != std::string::npos) {
+    path = including.substr(0, slash + 1) + name;
+    if ((stream = try_include(cx, path, failure))) return stream;
+  }
   for (const std::string& dir : cx.settings.include_dirs) {
     path = join_path(dir, name);
-    if ((stream = open_include_file(cx, path))) return stream;
+    if ((stream = try_include(cx, path, failure))) return stream;
   }
   return nullptr;
 }
 
-// Opens the named include file at the next level; false when it cannot.
-bool open_include(Context& cx, const IncludeName& name) {
+// Opens the named include file at the next level; false when it cannot, with
+// the name and the reason in `detail`.
+bool open_include(Context& cx, const IncludeName& name, std::string& detail) {
   IncludeState& inc = cx.include;
   // Blanks at either end belong to the statement, not to the file's name.
   const char* first = name.text;
   const char* last = name.text + name.length;
   while (first < last && *first == ' ') ++first;
   while (last > first && last[-1] == ' ') --last;
+  const std::string file(first, last);
+  if (file.empty()) {
+    detail = "no file named";
+    return false;
+  }
   std::string path;
-  std::unique_ptr<InputStream> stream = find_include(cx, std::string(first, last), path);
-  if (!stream) return false;
+  OpenFailure failure;
+  std::unique_ptr<InputStream> stream = find_include(cx, file, path, failure);
+  if (!stream) {
+    detail = file + ": " + failure.reason;
+    return false;
+  }
   stream->end_with_line_end();
   int level = ++inc.include_level;
   inc.owned[level] = std::move(stream);
@@ -108,6 +151,7 @@ bool open_include(Context& cx, const IncludeName& name) {
   inc.uncounted_lines[level] = 0;
   inc.opened_path[level] = path;
   inc.opened_includes.push_back(path);
+  inc.opened_number[level] = inc.opened_includes.size();
   inc.name_recorded[level] = name.length + inc.file_names_length <= IncludeState::kNamesSize - 2;
   if (inc.name_recorded[level]) {
     copy_string_at(name.text, 0, inc.file_names, inc.file_names_length);
@@ -148,8 +192,13 @@ int read_include(Context& cx, char* buf, int n) {
     cx.out.out_line_end();
   } else if (inc.include_level >= IncludeState::kMaxLevel) {
     cx.diag.syntax_error("includes nested too deeply.");
-  } else if (name.too_long || !open_include(cx, name)) {
-    cx.diag.syntax_error("can't open include.");
+  } else if (name.too_long) {
+    const char* first = name.text;
+    while (*first == ' ') ++first;
+    cx.diag.syntax_error("can't open include.", std::string(first) + "...: the name is longer than " +
+                                                    std::to_string(kIncludeNameSize - 1) + " characters");
+  } else if (std::string detail; !open_include(cx, name, detail)) {
+    cx.diag.syntax_error("can't open include.", detail);
   } else {
     opened = true;
     // The statement's line end, read again next, counts in this file.
@@ -180,11 +229,17 @@ void end_of_file(Context& cx) {
 
 }  // namespace
 
-std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path) {
+std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path, std::string* why) {
   std::unique_ptr<InputStream> stream = InputStream::open(path.c_str());
-  if (!stream) return nullptr;
+  if (!stream) {
+    if (why) *why = std::strerror(errno);
+    return nullptr;
+  }
   // Reading the output back would translate the run's own Fortran, without end.
-  if (cx.files.is_written(stream->file())) return nullptr;
+  if (cx.files.is_written(stream->file())) {
+    if (why) *why = "it is the output";
+    return nullptr;
+  }
   cx.files.add_read(stream->file());
   return stream;
 }
@@ -199,8 +254,8 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
   for (;;) {
     for (;;) {
       if (kind == END_OF_FILE) break;
-      if (kind != WORD || (buf[0] != 'f' && buf[0] != 'i')) return kind;
-      if (strings_equal(buf, "function")) {
+      if (kind != WORD || !lexicon::may_be_acted_on(buf[0])) return kind;
+      if (strings_equal(buf, lexicon::kFunction)) {
         cx.chars.skip_blanks();
         // The name is read again next; the report comes first, so that it
         // names the line a line end read in its place has begun.
@@ -214,7 +269,7 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
         cx.chars.push_back_char(' ');
         return kind;
       }
-      if (!strings_equal(buf, "include")) return kind;
+      if (!strings_equal(buf, lexicon::kInclude)) return kind;
       kind = read_include(cx, buf, n);
     }
     end_of_file(cx);
@@ -246,7 +301,14 @@ namespace {
 
 inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
 
-inline bool is_letter(unsigned char c) { return static_cast<unsigned char>((c | 32) - 'a') < 26; }
+constexpr bool is_letter(unsigned char c) { return static_cast<unsigned char>((c | 32) - 'a') < 26; }
+static_assert([] {
+  for (int c = 0; c < 256; ++c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (is_letter(b) != (lexicon::class_of(b) == lexicon::Class::kLetter)) return false;
+  }
+  return true;
+}(), "is_letter is the lexicon's letters");
 
 // Whether `text`, the replacement of a defined name ended by the byte at q,
 // is one word that reads as it stands (a name that is not defined itself,
@@ -286,16 +348,7 @@ namespace {
 
 // The bytes that end a comment's scan: its line end, and the bytes that text
 // mode changes, which leave the comment to the reading chain.
-struct CommentStops {
-  bool table[256] = {};
-  constexpr CommentStops() {
-    table[static_cast<unsigned char>('\n')] = true;
-    table[static_cast<unsigned char>('\r')] = true;
-    table[kCtrlZ] = true;
-    table[kEndByte] = true;
-  }
-};
-constexpr CommentStops kCommentStops;
+constexpr lexicon::ByteTable kCommentStops{lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody};
 
 // read_statement_start's end for a word of `length` bytes at p, folded into
 // `buf`, whose first byte and length a defined name may have: kept out of
@@ -431,7 +484,7 @@ int read_statement_start(Context& cx, char* buf, uint64_t& word) {
       ++p;
       continue;
     }
-    if (c == '#') {  // a comment: only its line end is a token
+    if (c == lexicon::kCommentByte) {  // a comment: only its line end is a token
       const unsigned char* end = p + 1;
       while (end < e && !kCommentStops.table[*end]) ++end;
       // Bytes that text mode changes end or alter the comment: the chain reads those.

@@ -1,9 +1,9 @@
 // Parse loop and statement stack.
 #include "translate/parser.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "context.h"
 #include "input/token_reader.h"
@@ -20,71 +20,16 @@ namespace ratfor {
 
 namespace {
 
-// The keywords by a hash of their first eight bytes, the bytes after the
-// word cleared: one place each, so that a word is a keyword when it equals
-// the one in its place.
-struct KeywordTable {
-  static constexpr uint64_t kMultiplier = 0xbb968a437d5c8dfdu;
-  static constexpr int kShift = 60;  // sixteen places
-  uint64_t word[16] = {};
-  int kind[32] = {};  ///< a place's kind, and from 16 on STMT_OTHER for words that are not its keyword
-
-  static constexpr uint64_t bytes_of(const char* k) {
-    uint64_t v = 0;
-    for (int i = 0; k[i]; ++i) v |= uint64_t{static_cast<unsigned char>(k[i])} << (8 * i);
-    return v;
-  }
-  static constexpr unsigned place(uint64_t v) { return static_cast<unsigned>((v * kMultiplier) >> kShift); }
-  constexpr void enter(const char* k, int kind_of_k) {
-    const uint64_t v = bytes_of(k);
-    word[place(v)] = v;
-    kind[place(v)] = kind_of_k;
-  }
-  constexpr KeywordTable() {
-    for (int& k : kind) k = STMT_OTHER;
-    enter("break", STMT_BREAK);
-    enter("do", STMT_DO);
-    enter("else", STMT_ELSE);
-    enter("for", STMT_FOR);
-    enter("if", STMT_IF);
-    enter("next", STMT_NEXT);
-    enter("repeat", STMT_REPEAT);
-    enter("return", STMT_RETURN);
-    enter("string", STMT_STRING);
-    enter("until", STMT_UNTIL);
-    enter("while", STMT_WHILE);
-  }
-  // Whether every keyword has a place of its own.
-  constexpr bool one_place_each() const {
-    int entered = 0;
-    for (uint64_t w : word) entered += w != 0;
-    return entered == 11;
-  }
-};
-constexpr KeywordTable kKeywords;
-static_assert(kKeywords.one_place_each(), "no two keywords share a place");
-
 // The keyword of a word of up to seven bytes given as its eight bytes, the
 // bytes after it 0; STMT_OTHER when it is none.
-inline int keyword_kind_of(uint64_t v) {
-  const unsigned place = KeywordTable::place(v);
-  return kKeywords.kind[place | static_cast<unsigned>(kKeywords.word[place] != v) << 4];
-}
+inline int keyword_kind_of(uint64_t v) { return lexicon::keyword_kind(v); }
 
 // The keyword of a word in a buffer of kTokenSize bytes, by its whole text;
 // STMT_OTHER when it is none. Found without a branch on the word, so that
 // the parse loop's dispatch on the kind is the only one a statement takes.
 int keyword_kind(const char* t) {
   static_assert(kTokenSize >= 8, "eight bytes of the buffer are read");
-  uint64_t v;
-  std::memcpy(&v, t, 8);
-  // The word's terminator: the first byte of 0. Keywords are shorter than
-  // seven letters; a longer word keeps seven of its bytes, and no keyword
-  // has as many.
-  const uint64_t zeros = (v - 0x0101010101010101u) & ~v & 0x8080808080808080u;
-  const int length = std::countr_zero(zeros | (uint64_t{1} << 63)) / 8;
-  v &= (uint64_t{1} << (8 * length)) - 1;
-  return keyword_kind_of(v);
+  return lexicon::keyword_kind_text(t);
 }
 
 // classify_fast at a word that read_statement_start leaves to
@@ -220,6 +165,43 @@ namespace {
   return next_kind;
 }
 
+// Notes where the statement that begins now, and opens an entry, began: its
+// line and its file's number, in the place of the entry it will push, before
+// its handler reads on. Only the one-line form has the note that reads them.
+inline void note_place(Context& cx, int top) {
+  if (!cx.settings.gnu_diagnostics) return;
+  const IncludeState& inc = cx.include;
+  const int level = inc.include_level < 0 ? 0 : inc.include_level;
+  cx.parser.opened_line[top + 1] = inc.line_number[level];
+  cx.parser.opened_file[top + 1] = inc.opened_number[level];
+}
+
+// What a note calls the open statement of `kind`.
+const char* opened_what(int kind) {
+  switch (kind) {
+    case STMT_IF: return "'if'";
+    case STMT_ELSE: return "'else'";
+    case STMT_WHILE: return "'while'";
+    case STMT_FOR: return "'for'";
+    case STMT_REPEAT: return "'repeat'";
+    case STMT_DO: return "'do'";
+    case STMT_LEFT_BRACE: return "'{'";
+    case STMT_LABEL: return "the statement label";
+    default: return "the statement";
+  }
+}
+
+// The end of input with statements open: the report, and in the one-line
+// form a note that points at the innermost of them, an entry of `kind` that
+// opened on `line` of `file`. Given values, not the stack, which a call out
+// of line would make the parse loop keep in memory.
+[[gnu::noinline, gnu::cold]] void report_open_at_end(Context& cx, int kind, int64_t line, std::size_t file) {
+  cx.diag.syntax_error("unexpected EOF.");
+  if (!cx.settings.gnu_diagnostics) return;
+  const std::string& name = file == 0 ? cx.settings.source_name : cx.include.opened_includes[file - 1];
+  cx.diag.note(name, line, std::string(opened_what(kind)) + " opened here");
+}
+
 }  // namespace
 
 void parse_statements(Context& cx) {
@@ -235,30 +217,38 @@ void parse_statements(Context& cx) {
     take_statement_origin(cx);
     switch (kind) {
       case STMT_IF:
+        note_place(cx, s.stack_top);
         begin_if(cx, current_label);
         goto open_entry;
       case STMT_DO:
+        note_place(cx, s.stack_top);
         begin_do(cx, current_label);
         goto open_entry;
       case STMT_WHILE:
+        note_place(cx, s.stack_top);
         begin_while(cx, current_label);
         goto open_entry;
       case STMT_FOR:
+        note_place(cx, s.stack_top);
         begin_for(cx, current_label);
         goto open_entry;
       case STMT_REPEAT:
+        note_place(cx, s.stack_top);
         begin_repeat(cx, current_label);
         goto open_entry;
       case STMT_LABEL:
+        note_place(cx, s.stack_top);
         translate_label(cx, statement_token);
         goto open_entry;
       case STMT_ELSE:
+        note_place(cx, s.stack_top);
         if (s.kind[s.stack_top] == STMT_IF)
           begin_else(cx, s.label[s.stack_top]);
         else
           cx.diag.syntax_error("illegal else.");
         goto open_entry;
       case STMT_LEFT_BRACE:
+        note_place(cx, s.stack_top);
         goto open_entry;
       case STMT_RIGHT_BRACE:
         if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
@@ -308,7 +298,8 @@ void parse_statements(Context& cx) {
     s.label[s.stack_top] = current_label;
     kind = classify_now(cx, statement_token);
   }
-  if (s.stack_top != 0) cx.diag.syntax_error("unexpected EOF.");
+  if (s.stack_top != 0)
+    report_open_at_end(cx, s.kind[s.stack_top], cx.parser.opened_line[s.stack_top], cx.parser.opened_file[s.stack_top]);
 }
 
 }  // namespace ratfor
