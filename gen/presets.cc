@@ -111,6 +111,7 @@ Preset hard() {
   p.variable_aliases = 40;
   p.alias_uses = 25;
   p.wrap = 30;
+  p.blank_runs = 15;
   p.wrap_extras = 20;
   p.underscores = 4;
   p.lower_case_only = false;

@@ -381,12 +381,18 @@ class Generator {
   // What may follow a continuation token: a blank, or a line end and the
   // next line's indentation, sometimes with a comment or blank lines between.
   std::string wrap() {
-    if (!rng_.chance(p_.wrap)) return " ";
+    if (!rng_.chance(p_.wrap)) return blank_run();
     Text s;
     if (rng_.chance(p_.wrap_extras)) s << " " << comment();
     s << "\n";
     if (rng_.chance(p_.wrap_extras)) s << "\n";
     return s << "          ";
+  }
+  // The blank after an operator: one, or now and then a run of blanks and tabs.
+  std::string blank_run() {
+    static const char* const kRuns[] = {"  ", "\t", "   \t", "    ", " \t "};
+    if (p_.blank_runs == 0 || !rng_.chance(p_.blank_runs)) return " ";
+    return rng_.pick(kRuns);
   }
   std::string wrap_after_paren() { return rng_.chance(10) ? "\n        " : ""; }
 

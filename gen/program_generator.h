@@ -39,6 +39,7 @@ struct Preset {
   int redefine = 10;             ///< percent of define lines that redefine a name
   int defines = 4;               ///< percent of a sequence's items that are define lines
   int wrap = 12;                 ///< percent of operators after which the line goes on
+  int blank_runs = 0;            ///< percent of the blanks after operators that are runs of blanks and tabs
   int wrap_extras = 20;          ///< percent of those with a comment, and with a blank line, between
   int underscores = 4;           ///< percent of operators in statements after an underscore that joins lines
   int terms_max = 2;             ///< operators of a short expression
