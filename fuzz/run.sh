@@ -27,7 +27,8 @@ corpus=$build/fuzz-corpus
 findings=$build/fuzz-findings
 rm -rf "$seeds" "$findings"
 mkdir -p "$seeds" "$corpus" "$findings"
-cp "$root"/tests/cases/*.r "$root"/fuzz/seeds/* "$seeds"/
+cp "$root"/tests/cases/*.r "$seeds"/
+for f in "$root"/fuzz/seeds/*; do cp "$f" "$seeds/fuzz_$(basename "$f")"; done
 if [ -d "$root/tests/cases/inc" ]; then
   for f in "$root"/tests/cases/inc/*; do
     [ -f "$f" ] && cp "$f" "$seeds/inc_$(basename "$f")"
