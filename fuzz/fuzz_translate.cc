@@ -93,6 +93,18 @@ std::string file_end(uint8_t how) {
   return end;
 }
 
+// A file may include the files after it, never itself or one before it:
+// otherwise two include statements of inc1.r in inc1.r read it 2^6 times,
+// and such inputs, a few bytes long, take most of the time. In the part of
+// file `i`, the names of files 0 to i are made names of no file.
+void no_includes_back(int i, std::string* text) {
+  for (int j = 0; j <= i; ++j) {
+    std::string name = kIncludeNames[j];
+    for (std::size_t at = text->find(name); at != std::string::npos; at = text->find(name, at + 1))
+      (*text)[at + 3] = 'X';  // incX.r
+  }
+}
+
 // Splits the input into the main source and the include files it carries,
 // and writes those files (only when they changed, to spare the disk).
 std::string split_include_files(const std::string& input) {
@@ -109,7 +121,9 @@ std::string split_include_files(const std::string& input) {
       std::size_t end = at == std::string::npos ? input.size() : at;
       uint8_t how = start < end ? static_cast<uint8_t>(input[start]) : 0;
       if (start < end) ++start;
-      text = input.substr(start, end - start) + file_end(how);
+      text = input.substr(start, end - start);
+      no_includes_back(i, &text);
+      text += file_end(how);
     }
     if (given == exists[i] && text == written[i]) continue;
     if (given) {
