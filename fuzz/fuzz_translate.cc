@@ -36,7 +36,8 @@
 // first byte says how the file ends (see file_end): with its last byte, or
 // with a Ctrl-Z or a byte 255 that ends it, after blanks, a tab or a carriage
 // return or not, and with bytes after the end byte that are never read. A
-// file that no part gives does not exist.
+// file that no part gives does not exist; a file may include the files
+// after it, not itself or one before it.
 #include <unistd.h>
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz target with clang and runs it for SECONDS seconds over a
-# corpus seeded from the end-to-end cases; exits non-zero on any finding
-# (crash, sanitizer report, failed check, hang, memory blow-up).
+# corpus seeded from the end-to-end cases and fuzz/seeds; exits non-zero on
+# any finding (crash, sanitizer report, failed check, hang, memory blow-up).
 #
 #   fuzz/run.sh SECONDS
 #
