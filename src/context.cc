@@ -14,6 +14,8 @@ Context::Context(InputStream* main_source, Settings run_settings) : settings(std
   chars.stream = main_source;
   out.diag = &diag;
   out.line_markers = settings.line_markers;
+  // A bounded run counts its output by the KiB, not by the 60 KiB block.
+  if (settings.stop_after_bytes) out.flush_sooner(1024);
   include.input_file[0] = main_source;
   include.line_number[0] = 1;
   const char mark[2] = {DEFINE_MARK, 0};
