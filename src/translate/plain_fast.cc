@@ -107,13 +107,16 @@ inline const unsigned char* blank_run_end(const unsigned char* p, const unsigned
   return q < stop ? q : nullptr;
 }
 
-// Bytes after a blank that end its token, a blank before a line end or a
-// comment aside: all but blanks, tabs, '#' and the line ends.
+// Bytes after a blank that end its token as they stand: all but blanks,
+// tabs, '#', the line end and the bytes that text mode changes (a CR may
+// begin a line end, and a Ctrl-Z or a byte 255 ends the file, whose end an
+// include file reads as a line end).
 struct EndsBlank {
   bool table[256] = {};
   constexpr EndsBlank() {
     for (int c = 0; c < 256; ++c) table[c] = !kBlankChars.table[c];
     for (unsigned char c : {'#', '\n', '\r'}) table[c] = false;
+    table[kCtrlZ] = table[kEndByte] = false;
   }
 };
 constexpr EndsBlank kEndsBlank;
@@ -169,7 +172,7 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
   switch (kFirst.table[*p]) {
     case kBlank:
       q = blank_run_end(p, e);
-      return q && *q != '\n' && *q != '#' && *q != '\r';
+      return q && kEndsBlank.table[*q];
     case kLetter: {
       // As word_as_read with the word read twice says, in one pass: neither
       // the word nor its lower-case form is a name (which for a word in
@@ -525,8 +528,9 @@ const unsigned char* comment_end(const unsigned char* p, const unsigned char* e)
   *ends_line = false;
   if (p + 1 < e && ends_blank[p[1]]) return p + 1;  // the common case: one blank
   const unsigned char* q = blank_run_end(p, e);
-  if (!q || *q == '\r') return nullptr;  // maybe a line end
-  if (*q != '\n' && *q != '#') return q;
+  if (!q) return nullptr;
+  if (ends_blank[*q]) return q;
+  if (*q != '\n' && *q != '#') return nullptr;  // maybe a line end: a CR, or a file's end
   *ends_line = true;
   return *q == '#' ? comment_end(q, e) : q;
 }
