@@ -9,5 +9,9 @@ int main(int argc, char** argv) {
   // A closed pipe is a write error that the run reports, not a silent death.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
-  return ratfor::run_command_line(argc, argv, stdout, stderr);
+  ratfor::Settings settings;
+#ifdef RATFOR_FAST_PATHS_OFF
+  settings.fast_paths = false;  // built to read every token through the reference chain
+#endif
+  return ratfor::run_command_line(argc, argv, stdout, stderr, settings);
 }

@@ -19,13 +19,11 @@
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include "context.h"
 #include "input/token_reader.h"
 #include "input/text.h"
+#include "translate/fast/vector16.h"
 #include "translate/kinds.h"
 
 namespace ratfor {
@@ -466,9 +464,9 @@ int put_text_slow(Output& out, int col, const char* s, int n) {
 // column, up to `col`: the line is continued before the first of them, as
 // appending them one at a time would, and they go to the continuation line;
 // returns the new column.
-[[gnu::cold, gnu::noinline]] int continue_past_line(Output& out, int col) {
+[[gnu::cold, gnu::noinline, maybe_unused]] int continue_past_line(Output& out, int col) {
   const int n = col - Output::kLastColumn;
-#if defined(__SSE2__)
+#if RATFOR_SSE2
   if (n <= 16) {
     // Sixteen bytes from the last column on, which the line has room for,
     // taken before the line end is written there: the first goes through
@@ -664,7 +662,7 @@ inline int statement_keyword(const char* w, int n) {
   }
 }
 
-#if defined(__SSE2__)
+#if RATFOR_SSE2
 // The bytes of x from `first` on, `count` of them, by signed comparison, the
 // range's first byte moved to -128: 0xff for each byte in it, 0 for others.
 [[gnu::always_inline]] inline __m128i in_range(__m128i x, char first, int count) {
@@ -1097,7 +1095,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   constexpr bool span_first = condition && !scratch;
   for (;;) {
     if (!span_first && p >= limit) break;
-#if defined(__SSE2__)
+#if RATFOR_SSE2
     if constexpr (!scratch) {
       if (!undo && e - p >= (condition ? 32 : 16) &&
           (kSpanStarts.first[condition][p[0]] & kSpanStarts.second[p[1]] & kSpanStarts.third[p[2]])) {
@@ -1181,7 +1179,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
         char* dst = out.output_line + col;
         int length;
-#if defined(__SSE2__)
+#if RATFOR_SSE2
         // In a condition, where the words that come here are mostly names
         // in upper case, sixteen bytes at once.
         if (condition && max >= 16) {
