@@ -5,7 +5,7 @@
 #include "context.h"
 #include "input/token_reader.h"
 #include "translate/fast/vector16.h"
-#include "translate/plain_fast.h"
+#include "translate/fast/fast_path.h"
 
 namespace ratfor {
 
