@@ -16,6 +16,7 @@ Context::Context(InputStream* main_source, Settings run_settings) : settings(std
   out.line_markers = settings.line_markers;
   include.input_file[0] = main_source;
   include.line_number[0] = 1;
+  defs.set_watch(&renderings);
   const char mark[2] = {DEFINE_MARK, 0};
   defs.install_definition("define", mark);
   defs.install_definition("DEFINE", mark);

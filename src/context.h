@@ -8,6 +8,7 @@
 #include "input/definitions.h"
 #include "input/include_state.h"
 #include "settings.h"
+#include "translate/fast/renderings.h"
 #include "translate/for_loop.h"
 #include "translate/output.h"
 #include "translate/parser.h"
@@ -28,6 +29,7 @@ struct Context {
   IncludeState include;
   RunFiles files;  ///< what the run writes, and every file it has read
   DefinitionTable defs;
+  fast::Renderings renderings;  ///< the statement copiers' fast path's own state, told of changes to defs
   MacroState macros;
   Output out;
   ForState fors;

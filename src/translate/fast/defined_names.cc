@@ -20,7 +20,7 @@ namespace {
 // Watches each word of `text` as the copy reads it, and its lower-case form,
 // which a word read twice is looked up in too: a word begins a run of word
 // bytes, or follows the digits of a number or a '.' or '$' in it.
-void watch_words(DefinitionTable& defs, const char* text, std::size_t n) {
+void watch_words(Renderings& renderings, const char* text, std::size_t n) {
   std::size_t i = 0;
   while (i < n) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -34,11 +34,11 @@ void watch_words(DefinitionTable& defs, const char* text, std::size_t n) {
       upper |= text[j] >= 'A' && text[j] <= 'Z';
       ++j;
     }
-    defs.watch(text + i, j - i);
+    renderings.watch(text + i, j - i);
     if (upper) {
       char folded[kDefinitionSize];
       for (std::size_t k = i; k < j; ++k) folded[k - i] = static_cast<char>(kLower.table[static_cast<unsigned char>(text[k])]);
-      defs.watch(folded, j - i);
+      renderings.watch(folded, j - i);
     }
     i = j;
   }
@@ -175,11 +175,13 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
 // the parenthesis count, the texts they took and what the text's last byte
 // asks of the byte after the name. The words of the texts read are watched,
 // so that a definition of any of them, or a new text for one, ends it.
-void keep_rendering(Context& cx, DefinitionEntry& def, const TextRead& read, int col0, bool condition) {
+void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition) {
   static_assert(Output::kContinuationMark != ' ', "a continued line is told by its mark");
   Output& out = cx.out;
   if (out.output_line[Output::kContinuationColumn] != ' ') return;  // maybe continued
   const int n = out.output_column - col0;
+  Renderings& renderings = cx.renderings;
+  TextRendering& kept = renderings.of(def);
   if (n < 0 || n > TextRendering::kSize || read.expansions > TextRead::kMaxNested + 1) return;
   const unsigned char last = read.last;
   uint8_t follows;
@@ -207,9 +209,8 @@ void keep_rendering(Context& cx, DefinitionEntry& def, const TextRead& read, int
   for (int k = 0; k + 1 < read.expansions; ++k)
     if (read.nested[k]->text_has_line_end) return;
   DefinitionTable& defs = cx.defs;
-  watch_words(defs, def.text, def.text_length);
-  for (int k = 0; k + 1 < read.expansions; ++k) watch_words(defs, read.nested[k]->text, read.nested[k]->text_length);
-  TextRendering& kept = def.rendering;
+  watch_words(renderings, def.text, def.text_length);
+  for (int k = 0; k + 1 < read.expansions; ++k) watch_words(renderings, read.nested[k]->text, read.nested[k]->text_length);
   std::memcpy(kept.bytes, bytes, static_cast<std::size_t>(n));
   kept.length = static_cast<uint8_t>(n);
   kept.follows = follows;
@@ -218,7 +219,7 @@ void keep_rendering(Context& cx, DefinitionEntry& def, const TextRead& read, int
   kept.expansions = static_cast<uint8_t>(read.expansions);
   kept.in_statement = !condition;
   kept.rereads = first_token_reads_again(defs, def);
-  kept.generation = defs.generation();
+  kept.generation = renderings.generation();
 }
 
 }  // namespace ratfor::fast

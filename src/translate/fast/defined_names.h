@@ -14,6 +14,7 @@
 
 #include "input/definitions.h"
 #include "translate/fast/fast_path.h"
+#include "translate/fast/renderings.h"
 #include "translate/fast/tables.h"
 #include "translate/fast/token_ends.h"
 
@@ -62,6 +63,6 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
 
 // Keeps the rendering of the text of `def` that copy_text has just copied
 // whole onto the line from column `col0` (see defined_names.cc).
-void keep_rendering(Context& cx, DefinitionEntry& def, const TextRead& read, int col0, bool condition);
+void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition);
 
 }  // namespace ratfor::fast

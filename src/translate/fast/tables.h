@@ -54,6 +54,9 @@ inline constexpr ByteTable kStringStops{(lexicon::ByteSet::range(0, 256) - lexic
 /// Bytes that end a word or a number for sure in a condition.
 inline constexpr ByteTable kEndsConditionWord{lexicon::kEndsConditionWord};
 
+/// The operators that double (&& is &).
+inline constexpr ByteTable kDoubles{lexicon::kDoublingBytes};
+
 /// The operators' texts, padded to 8 bytes, by first byte and whether a '='
 /// follows: kOperatorTexts.op[c][equals].
 using lexicon::OperatorText;
@@ -99,11 +102,21 @@ struct RadixDigits {
 };
 inline constexpr RadixDigits kRadixDigits;
 
+/// For each first byte, a bit per length of the keywords that begin with it.
+struct KeywordStarts {
+  uint8_t lengths[256] = {};
+  constexpr KeywordStarts() {
+    for (const lexicon::Keyword& k : lexicon::kKeywords)
+      lengths[static_cast<unsigned char>(k.word[0])] |= static_cast<uint8_t>(1u << k.word.size());
+  }
+};
+inline constexpr KeywordStarts kKeywordStarts;
+
 /// The kind of a statement that begins with a word of this lower-case text
 /// and `n` characters, of which eight bytes may be read: a keyword's, or
-/// STMT_OTHER.
+/// STMT_OTHER. Most words are told apart by their first byte and length.
 inline int statement_keyword(const char* w, int n) {
-  if (n > 7) return STMT_OTHER;
+  if (n > 7 || !(kKeywordStarts.lengths[static_cast<unsigned char>(w[0])] >> n & 1)) return STMT_OTHER;
   if constexpr (std::endian::native != std::endian::little) {
     return lexicon::keyword_kind(std::string_view(w, static_cast<std::size_t>(n)));
   } else {

@@ -161,8 +161,8 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
           if (lookahead) {
             // The first token of the text is the one read twice; a kept
             // rendering knows whether it reads again alike.
-            const TextRendering& kept = def->rendering;
-            if (!(kept.generation == defs.generation() && kept.rereads && kept_holds_before(kept.follows, *q)) &&
+            const TextRendering& kept = cx.renderings.of(*def);
+            if (!(kept.generation == cx.renderings.generation() && kept.rereads && kept_holds_before(kept.follows, *q)) &&
                 !text_reads_again_alike(defs, *def, q, e))
               goto done;
             undo = nullptr;
@@ -193,8 +193,8 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
             p = q;
             continue;
           }
-          const TextRendering& kept = def->rendering;
-          const bool is_kept = kept.generation == defs.generation();
+          const TextRendering& kept = cx.renderings.of(*def);
+          const bool is_kept = kept.generation == cx.renderings.generation();
           if (is_kept && (condition || kept.in_statement) && d + kept.lowest >= (condition ? 1 : 0) &&
               kept_holds_before(kept.follows, *q)) {
             // Its text reads as it did when the rendering was kept: the

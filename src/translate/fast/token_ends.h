@@ -112,7 +112,7 @@ inline const unsigned char* radix_number(const unsigned char* p, const unsigned 
 inline const OperatorText* operator_at(const unsigned char* p, const unsigned char* e, int* source_length) {
   if (p + 1 >= e) return nullptr;
   const unsigned char c = p[0];
-  if (lexicon::kDoublingBytes.has(c) && p[1] == c) return nullptr;
+  if (kDoubles.table[c] && p[1] == c) return nullptr;
   const bool equals = p[1] == '=';
   *source_length = equals ? 2 : 1;
   return &kOperatorTexts.op[c][equals];
