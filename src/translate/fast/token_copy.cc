@@ -21,6 +21,7 @@
 #include "input/token_reader.h"
 #include "translate/fast/line.h"
 #include "translate/fast/spans.h"
+#include "translate/fast/statement_start.h"
 #include "translate/fast/tables.h"
 #include "translate/fast/token_ends.h"
 #include "translate/fast/vector16.h"
@@ -334,60 +335,10 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         out.output_column = col;
         out.out_line_end();
         col = out.output_column;
-        stop = PlainStop::kRunEnded;
-        int64_t& line_number = cx.include.line_number[cx.include.include_level];
-        for (;;) {
-          p = skip_blank_blocks(p, e);  // the indentation
-          if (p >= e) goto done;
-          const unsigned char b = *p;
-          if (b == ' ' || b == '\t') {
-            ++p;
-          } else if (b == '\n') {
-            ++line_number;
-            ++p;
-          } else if (b == '#') {
-            q = comment_end(p, e);
-            if (!q) goto done;
-            ++line_number;
-            p = q + 1;
-          } else {
-            break;
-          }
-        }
-        if (tab.first[*p] != First::kLetter) {
-          if (*p == '{' || *p == '}' || *p == ';') {  // as the parse loop reads them
-            run->token[0] = static_cast<char>(*p);
-            run->token[1] = 0;
-            run->kind = *p++;
-          }
+        if (!begin_next_statement(cx, &p, e, &col, run)) {
+          stop = PlainStop::kRunEnded;
           goto done;
         }
-        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-        char* dst = out.output_line + Output::kTextColumn;
-        std::memcpy(out.output_line, "        ", 8);  // the line has room past column 7
-        const int length = fold_word(p, max, dst, tab.lower, tab.word_fold);
-        if (!length) goto done;
-        if (defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) goto done;
-        if (int kind = statement_keyword(dst, length); kind != STMT_OTHER) {
-          std::memcpy(run->token, dst, static_cast<std::size_t>(length));
-          run->token[length] = 0;
-          run->kind = kind;
-          p += length;
-          goto done;
-        }
-        if (length >= 7 && acted_on(dst, length)) goto done;
-        if (run->one_statement) {
-          std::memcpy(run->token, dst, static_cast<std::size_t>(length));
-          run->token[length] = 0;
-          run->kind = STMT_OTHER;
-          p += length;
-          goto done;
-        }
-        out.after_jump = 0;
-        col = Output::kTextColumn;
-        col = keep_folded_word(out, col, dst, length);
-        p += length;
-        stop = PlainStop::kHandOver;
         continue;
       }
     }
