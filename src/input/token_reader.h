@@ -118,8 +118,7 @@ inline const unsigned char* skip_blank_blocks(const unsigned char* p, const unsi
 /// buffer: the fast paths are on, the input has not ended and nothing is
 /// pushed back. The stream to read, or null when the chain must read.
 inline InputStream* straight_stream(Context& cx) {
-  CharSource& src = cx.chars;
-  return src.fast && cx.include.include_level >= 0 && src.reads_stream() ? src.stream : nullptr;
+  return cx.include.include_level >= 0 ? cx.chars.straight() : nullptr;
 }
 
 /// read_token, with its common case inline.

@@ -10,6 +10,7 @@
 // continuation token it takes that token back when the token after it could.
 #include "translate/fast/token_copy.h"
 
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,6 +33,9 @@ namespace ratfor::fast {
 template <bool condition, bool scratch>
 PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
                    const unsigned char* text_end, NestedWord* nested, RunOn* run) {
+  // The copy reads the buffer as the stream's next bytes: nothing may stand
+  // in front of them on the push-back stack.
+  assert(cx.chars.reads_stream());
   const DefinitionTable& defs = cx.defs;
   Output& out = cx.out;
   const CopyTables& tab = kCopy;
@@ -69,6 +73,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         // where nothing may be taken back. The span writes up to
         // kSpanReach bytes from the column on, which is at most the last.
         static_assert(Output::kRoomPastLastColumn >= kSpanReach, "a span's bytes fit in the line's spare room");
+        assert(col <= Output::kLastColumn);
         const Span span = condition ? condition_span<NativeBytes>(defs, p, d, out.output_line + col)
                                     : simple_span<NativeBytes>(defs, p, d, Output::kLastColumn - col, out.output_line + col);
         if (span.length) {
