@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "input/definitions.h"
 #include "input/lexicon.h"
@@ -44,11 +45,12 @@ namespace detail {
 constexpr bool all_single(const ByteSet& s, bool plain_only) {
   for (int c = 0; c < 256; ++c) {
     if (!s.has(static_cast<unsigned char>(c))) continue;
-    const lexicon::Single* t = lexicon::single_of(static_cast<unsigned char>(c));
-    if (!t || t->role == lexicon::Role::kSemicolon || t->role == lexicon::Role::kBrace ||
-        t->role == lexicon::Role::kUnderscore)
+    const int i = lexicon::single_index(static_cast<unsigned char>(c));
+    if (i < 0) return false;
+    const lexicon::Role role = lexicon::kSingles[i].role;
+    if (role == lexicon::Role::kSemicolon || role == lexicon::Role::kBrace || role == lexicon::Role::kUnderscore)
       return false;
-    if (plain_only && t->role != lexicon::Role::kPlain && t->role != lexicon::Role::kClose) return false;
+    if (plain_only && role != lexicon::Role::kPlain && role != lexicon::Role::kClose) return false;
   }
   return true;
 }
@@ -77,8 +79,7 @@ static_assert((ByteSet::range(';', 4) | kSpanPunct | ByteSet::range(3, ' ' - 2))
               "simple_span's ends_word_v ends every word");
 static_assert(!ByteSet::range(3, ' ' - 2).has(lexicon::kLetterByte) && !ByteSet::range(3, ' ' - 2).has(lexicon::kDigitByte),
               "the low bytes that end a word leave out the control bytes that go on one");
-static_assert(lexicon::kFunction.size() == 8 && lexicon::kFunction[0] == 'f' && lexicon::kInclude.size() == 7 &&
-                  lexicon::kInclude[0] == 'i',
+static_assert(std::string_view(lexicon::kFunction) == "function" && std::string_view(lexicon::kInclude) == "include",
               "the spans look up words of 6 to 8 letters that begin with d, i or f: define, include, function");
 
 // The bytes of x from `first` on, `count` of them, by signed comparison, the

@@ -117,13 +117,7 @@ inline constexpr KeywordStarts kKeywordStarts;
 /// STMT_OTHER. Most words are told apart by their first byte and length.
 inline int statement_keyword(const char* w, int n) {
   if (n > 7 || !(kKeywordStarts.lengths[static_cast<unsigned char>(w[0])] >> n & 1)) return STMT_OTHER;
-  if constexpr (std::endian::native != std::endian::little) {
-    return lexicon::keyword_kind(std::string_view(w, static_cast<std::size_t>(n)));
-  } else {
-    uint64_t v;
-    std::memcpy(&v, w, sizeof v);
-    return lexicon::keyword_kind(v & ((uint64_t{1} << (8 * n)) - 1));
-  }
+  return lexicon::keyword_kind_at(w, n);
 }
 
 }  // namespace ratfor::fast
