@@ -125,136 +125,178 @@ done:
 
 using namespace fast;
 
+namespace fast {
+namespace {
+
+// The increment's copy as it goes.
+struct Increment {
+  const unsigned char* p;  // the next byte
+  const unsigned char* e;  // the end of the buffer
+  char* text;              // the stored text
+  int n;                   // its length so far
+  int size;                // its room, the terminator's byte included
+  int d;                   // the parenthesis count
+  int64_t* line_number;
+  PlainStop stop = PlainStop::kHandOver;
+};
+
+// What a token's step did.
+enum class Taken : uint8_t {
+  kNext,   // taken: stored in place, or a line end or comment left out
+  kStore,  // to store: `token`, `length`, `end` and `step` say what
+  kStop,   // the copy ends here (handed over, or closed with c.stop)
+};
+
+// A token to store: its text (`length` bytes of `token`, which may be the
+// source's bytes or `scratch`), the source byte after it, and what it does
+// to the depth.
+struct Stored {
+  const char* token;
+  int length = 1;
+  const unsigned char* end;
+  int step = 0;
+};
+
+[[gnu::always_inline]] inline Taken increment_step(const DefinitionTable& defs, Increment& c, char* scratch,
+                                                   Stored* t) {
+  const unsigned char* const p = c.p;
+  const unsigned char* const e = c.e;
+  t->token = reinterpret_cast<const char*>(p);  // most tokens stand as they are
+  t->end = p + 1;
+  switch (kFirst[*p]) {
+    case First::kLetter: {
+      // Folded straight into the text when it has room for any word.
+      const bool in_place = c.n + kWordMax < c.size;
+      char* dst = in_place ? c.text + c.n : scratch;
+      const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+      const int length = fold_word(p, max, dst, kLower.table, kWordFold.table);
+      if (!length) return Taken::kStop;  // it may go on past the buffer or its length
+      if (defs.find_entry(t->token, static_cast<std::size_t>(length))) return Taken::kStop;
+      if (length >= 7 && acted_on(dst, length)) return Taken::kStop;
+      if (in_place) {
+        c.n += length;
+        c.p = p + length;
+        return Taken::kNext;
+      }
+      t->token = scratch;
+      t->length = length;
+      t->end = p + length;
+      return Taken::kStore;
+    }
+    case First::kDigit: {
+      const unsigned char* q = run_end(p, e, kDigits.table, kWordMax);
+      if (!q || *q == kDigitByte) return Taken::kStop;
+      if (*q == '%') {
+        int16_t value;
+        q = radix_number(p, q, e, &value);
+        if (!q) return Taken::kStop;
+        t->length = int_to_text(value, scratch, kTokenSize) + 1;
+        t->token = scratch;
+      } else {
+        t->length = static_cast<int>(q - p);
+      }
+      t->end = q;
+      return Taken::kStore;
+    }
+    case First::kBlank: {
+      bool ends_line;
+      const unsigned char* q = blank_token_end(p, e, kEndsBlank.table, &ends_line);
+      if (!q) return Taken::kStop;
+      if (ends_line) {
+        c.p = q + 1;
+        ++*c.line_number;
+        return Taken::kNext;
+      }
+      t->token = " ";
+      t->end = q;
+      return Taken::kStore;
+    }
+    case First::kLineEnd:
+      ++c.p;
+      ++*c.line_number;
+      return Taken::kNext;
+    case First::kComment: {
+      const unsigned char* q = comment_end(p, e);
+      if (!q) return Taken::kStop;
+      c.p = q + 1;
+      ++*c.line_number;
+      return Taken::kNext;
+    }
+    case First::kQuote: {
+      const unsigned char* q = string_end(p, e);
+      if (!q) return Taken::kStop;
+      t->length = static_cast<int>(q - p);
+      t->end = q;
+      return Taken::kStore;
+    }
+    case First::kOperator: {
+      int source_length;
+      const OperatorText* op = operator_at(p, e, &source_length);
+      if (!op) return Taken::kStop;
+      t->token = op->text;
+      t->length = op->width;
+      t->end = p + source_length;
+      return Taken::kStore;
+    }
+    case First::kOpen:
+      t->step = 1;
+      return Taken::kStore;
+    case First::kClose:
+      if (c.d == 0) {  // closes the clause
+        ++c.p;
+        c.stop = PlainStop::kClosed;
+        return Taken::kStop;
+      }
+      t->step = -1;
+      return Taken::kStore;
+    case First::kSingle:
+    case First::kContinues:
+    case First::kSemicolon:
+    case First::kBrace:
+      return Taken::kStore;
+    default:
+      return Taken::kStop;
+  }
+}
+
+}  // namespace
+}  // namespace fast
+
 PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, int size) {
   InputStream* const stream = straight_stream(cx);
   if (!stream) return PlainStop::kHandOver;
   InputStream& in = *stream;
   const DefinitionTable& defs = cx.defs;
-  int64_t& line_number = cx.include.line_number[cx.include.include_level];
-  const unsigned char* p = in.pos();
-  const unsigned char* const e = in.limit();
-  int d = *depth;
-  int n = *end;
-  PlainStop stop = PlainStop::kHandOver;
+  Increment c{in.pos(), in.limit(), text, *end, size, *depth, &cx.include.line_number[cx.include.include_level]};
   char scratch[kTokenSize];  // a word in lower case, or a radix number in decimal
-  while (p < e) {
-    {
-      // Tokens that stand as they are, in one copy.
-      const unsigned char* const room_end = e - p > size - 1 - n ? p + (size - 1 - n) : e;
-      const unsigned char* s = as_is_end(defs, p, room_end, &d);
-      if (s != p) {
-        std::memcpy(text + n, p, static_cast<std::size_t>(s - p));
-        n += static_cast<int>(s - p);
-        p = s;
-        if (p >= e) break;
-      }
+  while (c.p < c.e) {
+    // Tokens that stand as they are, in one copy.
+    const unsigned char* const room_end = c.e - c.p > size - 1 - c.n ? c.p + (size - 1 - c.n) : c.e;
+    const unsigned char* s = as_is_end(defs, c.p, room_end, &c.d);
+    if (s != c.p) {
+      std::memcpy(text + c.n, c.p, static_cast<std::size_t>(s - c.p));
+      c.n += static_cast<int>(s - c.p);
+      c.p = s;
+      if (c.p >= c.e) break;
     }
-    const char* token = reinterpret_cast<const char*>(p);  // most tokens stand as they are
-    int length = 1;
-    const unsigned char* q = p + 1;
-    int step = 0;  // what the token does to the depth
-    switch (kFirst[*p]) {
-      case First::kLetter: {
-        // Folded straight into the text when it has room for any word.
-        const bool in_place = n + kWordMax < size;
-        char* dst = in_place ? text + n : scratch;
-        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
-        length = fold_word(p, max, dst, kLower.table, kWordFold.table);
-        if (!length) goto done;  // it may go on past the buffer or its length
-        if (defs.find_entry(token, static_cast<std::size_t>(length))) goto done;
-        if (length >= 7 && acted_on(dst, length)) goto done;
-        q = p + length;
-        if (in_place) {
-          n += length;
-          p = q;
-          continue;
-        }
-        token = scratch;
-        break;
-      }
-      case First::kDigit:
-        q = run_end(p, e, kDigits.table, kWordMax);
-        if (!q || *q == kDigitByte) goto done;
-        if (*q == '%') {
-          int16_t value;
-          q = radix_number(p, q, e, &value);
-          if (!q) goto done;
-          length = int_to_text(value, scratch, kTokenSize) + 1;
-          token = scratch;
-        } else {
-          length = static_cast<int>(q - p);
-        }
-        break;
-      case First::kBlank: {
-        bool ends_line;
-        q = blank_token_end(p, e, kEndsBlank.table, &ends_line);
-        if (!q) goto done;
-        if (ends_line) {
-          p = q + 1;
-          ++line_number;
-          continue;
-        }
-        token = " ";
-        break;
-      }
-      case First::kLineEnd:
-        ++p;
-        ++line_number;
-        continue;
-      case First::kComment:
-        q = comment_end(p, e);
-        if (!q) goto done;
-        p = q + 1;
-        ++line_number;
-        continue;
-      case First::kQuote:
-        q = string_end(p, e);
-        if (!q) goto done;
-        length = static_cast<int>(q - p);
-        break;
-      case First::kOperator: {
-        int source_length;
-        const OperatorText* op = operator_at(p, e, &source_length);
-        if (!op) goto done;
-        token = op->text;
-        length = op->width;
-        q = p + source_length;
-        break;
-      }
-      case First::kOpen:
-        step = 1;
-        break;
-      case First::kClose:
-        if (d == 0) {  // closes the clause
-          ++p;
-          stop = PlainStop::kClosed;
-          goto done;
-        }
-        step = -1;
-        break;
-      case First::kSingle:
-      case First::kContinues:
-      case First::kSemicolon:
-      case First::kBrace:
-        break;
-      default:
-        goto done;
-    }
-    if (n + length >= size) goto done;  // the token reader reads it and says so
-    if (length == 1)
-      text[n] = *token;
+    Stored t;
+    const Taken taken = increment_step(defs, c, scratch, &t);
+    if (taken == Taken::kNext) continue;
+    if (taken == Taken::kStop) break;
+    if (c.n + t.length >= size) break;  // the token reader reads it and says so
+    if (t.length == 1)
+      text[c.n] = *t.token;
     else
-      std::memcpy(text + n, token, static_cast<std::size_t>(length));
-    n += length;
-    d += step;
-    p = q;
+      std::memcpy(text + c.n, t.token, static_cast<std::size_t>(t.length));
+    c.n += t.length;
+    c.d += t.step;
+    c.p = t.end;
   }
-done:
-  text[n] = 0;
-  in.skip_to(p);
-  *depth = d;
-  *end = n;
-  return stop;
+  text[c.n] = 0;
+  in.skip_to(c.p);
+  *depth = c.d;
+  *end = c.n;
+  return c.stop;
 }
 
 bool take_semicolon(Context& cx) {
