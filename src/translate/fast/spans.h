@@ -300,6 +300,55 @@ template <class V>
 
 
 
+// For a span while lower-case names are entered: a word begins at a
+// letter after a byte that is no letter or digit, or at the first letter
+// after the digits of a number; those that pass the filter are looked up,
+// and the first that is a name, function or include ends the span before
+// it. The span's `ends` (bit i: it may end after byte i) less those from
+// that word on; 0 when none is left.
+[[gnu::always_inline]] inline uint32_t cut_before_names(const DefinitionTable& defs, const unsigned char* p,
+                                                         uint32_t alnum, uint32_t digit, uint32_t lower, uint32_t ends,
+                                                         int length) {
+  const uint32_t word_ends = alnum & ~(alnum >> 1);
+  const uint32_t run_starts = alnum & ~(alnum << 1);
+  const uint32_t number_starts = digit & run_starts;
+  const uint32_t word_starts = (lower & run_starts) | (((number_starts + digit) & ~digit) & lower);
+  uint32_t maybe = 0;
+  for (uint32_t w = word_starts & ((1u << length) - 1); w; w &= w - 1) {
+    const uint32_t at = static_cast<uint32_t>(__builtin_ctz(w));
+    const uint32_t n = static_cast<uint32_t>(__builtin_ctz(word_ends >> at)) + 1;
+    if (defs.may_be_entered(p[at], n) || n - 7 < 2) maybe |= 1u << at;
+  }
+  for (; maybe; maybe &= maybe - 1) {
+    const int at = __builtin_ctz(maybe);
+    const int n = __builtin_ctz(word_ends >> at) + 1;
+    const char* word = reinterpret_cast<const char*>(p + at);
+    if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= 7 && acted_on(word, n)))
+      return ends & ((1u << at) - 1);
+  }
+  return ends;
+}
+
+// Writes the dotted text of each operator of a condition's span (bit i of
+// `ops` for one at byte i, of `pairs` for one followed by its '=') over its
+// bytes at dst, the bytes after it moved along, read from the source at p;
+// returns how many characters longer the span's text has become.
+template <class V>
+[[gnu::always_inline]] inline int write_operators(const unsigned char* p, char* dst, uint32_t ops, uint32_t pairs) {
+  int shift = 0;
+  do {
+    const int i = __builtin_ctz(ops);
+    const uint32_t pair = (pairs >> i) & 1;
+    const uint64_t text = kOperatorWords.word[2 * p[i] + pair];
+    const int width = static_cast<int>(text >> 56);
+    std::memcpy(dst + i + shift, &text, sizeof text);
+    V::load(p + i + 1 + pair).store(dst + i + shift + width);
+    shift += width - 1 - static_cast<int>(pair);
+    ops &= ops - 1;
+  } while (ops);
+  return shift;
+}
+
 // simple_span for a condition, where nothing is read twice and the line is
 // continued wherever it fills (the caller continues it inside the span): a
 // span may end after any complete token, and it takes the operators too
@@ -372,7 +421,6 @@ template <class V>
 
   // The first word of the span that is a name, function or include ends it
   // before it.
-  uint32_t maybe;  // bit i: the word that begins at byte i may be a name, function or include
   if (!defs.has_lower_case_names()) [[likely]] {
     // No lower-case word is a name but define: only define, function and
     // include are looked up, words of six letters or more that begin with
@@ -382,7 +430,8 @@ template <class V>
     // past the span too: a start inside a word or past the span at worst
     // ends the span before the word, at a token's end as ever.
     const uint32_t two = alnum & (alnum >> 1);
-    maybe = two & (two >> 2) & (two >> 4);
+    // Bit i: the word that begins at byte i may be a name, function or include.
+    uint32_t maybe = two & (two >> 2) & (two >> 4);
     if (maybe) [[unlikely]] {
       const uint32_t word_ends = alnum & ~(alnum >> 1);
       const uint32_t d_f = bits((v | V::splat(2)) == V::splat('f'));
@@ -402,49 +451,12 @@ template <class V>
       }
     }
   } else {
-    // A word begins at a letter after a byte that is no letter or digit,
-    // or at the first letter after the digits of a number; those that pass
-    // the filter are looked up.
-    const uint32_t word_ends = alnum & ~(alnum >> 1);
-    const uint32_t run_starts = alnum & ~(alnum << 1);
-    const uint32_t number_starts = digit & run_starts;
-    const uint32_t word_starts = (lower & run_starts) | (((number_starts + digit) & ~digit) & lower);
-    maybe = 0;
-    for (uint32_t w = word_starts & ((1u << length) - 1); w; w &= w - 1) {
-      const uint32_t at = static_cast<uint32_t>(__builtin_ctz(w));
-      const uint32_t n = static_cast<uint32_t>(__builtin_ctz(word_ends >> at)) + 1;
-      if (defs.may_be_entered(p[at], n) || n - 7 < 2) maybe |= 1u << at;
-    }
-    for (; maybe; maybe &= maybe - 1) {
-      const int at = __builtin_ctz(maybe);
-      const int n = __builtin_ctz(word_ends >> at) + 1;
-      const char* word = reinterpret_cast<const char*>(p + at);
-      if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= 7 && acted_on(word, n))) {
-        ends &= (1u << at) - 1;
-        if (!ends) return {};
-        length = 32 - __builtin_clz(ends);
-        break;
-      }
-    }
+    ends = cut_before_names(defs, p, alnum, digit, lower, ends, length);
+    if (!ends) return {};
+    length = 32 - __builtin_clz(ends);
   }
   int written = length;
-  if (uint32_t ops = operators & ((1u << length) - 1)) {
-    // Each operator's text is written over its bytes, the bytes after it
-    // moved along, read from the buffer.
-    const unsigned char* from = p;
-    int shift = 0;
-    do {
-      const int i = __builtin_ctz(ops);
-      const uint32_t pair = (pairs >> i) & 1;
-      const uint64_t text = kOperatorWords.word[2 * p[i] + pair];
-      const int width = static_cast<int>(text >> 56);
-      std::memcpy(dst + i + shift, &text, sizeof text);
-      V::load(from + i + 1 + pair).store(dst + i + shift + width);
-      shift += width - 1 - static_cast<int>(pair);
-      ops &= ops - 1;
-    } while (ops);
-    written += shift;
-  }
+  if (uint32_t ops = operators & ((1u << length) - 1)) written += write_operators<V>(p, dst, ops, pairs);
   alignas(16) int8_t after[16];
   count.store(after);
   // The copy of a condition begins with the count at 1 or more and ends
