@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #include "context.h"
 #include "input/chars.h"
@@ -44,13 +45,21 @@ struct AsIsBytes {
     for (int c = 'a'; c <= 'z'; ++c) word[c] = true;
     for (int c = '0'; c <= '9'; ++c) word[c] = true;
     table[int{' '}] = kOneBlank;
-    for (unsigned char c : {',', '+', '-', '*'}) table[c] = kItself;
-    table[int{'('}] = kOpens;
-    table[int{')'}] = kCloses;
-    table[int{'='}] = kAssigns;
+    for (int c = 0; c < 256; ++c) {
+      if (kFirst[c] == First::kContinues) table[c] = kItself;  // the lexicon's , + - *
+      if (kFirst[c] == First::kOpen) table[c] = kOpens;
+      if (kFirst[c] == First::kClose) table[c] = kCloses;
+      // The operator whose text, alone, is itself: the assignment's =.
+      const char self[1] = {static_cast<char>(c)};
+      if (kFirst[c] == First::kOperator &&
+          lexicon::operator_text(static_cast<unsigned char>(c), false) == std::string_view(self, 1))
+        table[c] = kAssigns;
+    }
   }
 };
 constexpr AsIsBytes kAsIs;
+static_assert(kAsIs.table[int{'='}] == kAssigns && kAsIs.table[int{','}] == kItself && kAsIs.table[int{'('}] == kOpens,
+              "the lexicon gives the increment's bytes that stand as they are");
 
 // The end of the word in lower case at p, a letter, when it ends with a
 // byte before `stop`, is shorter than the longest word and reads as it
