@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "input/token_reader.h"
-#include "settings.h"
+#include "context.h"
 
 namespace ratfor {
 
@@ -36,6 +35,13 @@ std::string one_line_report(const IncludeState& inc, const Settings& settings, c
 }
 
 }  // namespace
+
+void Diagnostics::attach(Context& cx) {
+  include = &cx.include;
+  settings = &cx.settings;
+  stop_after_bytes = cx.settings.stop_after_bytes;
+  cx.report_to(this);
+}
 
 void Diagnostics::write(const char* s, std::size_t n) {
   any = true;

@@ -8,17 +8,16 @@
 #include <cstdio>
 #include <string>
 
+#include "input/include_state.h"
+#include "input/reporter.h"
+#include "settings.h"
+
 namespace ratfor {
 
-struct IncludeState;
-struct Settings;
-
-/// Thrown by fatal_error to unwind a translation back to its entry point,
-/// which flushes the output written so far and ends with status 1.
-struct FatalExit {};
+struct Context;
 
 /// Where reports go, and whether any has been written.
-struct Diagnostics {
+struct Diagnostics final : Reporter {
   std::FILE* file = nullptr;             ///< the error stream, when reports go to a stream
   std::string* text = nullptr;           ///< collected reports, when a test reads them back
   const IncludeState* include = nullptr; ///< names the current line and include file
@@ -30,17 +29,22 @@ struct Diagnostics {
 
   /// Counts `n` bytes of output or reports; past the bound, stops the run
   /// (once) by throwing FatalExit.
-  void count_written(std::size_t n) {
+  void count_written(std::size_t n) override {
     bytes_written += n;
     if (stop_after_bytes && bytes_written > stop_after_bytes && !stopped) stop();
   }
 
+  /// Makes these diagnostics the reporter of the translation `cx`, naming
+  /// its lines and files.
+  void attach(Context& cx);
+
   /// Writes raw text to the error stream (the command line's own messages).
   void write(const char* s, std::size_t n);
   /// Reports `message` at the current line and file; translation goes on.
-  void syntax_error(const char* message);
+  void syntax_error(const char* message) override;
   /// Reports `message` and ends the translation.
-  [[noreturn]] void fatal_error(const char* message);
+  [[noreturn]] void fatal_error(const char* message) override;
+
 
  private:
   [[noreturn]] void stop();

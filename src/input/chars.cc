@@ -2,11 +2,11 @@
 #include "input/chars.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#include "driver/diagnostics.h"
 
 namespace ratfor {
 
@@ -114,6 +114,9 @@ void CharSource::switch_stream(InputStream* next) {
   stream = next;
 }
 
-void CharSource::overflow() { diag->fatal_error("too many characters pushed back."); }
+void CharSource::overflow() {
+  reporter->fatal_error("too many characters pushed back.");
+  std::abort();  // a reporter's fatal_error does not return
+}
 
 }  // namespace ratfor

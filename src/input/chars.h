@@ -15,7 +15,17 @@
 
 namespace ratfor {
 
-struct Diagnostics;
+/// Where the character source reports what goes wrong under it. The
+/// translation's diagnostics implement it; the reading chain's own
+/// interface (reporter.h) builds on it.
+class CharReporter {
+ public:
+  /// Reports `message` and ends the translation: it does not return.
+  [[noreturn]] virtual void fatal_error(const char* message) = 0;
+
+ protected:
+  ~CharReporter() = default;
+};
 
 /// A source file, or a text held in memory, read one byte at a time as a
 /// text stream: CR LF reads as LF, a Ctrl-Z (26) or a byte 255 ends it for good.
@@ -142,7 +152,7 @@ struct CharSource {
   bool fast = true;               ///< the fast paths are on (Settings::fast_paths)
   bool word_has_upper = true;     ///< the word scanned last holds a letter A-Z
   InputStream* stream = nullptr;  ///< the stream of the current include level; see switch_stream
-  Diagnostics* diag = nullptr;    ///< reports an overfull stack
+  CharReporter* reporter = nullptr;  ///< reports an overfull stack
 
   /// Returns the next character (a signed value, END_OF_FILE at the end) and
   /// stores it as one byte at `dest`: pushed-back characters first.
@@ -188,6 +198,9 @@ struct CharSource {
 
   /// Makes `next` the stream that characters come from after the stack.
   void switch_stream(InputStream* next);
+
+  /// Sends the reports of the stack to `r`.
+  void report_to(CharReporter* r) { reporter = r; }
 
   /// Characters taken from all streams so far; one stepped back over is read
   /// and pushed back.

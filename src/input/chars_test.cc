@@ -7,6 +7,7 @@
 #include <string>
 
 #include "context.h"
+#include "driver/diagnostics.h"
 
 namespace ratfor {
 namespace {
@@ -170,7 +171,9 @@ TEST(CharSource, ThreeHundredCharactersFitAndOneMoreEndsTheRun) {
   InputStream s("");
   Context cx(&s);
   std::string reports;
-  cx.diag.text = &reports;
+  Diagnostics diag;
+  diag.attach(cx);
+  diag.text = &reports;
   for (int i = 0; i < CharSource::kPushbackSize; ++i) cx.chars.push_back_char('a' + i % 26);
   EXPECT_EQ(reports, "");
   EXPECT_THROW(cx.chars.push_back_char('!'), FatalExit);
@@ -184,7 +187,9 @@ TEST(CharSource, ThreeHundredCharactersFitAndOneMoreEndsTheRun) {
   InputStream s2("");
   Context cx2(&s2);
   std::string reports2;
-  cx2.diag.text = &reports2;
+  Diagnostics diag2;
+  diag2.attach(cx2);
+  diag2.text = &reports2;
   for (int i = 0; i < CharSource::kPushbackSize; ++i) cx2.chars.push_back_char('a');
   char c;
   cx2.chars.get_char(&c);
@@ -200,7 +205,9 @@ TEST(CharSource, TheByteJustReadPushedBackCountsAsPushedBack) {
   InputStream s("abc");
   Context cx(&s);
   std::string reports;
-  cx.diag.text = &reports;
+  Diagnostics diag;
+  diag.attach(cx);
+  diag.text = &reports;
   char c;
   EXPECT_EQ(cx.chars.get_char(&c), 'a');
   EXPECT_EQ(cx.chars.get_char(&c), 'b');
@@ -212,7 +219,9 @@ TEST(CharSource, TheByteJustReadPushedBackCountsAsPushedBack) {
 
   InputStream t("abc");
   Context cxt(&t);
-  cxt.diag.text = &reports;
+  Diagnostics diagt;
+  diagt.attach(cxt);
+  diagt.text = &reports;
   cxt.chars.get_char(&c);
   cxt.chars.push_back_char('a');
   for (int i = 1; i < CharSource::kPushbackSize; ++i) cxt.chars.push_back_char('p');

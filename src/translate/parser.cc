@@ -6,12 +6,12 @@
 #include <cstring>
 
 #include "context.h"
+#include "input/origin.h"
 #include "input/token_reader.h"
 #include "translate/for_loop.h"
 #include "translate/if_while.h"
 #include "translate/jumps.h"
 #include "translate/kinds.h"
-#include "translate/origin.h"
 #include "translate/plain.h"
 #include "translate/repeat_do.h"
 #include "translate/string_decl.h"
@@ -232,7 +232,7 @@ void parse_statements(Context& cx) {
   // needs, and one that completes a statement goes on to close what it may.
   while (kind != END_OF_FILE) {
     int next_kind = 0;  // the next statement's kind, once its first token is read
-    take_statement_origin(cx);
+    take_statement_origin(cx, cx.out.output_column > 0);
     switch (kind) {
       case STMT_IF:
         begin_if(cx, current_label);
@@ -256,7 +256,7 @@ void parse_statements(Context& cx) {
         if (s.kind[s.stack_top] == STMT_IF)
           begin_else(cx, s.label[s.stack_top]);
         else
-          cx.diag.syntax_error("illegal else.");
+          cx.reporter->syntax_error("illegal else.");
         goto open_entry;
       case STMT_LEFT_BRACE:
         goto open_entry;
@@ -264,7 +264,7 @@ void parse_statements(Context& cx) {
         if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
           --s.stack_top;
         else
-          cx.diag.syntax_error("illegal right brace.");
+          cx.reporter->syntax_error("illegal right brace.");
         break;
       case STMT_OTHER:
         // With a brace or nothing open on top, no statement can be closed
@@ -274,7 +274,7 @@ void parse_statements(Context& cx) {
           int next = translate_plain_run(cx, statement_token);
           while (next == 0) {
             if ((next = classify_fast(cx, statement_token)) != STMT_OTHER) break;
-            take_statement_origin(cx);
+            take_statement_origin(cx, cx.out.output_column > 0);
             next = translate_plain_run(cx, statement_token);
           }
           // Nothing to close either: the next statement's first token is
@@ -302,13 +302,13 @@ void parse_statements(Context& cx) {
     kind = close_statements(cx, s, next_kind, statement_token);
     continue;
   open_entry:
-    if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");
+    if (s.stack_top >= StatementStack::kEntries - 1) cx.reporter->fatal_error("stack overflow in parser.");
     ++s.stack_top;
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;
     kind = classify_now(cx, statement_token);
   }
-  if (s.stack_top != 0) cx.diag.syntax_error("unexpected EOF.");
+  if (s.stack_top != 0) cx.reporter->syntax_error("unexpected EOF.");
 }
 
 }  // namespace ratfor
