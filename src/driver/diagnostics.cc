@@ -73,6 +73,24 @@ void Diagnostics::syntax_error(const char* message) {
   count_written(report.size());
 }
 
+void Diagnostics::read_error(int error) {
+  // The file being read is the current level's: an include file by the
+  // path it opened by, or the main source.
+  const int level = include ? include->include_level : 0;
+  std::string name = level > 0 ? include->opened_path[level] : source_file_name;
+  if (level <= 0 && name.empty() && settings) name = settings->source_name;
+  std::string report = name;
+  if (settings && settings->gnu_diagnostics) {
+    report += ": error: read error: ";
+    report += std::strerror(error);
+    report += '\n';
+  } else {
+    report += ": read error.\n";
+  }
+  write(report.data(), report.size());
+  count_written(report.size());
+}
+
 void Diagnostics::stop() {
   stopped = true;
   throw FatalExit{};

@@ -22,6 +22,9 @@ struct Diagnostics final : Reporter {
   std::string* text = nullptr;           ///< collected reports, when a test reads them back
   const IncludeState* include = nullptr; ///< names the current line and include file
   const Settings* settings = nullptr;    ///< the report form and the main source's name
+  /// The main source as the messages about files name it ("standard
+  /// input" for -); the name in `settings` when empty.
+  std::string source_file_name;
   bool any = false;                      ///< some report or message has been written
   uint64_t stop_after_bytes = 0;         ///< see Settings; 0 for no bound
   uint64_t bytes_written = 0;            ///< output and reports so far, counted against the bound
@@ -44,7 +47,10 @@ struct Diagnostics final : Reporter {
   void syntax_error(const char* message) override;
   /// Reports `message` and ends the translation.
   [[noreturn]] void fatal_error(const char* message) override;
-
+  /// Reports that reading the current file failed with the errno `error`,
+  /// in the form of the other file errors: "NAME: read error.\n", or
+  /// "NAME: error: read error: REASON\n" in the one-line form.
+  void read_error(int error) override;
 
  private:
   [[noreturn]] void stop();

@@ -130,6 +130,7 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
   Context cx(source.get(), cl.settings);
   Diagnostics diag;
   diag.attach(cx);
+  diag.source_file_name = cl.source_is_stdin() ? "standard input" : cl.source;
   cx.files = &files;
   cx.out.file = output.stream();
   diag.file = err;

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "context.h"
 #include "driver/diagnostics.h"
@@ -121,6 +125,74 @@ TEST(InputStream, AnIncludeStreamEndsWithALineEnd) {
   // Without it, the last line ends with the text.
   InputStream main_source(std::string_view("x = 1"));
   EXPECT_EQ(read_all(main_source), "x = 1");
+}
+
+// A file whose reads give `text` and then fail with EIO, as a failing disk's do.
+std::FILE* failing_file(const std::string& text) {
+  struct Cookie {
+    std::string text;
+    std::size_t at = 0;
+  };
+  cookie_io_functions_t io = {};
+  io.read = [](void* c, char* buf, std::size_t size) -> ssize_t {
+    Cookie& k = *static_cast<Cookie*>(c);
+    if (k.at == k.text.size()) {
+      errno = EIO;
+      return -1;
+    }
+    std::size_t n = std::min(size, k.text.size() - k.at);
+    std::memcpy(buf, k.text.data() + k.at, n);
+    k.at += n;
+    return static_cast<ssize_t>(n);
+  };
+  io.close = [](void* c) {
+    delete static_cast<Cookie*>(c);
+    return 0;
+  };
+  return fopencookie(new Cookie{text}, "r", io);
+}
+
+// The read errors reported to it.
+struct ReadErrors final : CharReporter {
+  [[noreturn]] void fatal_error(const char*) override { throw FatalExit{}; }
+  void read_error(int error) override { errors.push_back(error); }
+  std::vector<int> errors;
+};
+
+// A read that fails ends the stream where it failed, as its end would (an
+// include stream still gets its last line end), and is reported once, however
+// often the stream is read after it.
+TEST(InputStream, AReadErrorEndsTheStreamAndIsReportedOnce) {
+  struct Case {
+    std::string text;
+    bool include;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"", false, ""},
+      {"x = 1\ny", false, "x = 1\ny"},
+      {"ab\r", false, "ab\r"},  // the failure comes where a line feed may follow
+      {"x = 1", true, "x = 1\n"},
+      {std::string(64 * 1024 + 3, 'x'), false, std::string(64 * 1024 + 3, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 10));
+    std::FILE* f = failing_file(c.text);
+    ASSERT_NE(f, nullptr);
+    InputStream s(f);
+    if (c.include) s.end_with_line_end();
+    ReadErrors reports;
+    s.report_to(&reports);
+    EXPECT_EQ(read_all(s), c.read);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.get(), END_OF_FILE);
+    EXPECT_EQ(reports.errors, std::vector<int>{EIO});
+  }
+  // A file that ends is no error.
+  InputStream fine = file_stream("x = 1\n");
+  ReadErrors none;
+  fine.report_to(&none);
+  EXPECT_EQ(read_all(fine), "x = 1\n");
+  EXPECT_TRUE(none.errors.empty());
 }
 
 TEST(InputStream, OpenRefusesMissingFilesAndDirectories) {

@@ -31,6 +31,7 @@ class Reporter : public CharReporter {
 class NoReporter final : public Reporter {
  public:
   [[noreturn]] void fatal_error(const char*) override { throw FatalExit{}; }
+  void read_error(int) override {}
   void syntax_error(const char*) override {}
   void count_written(std::size_t) override {}
 };
