@@ -2,6 +2,10 @@
 // reading chain's state (input/reading.h) with the writing side's (the output
 // line, the open for statements, the parse loop's look-ahead): what the
 // statement code works on. The driver gives it its sinks and its reporter.
+//
+// It sits at the top of the translation layer, above the reading chain and
+// the output, below the driver; tests/layers/check_layers.cmake holds the
+// order of the layers and checks that no file includes from above its own.
 #pragma once
 
 #include "input/reading.h"
