@@ -3,6 +3,7 @@
 // are read here and never reach the parser.
 #include "input/macros.h"
 
+#include "input/lexicon.h"
 #include "input/origin.h"
 #include "input/text.h"
 
@@ -51,8 +52,8 @@ void getdef(Reading& cx, char* name, int name_size, char* text, int text_size) {
     do {
       if (stored >= text_size) cx.reporter->fatal_error("definition too long.");
       c = src.get_char(&text[stored++]);
-    } while (c != '#' && c != '\n' && c != END_OF_FILE);
-    if (c == '#' || (c == '\n' && stored > 1)) src.push_back_char(c);
+    } while (c != lexicon::kCommentByte && c != '\n' && c != END_OF_FILE);
+    if (c == lexicon::kCommentByte || (c == '\n' && stored > 1)) src.push_back_char(c);
   } else {
     if (kind != ',') cx.reporter->fatal_error("missing comma in define.");
     int depth = 0;

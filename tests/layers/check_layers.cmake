@@ -4,7 +4,8 @@
 # changed knowing only what lies beneath it.
 #
 #   base          the run's limits and its choices
-#   characters    token kinds, the character source, string helpers
+#   characters    token kinds, the lexicon, the character source, string
+#                 helpers
 #   chain_state   what the reading chain keeps (definitions, include state,
 #                 line origins) and the interfaces through which it reports,
 #                 writes passed-through include lines and asks about files
@@ -24,7 +25,7 @@
 
 set(layers base characters chain_state scanner macros token_reader translation driver)
 set(base translator_limits settings)
-set(characters input/tokens input/chars input/text)
+set(characters input/tokens input/lexicon input/chars input/text)
 set(chain_state input/definitions input/include_state input/reporter input/reading input/origin)
 set(scanner input/scanner)
 set(macros input/macros)
