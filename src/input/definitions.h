@@ -79,8 +79,12 @@ struct DefinitionTable {
   /// The hash of the `length` bytes at `name` that the index uses; a
   /// reader's own filters of names may use it too.
   static uint32_t hash_bytes(const char* name, std::size_t length);
-  /// Told of every change from now on; null for none.
-  void set_watch(DefinitionWatch* w) { watch_ = w; }
+  /// Told of every change from now on (and made room for every entry
+  /// already entered); null for none. False when memory runs out for it.
+  bool set_watch(DefinitionWatch* w) {
+    watch_ = w;
+    return !w || next_id_ == 0 || w->make_room(next_id_ - 1);
+  }
 
  private:
   /// One place of the index: an entry and the hash of its name.
