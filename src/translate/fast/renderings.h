@@ -20,7 +20,7 @@ namespace ratfor::fast {
 /// A rendering of a replacement text: the characters it made on the line,
 /// and what must hold at a use for them to be copied again. One cache line
 /// each, so that an entry's is found by a shift of its id.
-struct alignas(64) TextRendering {
+struct TextRendering {
   static constexpr int kSize = 36;  ///< the longest rendering kept
   uint32_t generation = 0;          ///< the generation it was made in; 0 for none
   uint8_t length = 0;
