@@ -151,7 +151,10 @@ function(ratfor_add_sources out_var)
       get_filename_component(work_dir "${source}" DIRECTORY)
     endif()
 
-    string(REPLACE ";" "$<SEMICOLON>" dirs "${work_dir};${include_dirs}")
+    # (Without INCLUDE_DIRECTORIES the list holds the one directory: an
+    # empty entry after it would reach the translator as an empty -I.)
+    set(dirs "${work_dir}" ${include_dirs})
+    string(REPLACE ";" "$<SEMICOLON>" dirs "${dirs}")
     set(command "${CMAKE_COMMAND}"
       "-DRATFOR=${translator}"
       "-DSOURCE=${source}"
