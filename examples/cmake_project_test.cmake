@@ -153,7 +153,7 @@ string(REGEX MATCHALL "\n" warned_line "${before_warned}")
 list(LENGTH warned_line warned_line)
 math(EXPR warned_line "${warned_line} + 2")
 file(WRITE "${WORK}/the src/main.r" "${warned}")
-execute_process(COMMAND "${prefix}/bin/ratfor" "${WORK}/the src/main.r" "${WORK}/warned.f"
+execute_process(COMMAND "${prefix}/bin/ratfor" -I config main.r "${WORK}/warned.f"
   WORKING_DIRECTORY "${WORK}/the src" RESULT_VARIABLE warned_status OUTPUT_QUIET ERROR_QUIET)
 if(NOT warned_status EQUAL 0)
   # A translator from before the rule that warnings alone leave the status
