@@ -11,7 +11,7 @@
 # RATFOR_JOBS sets how many jobs build and test at once (default: one per
 # processor).
 set -uo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/.." || exit 1
 bash scripts/deps.sh || exit 1
 jobs=${RATFOR_JOBS:-$(nproc)}
 failed=0
