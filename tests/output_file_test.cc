@@ -170,7 +170,8 @@ class OutputFile : public testing::Test {
       ::signal(SIGHUP, o.ignore_hup ? SIG_IGN : SIG_DFL);
       if (o.unprivileged && ::geteuid() == 0) {
         if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(127);
-        ratfor_test::exec_translator(args, unprivileged_binary_.empty() ? RATFOR_BINARY : unprivileged_binary_.c_str());
+        ratfor_test::exec_translator(args,
+                                     unprivileged_binary_.empty() ? RATFOR_BINARY : unprivileged_binary_.c_str());
       }
       ratfor_test::exec_translator(args);
     }
