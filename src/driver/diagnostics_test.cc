@@ -18,21 +18,25 @@ namespace ratfor {
 namespace {
 
 struct Reports {
-  Reports() : stream(""), cx(&stream) { cx.diag.text = &text; }
+  Reports() : stream(""), cx(&stream) {
+    diag.attach(cx);
+    diag.text = &text;
+  }
   InputStream stream;
   Context cx;
+  Diagnostics diag;
   std::string text;
 };
 
 TEST(SyntaxError, WritesTwoLinesAndTranslationGoesOn) {
   Reports r;
-  EXPECT_FALSE(r.cx.diag.any);
-  r.cx.diag.syntax_error("illegal else.");
+  EXPECT_FALSE(r.diag.any);
+  r.diag.syntax_error("illegal else.");
   EXPECT_EQ(r.text, "error at line 1: \n      illegal else.\n");
-  EXPECT_TRUE(r.cx.diag.any);
+  EXPECT_TRUE(r.diag.any);
 
   r.cx.include.line_number[0] = 12;
-  r.cx.diag.syntax_error("warning: possible label conflict.");
+  r.diag.syntax_error("warning: possible label conflict.");
   EXPECT_EQ(r.text,
             "error at line 1: \n      illegal else.\n"
             "error at line 12: \n      warning: possible label conflict.\n");
@@ -42,14 +46,14 @@ TEST(SyntaxError, NamesTheMainSourcesLineOnceItHasEnded) {
   Reports r;
   r.cx.include.line_number[0] = 7;
   r.cx.include.include_level = -1;
-  r.cx.diag.syntax_error("unexpected EOF.");
+  r.diag.syntax_error("unexpected EOF.");
   EXPECT_EQ(r.text, "error at line 7: \n      unexpected EOF.\n");
 }
 
 TEST(SyntaxError, LineNumbersAreNotCutTo16Bits) {
   Reports r;
   r.cx.include.line_number[0] = 70000;
-  r.cx.diag.syntax_error("unbalanced parentheses.");
+  r.diag.syntax_error("unbalanced parentheses.");
   EXPECT_EQ(r.text, "error at line 70000: \n      unbalanced parentheses.\n");
 }
 
@@ -57,8 +61,8 @@ TEST(SyntaxError, GoesToTheStreamAndTheTextAlike) {
   Reports r;
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
-  r.cx.diag.file = f;
-  r.cx.diag.syntax_error("missing quote.");
+  r.diag.file = f;
+  r.diag.syntax_error("missing quote.");
   std::rewind(f);
   char buf[100] = {};
   std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
@@ -70,9 +74,9 @@ TEST(SyntaxError, GoesToTheStreamAndTheTextAlike) {
 TEST(FatalError, ReportsThenEndsTheTranslation) {
   Reports r;
   r.cx.include.line_number[0] = 3;
-  EXPECT_THROW(r.cx.diag.fatal_error("definition too long."), FatalExit);
+  EXPECT_THROW(r.diag.fatal_error("definition too long."), FatalExit);
   EXPECT_EQ(r.text, "error at line 3: \n      definition too long.\n");
-  EXPECT_TRUE(r.cx.diag.any);
+  EXPECT_TRUE(r.diag.any);
 }
 
 TEST(FatalError, KeepsTheLinesWrittenSoFar) {
@@ -82,7 +86,7 @@ TEST(FatalError, KeepsTheLinesWrittenSoFar) {
   EXPECT_EQ(t.status, 1);
 }
 
-TEST(TranslateText, StatusIsZeroOnlyWithoutReports) {
+TEST(TranslateText, StatusIsZeroWithoutErrors) {
   TranslationResult clean = translate_text("x = 1\n");
   EXPECT_EQ(clean.output, "      x = 1\n");
   EXPECT_EQ(clean.diagnostics, "");
@@ -90,7 +94,7 @@ TEST(TranslateText, StatusIsZeroOnlyWithoutReports) {
   TranslationResult warned = translate_text("23000 x = 1\n");
   EXPECT_EQ(warned.output, "23000 x = 1\n");
   EXPECT_EQ(warned.diagnostics, "error at line 1: \n      warning: possible label conflict.\n");
-  EXPECT_EQ(warned.status, 1);
+  EXPECT_EQ(warned.status, 0);  // a warning does not fail the run
   TranslationResult empty = translate_text("");
   EXPECT_EQ(empty.output, "");
   EXPECT_EQ(empty.status, 0);
@@ -137,7 +141,8 @@ TEST(OneLineReports, NameTheFileOfTheLine) {
             "main.r:1: warning: possible label conflict.\n" +
             (dir / "inc" / "defs.r").string() + ":2: error: unbalanced parentheses.\n"
             "main.r:3: error: illegal else.\n"
-            "main.r:5: error: unexpected EOF.\n");
+            "main.r:5: error: unexpected EOF.\n"
+            "main.r:4: note: '{' opened here\n");
   EXPECT_EQ(t.status, 1);
 
   // Fatal errors too, and a run without reports stays silent.
@@ -145,6 +150,101 @@ TEST(OneLineReports, NameTheFileOfTheLine) {
   EXPECT_EQ(translate_text("x\ndefine 1X 2\n", settings).diagnostics, "main.r:2: error: non-alphanumeric name.\n");
   EXPECT_EQ(translate_text("x = 1\n", settings).diagnostics, "");
   fs::remove_all(dir);
+}
+
+// -w leaves warnings out, -Werror makes them errors; errors stay as they are.
+TEST(Warnings, SuppressedOrMadeErrors) {
+  const char source[] = "23000 x = 1\nelse y = 2\n";
+  struct Case {
+    bool gnu, suppress, as_errors;
+    std::string reports;
+    int status;
+  };
+  const Case cases[] = {
+      {false, false, false, "error at line 1: \n      warning: possible label conflict.\n"
+                            "error at line 2: \n      illegal else.\n", 1},
+      {false, true, false, "error at line 2: \n      illegal else.\n", 1},
+      {false, false, true, "error at line 1: \n      warning: possible label conflict.\n"
+                           "error at line 2: \n      illegal else.\n", 1},
+      {true, false, false, "p.r:1: warning: possible label conflict.\np.r:2: error: illegal else.\n", 1},
+      {true, false, true, "p.r:1: error: possible label conflict.\np.r:2: error: illegal else.\n", 1},
+      {true, true, true, "p.r:2: error: illegal else.\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gnu << c.suppress << c.as_errors);
+    Settings settings;
+    settings.source_name = "p.r";
+    settings.gnu_diagnostics = c.gnu;
+    settings.suppress_warnings = c.suppress;
+    settings.warnings_are_errors = c.as_errors;
+    TranslationResult t = translate_text(source, settings);
+    EXPECT_EQ(t.diagnostics, c.reports);
+    EXPECT_EQ(t.status, c.status);
+    // The warning alone: it fails the run only under -Werror.
+    TranslationResult w = translate_text("23000 x = 1\n", settings);
+    EXPECT_EQ(w.status, c.as_errors && !c.suppress ? 1 : 0);
+  }
+}
+
+// The end of input with statements open: a note, in the one-line form, for
+// the innermost, in its own file and line; none in the two-line form.
+TEST(OneLineReports, AnEndOfInputPointsAtTheInnermostOpenStatement) {
+  Settings settings;
+  settings.source_name = "p.r";
+  settings.gnu_diagnostics = true;
+  struct Case {
+    std::string source, note;
+  };
+  const Case cases[] = {
+      {"x = 1\nif (a) {\n  y = 2\n", "p.r:2: note: '{' opened here\n"},
+      {"{\n  while (a)\n", "p.r:2: note: 'while' opened here\n"},
+      {"if (a) x = 1\nelse\n", "p.r:2: note: 'else' opened here\n"},
+      {"for (i = 1; i < 2; i = i + 1)\n", "p.r:1: note: 'for' opened here\n"},
+      {"{\n\n  repeat\n", "p.r:3: note: 'repeat' opened here\n"},
+      {"do i = 1, 2\n", "p.r:1: note: 'do' opened here\n"},
+      {"if (a ==\n b)\n", "p.r:1: note: 'if' opened here\n"},
+      {"10\n", "p.r:1: note: the statement label opened here\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    TranslationResult t = translate_text(c.source, settings);
+    const std::size_t at = t.diagnostics.find("unexpected EOF.\n");
+    ASSERT_NE(at, std::string::npos) << t.diagnostics;
+    EXPECT_EQ(t.diagnostics.substr(at + 16), c.note);
+    Settings classic = settings;
+    classic.gnu_diagnostics = false;
+    EXPECT_EQ(translate_text(c.source, classic).diagnostics.find("note"), std::string::npos);
+  }
+}
+
+// A failed include, in the one-line form: the file as named and why it did
+// not open; a reason other than a missing file wins over the places that
+// lack it. The two-line form keeps its message alone.
+TEST(OneLineReports, AFailedIncludeNamesTheFileAndTheReason) {
+  Settings settings;
+  settings.source_name = "p.r";
+  settings.gnu_diagnostics = true;
+  settings.include_dirs = {"/nosuch-dir", "/"};
+  const std::string long_name(70, 'n');
+  struct Case {
+    std::string source, reports;
+  };
+  const Case cases[] = {
+      {"x = 1\ninclude nosuch.r\n", "p.r:2: error: can't open include: nosuch.r: No such file or directory\n"},
+      {"include /tmp\n", "p.r:1: error: can't open include: /tmp: Is a directory\n"},
+      {"include tmp\n", "p.r:1: error: can't open include: tmp: Is a directory\n"},
+      {"include\n", "p.r:1: error: can't open include: no file named\n"},
+      {"include " + long_name + "\n",
+       "p.r:1: error: can't open include: " + long_name.substr(0, 62) + "...: the name is longer than 63 characters\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(translate_text(c.source, settings).diagnostics, c.reports);
+    Settings classic = settings;
+    classic.gnu_diagnostics = false;
+    const std::string two_lines = translate_text(c.source, classic).diagnostics;
+    EXPECT_EQ(two_lines.substr(two_lines.find('\n')), "\n      can't open include.\n");
+  }
 }
 
 TEST(FileFailure, BothForms) {

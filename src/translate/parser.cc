@@ -3,14 +3,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "context.h"
+#include "input/origin.h"
 #include "input/token_reader.h"
 #include "translate/for_loop.h"
 #include "translate/if_while.h"
 #include "translate/jumps.h"
 #include "translate/kinds.h"
-#include "translate/origin.h"
 #include "translate/plain.h"
 #include "translate/repeat_do.h"
 #include "translate/string_decl.h"
@@ -164,6 +165,43 @@ namespace {
   return next_kind;
 }
 
+// Notes where the statement that begins now, and opens an entry, began: its
+// line and its file's number, in the place of the entry it will push, before
+// its handler reads on. Only the one-line form has the note that reads them.
+inline void note_place(Context& cx, int top) {
+  if (!cx.settings.gnu_diagnostics) return;
+  const IncludeState& inc = cx.include;
+  const int level = inc.include_level < 0 ? 0 : inc.include_level;
+  cx.parser.opened_line[top + 1] = inc.line_number[level];
+  cx.parser.opened_file[top + 1] = inc.opened_number[level];
+}
+
+// What a note calls the open statement of `kind`.
+const char* opened_what(int kind) {
+  switch (kind) {
+    case STMT_IF: return "'if'";
+    case STMT_ELSE: return "'else'";
+    case STMT_WHILE: return "'while'";
+    case STMT_FOR: return "'for'";
+    case STMT_REPEAT: return "'repeat'";
+    case STMT_DO: return "'do'";
+    case STMT_LEFT_BRACE: return "'{'";
+    case STMT_LABEL: return "the statement label";
+    default: return "the statement";
+  }
+}
+
+// The end of input with statements open: the report, and in the one-line
+// form a note that points at the innermost of them, an entry of `kind` that
+// opened on `line` of `file`. Given values, not the stack, which a call out
+// of line would make the parse loop keep in memory.
+[[gnu::noinline, gnu::cold]] void report_open_at_end(Context& cx, int kind, int64_t line, std::size_t file) {
+  cx.reporter->syntax_error("unexpected EOF.");
+  if (!cx.settings.gnu_diagnostics) return;
+  const std::string& name = file == 0 ? cx.settings.source_name : cx.include.opened_includes[file - 1];
+  cx.reporter->note(name, line, std::string(opened_what(kind)) + " opened here");
+}
+
 }  // namespace
 
 void parse_statements(Context& cx) {
@@ -176,39 +214,47 @@ void parse_statements(Context& cx) {
   // needs, and one that completes a statement goes on to close what it may.
   while (kind != END_OF_FILE) {
     int next_kind = 0;  // the next statement's kind, once its first token is read
-    take_statement_origin(cx);
+    take_statement_origin(cx, cx.out.output_column > 0);
     switch (kind) {
       case STMT_IF:
+        note_place(cx, s.stack_top);
         begin_if(cx, current_label);
         goto open_entry;
       case STMT_DO:
+        note_place(cx, s.stack_top);
         begin_do(cx, current_label);
         goto open_entry;
       case STMT_WHILE:
+        note_place(cx, s.stack_top);
         begin_while(cx, current_label);
         goto open_entry;
       case STMT_FOR:
+        note_place(cx, s.stack_top);
         begin_for(cx, current_label);
         goto open_entry;
       case STMT_REPEAT:
+        note_place(cx, s.stack_top);
         begin_repeat(cx, current_label);
         goto open_entry;
       case STMT_LABEL:
+        note_place(cx, s.stack_top);
         translate_label(cx, statement_token);
         goto open_entry;
       case STMT_ELSE:
+        note_place(cx, s.stack_top);
         if (s.kind[s.stack_top] == STMT_IF)
           begin_else(cx, s.label[s.stack_top]);
         else
-          cx.diag.syntax_error("illegal else.");
+          cx.reporter->syntax_error("illegal else.");
         goto open_entry;
       case STMT_LEFT_BRACE:
+        note_place(cx, s.stack_top);
         goto open_entry;
       case STMT_RIGHT_BRACE:
         if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
           --s.stack_top;
         else
-          cx.diag.syntax_error("illegal right brace.");
+          cx.reporter->syntax_error("illegal right brace.");
         break;
       case STMT_OTHER:
         // With a brace or nothing open on top, no statement can be closed
@@ -218,7 +264,7 @@ void parse_statements(Context& cx) {
           int next = translate_plain_run(cx, statement_token);
           while (next == 0) {
             if ((next = classify_fast(cx, statement_token)) != STMT_OTHER) break;
-            take_statement_origin(cx);
+            take_statement_origin(cx, cx.out.output_column > 0);
             next = translate_plain_run(cx, statement_token);
           }
           // Nothing to close either: the next statement's first token is
@@ -246,13 +292,14 @@ void parse_statements(Context& cx) {
     kind = close_statements(cx, s, next_kind, statement_token);
     continue;
   open_entry:
-    if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");
+    if (s.stack_top >= StatementStack::kEntries - 1) cx.reporter->fatal_error("stack overflow in parser.");
     ++s.stack_top;
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;
     kind = classify_now(cx, statement_token);
   }
-  if (s.stack_top != 0) cx.diag.syntax_error("unexpected EOF.");
+  if (s.stack_top != 0)
+    report_open_at_end(cx, s.kind[s.stack_top], cx.parser.opened_line[s.stack_top], cx.parser.opened_file[s.stack_top]);
 }
 
 }  // namespace ratfor
