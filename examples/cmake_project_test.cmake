@@ -153,14 +153,6 @@ string(REGEX MATCHALL "\n" warned_line "${before_warned}")
 list(LENGTH warned_line warned_line)
 math(EXPR warned_line "${warned_line} + 2")
 file(WRITE "${WORK}/the src/main.r" "${warned}")
-execute_process(COMMAND "${prefix}/bin/ratfor" -I config main.r "${WORK}/warned.f"
-  WORKING_DIRECTORY "${WORK}/the src" RESULT_VARIABLE warned_status OUTPUT_QUIET ERROR_QUIET)
-if(NOT warned_status EQUAL 0)
-  # A translator from before the rule that warnings alone leave the status
-  # at 0 fails the build on them.
-  message(STATUS "skipped: this translator exits with status ${warned_status} on a warning")
-  return()
-endif()
 build("building a source with a warning")
 expect_report("${run_output}" "${WORK}/the src/main.r:${warned_line}: warning: possible label conflict.")
 expect_output("${expected}")
