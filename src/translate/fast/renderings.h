@@ -18,10 +18,13 @@
 namespace ratfor::fast {
 
 /// A rendering of a replacement text: the characters it made on the line,
-/// and what must hold at a use for them to be copied again. One cache line
+/// and what must hold at a use for them to be copied again. 32 bytes: most
+/// texts render short, and a slot of that size is found by a shift of the
+/// entry's id and copied in two moves; a longer rendering is not kept, and
+/// its text is read again at each use. One cache line
 /// each, so that an entry's is found by a shift of its id.
 struct TextRendering {
-  static constexpr int kSize = 36;  ///< the longest rendering kept
+  static constexpr int kSize = 20;  ///< the longest rendering kept
   uint32_t generation = 0;          ///< the generation it was made in; 0 for none
   uint8_t length = 0;
   uint8_t follows = 0;        ///< what the bytes after a use must be for it to hold
@@ -32,6 +35,8 @@ struct TextRendering {
   bool rereads = false;       ///< its first token reads again alike after a continuation token
   char bytes[kSize] = {};     ///< the rendering, `length` bytes of it
 };
+
+static_assert(sizeof(TextRendering) == 32, "a rendering's slot is found by a shift");
 
 /// The kept renderings, by definition entry.
 class Renderings final : public DefinitionWatch {

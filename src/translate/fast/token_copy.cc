@@ -172,6 +172,7 @@ template <bool condition, bool scratch>
     cx.chars.push_back_taken(q);
     if (count_expansions(cx, kept.expansions)) {
       if (c.col + kept.length <= Output::kLastColumn) {
+        static_assert(Output::kRoomPastLastColumn >= TextRendering::kSize, "a kept rendering is copied whole");
         std::memcpy(out.output_line + c.col, kept.bytes, TextRendering::kSize);  // the line has room
         c.col += kept.length;
       } else {
