@@ -143,6 +143,13 @@ namespace {
   }
   while (stop != PlainStop::kClosed) {
     int kind = read_token_fast(cx, token, kTokenSize);
+    // An underscore at a line end joins the lines and writes nothing, as in
+    // a statement; any other is written, and the token after it is taken
+    // as read. (Blanks before a line end are part of the line end's token.)
+    while (kind == '_') {
+      kind = read_token_fast(cx, token, kTokenSize);
+      if (kind != NEWLINE) cx.out.out_char('_');
+    }
     if (kind == ';' || kind == '{' || kind == '}' || kind == END_OF_FILE) {
       cx.chars.push_back_string(token);
       break;
