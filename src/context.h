@@ -11,6 +11,7 @@
 #include "translate/for_loop.h"
 #include "translate/output.h"
 #include "translate/parser.h"
+#include "translate/switch_case.h"
 
 namespace ratfor {
 
@@ -32,6 +33,7 @@ struct Context {
   Output out;
   ForState fors;
   ParserState parser;
+  SwitchState switches;
 };
 
 }  // namespace ratfor

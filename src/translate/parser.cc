@@ -1,7 +1,6 @@
 // Parse loop and statement stack.
 #include "translate/parser.h"
 
-#include <bit>
 #include <cstdint>
 #include <cstring>
 
@@ -15,6 +14,7 @@
 #include "translate/plain.h"
 #include "translate/repeat_do.h"
 #include "translate/string_decl.h"
+#include "translate/switch_case.h"
 
 namespace ratfor {
 
@@ -24,7 +24,7 @@ namespace {
 // word cleared: one place each, so that a word is a keyword when it equals
 // the one in its place.
 struct KeywordTable {
-  static constexpr uint64_t kMultiplier = 0xbb968a437d5c8dfdu;
+  static constexpr uint64_t kMultiplier = 0xc00dc301112fe0d7u;
   static constexpr int kShift = 60;  // sixteen places
   uint64_t word[16] = {};
   int kind[32] = {};  ///< a place's kind, and from 16 on STMT_OTHER for words that are not its keyword
@@ -53,12 +53,15 @@ struct KeywordTable {
     enter("string", STMT_STRING);
     enter("until", STMT_UNTIL);
     enter("while", STMT_WHILE);
+    enter("switch", STMT_SWITCH);
+    enter("case", STMT_CASE);
+    enter("default", STMT_DEFAULT);
   }
   // Whether every keyword has a place of its own.
   constexpr bool one_place_each() const {
     int entered = 0;
     for (uint64_t w : word) entered += w != 0;
-    return entered == 11;
+    return entered == 14;
   }
 };
 constexpr KeywordTable kKeywords;
@@ -78,12 +81,12 @@ int keyword_kind(const char* t) {
   static_assert(kTokenSize >= 8, "eight bytes of the buffer are read");
   uint64_t v;
   std::memcpy(&v, t, 8);
-  // The word's terminator: the first byte of 0. Keywords are shorter than
-  // seven letters; a longer word keeps seven of its bytes, and no keyword
-  // has as many.
+  // The word's terminator: the first byte of 0, whose top bit is the
+  // lowest in `zeros`; the bytes from it on are cleared. Keywords are
+  // shorter than eight letters: a longer word, with no terminator among
+  // the eight bytes, keeps them all and is none.
   const uint64_t zeros = (v - 0x0101010101010101u) & ~v & 0x8080808080808080u;
-  const int length = std::countr_zero(zeros | (uint64_t{1} << 63)) / 8;
-  v &= (uint64_t{1} << (8 * length)) - 1;
+  v &= ((zeros & (0 - zeros)) >> 7) - 1;
   return keyword_kind_of(v);
 }
 
@@ -113,14 +116,7 @@ int classify_read(Context& cx, char* buf) {
   do {
     kind = read_nonblank_token(cx, buf, kTokenSize);
   } while (kind == NEWLINE);
-  switch (kind) {
-    case END_OF_FILE: case STMT_SEMICOLON: case STMT_LEFT_BRACE: case STMT_RIGHT_BRACE:
-      return kind;
-    case DIGIT:
-      return STMT_LABEL;
-    default:
-      return keyword_kind(buf);
-  }
+  return statement_kind(kind, buf);
 }
 
 // Keeps the token of `kind` just classified into the parse loop's own
@@ -133,6 +129,17 @@ void keep_in_place(Context& cx, int kind, const char* buf) {
 }
 
 }  // namespace
+
+int statement_kind(int token_kind, const char* buf) {
+  switch (token_kind) {
+    case END_OF_FILE: case STMT_SEMICOLON: case STMT_LEFT_BRACE: case STMT_RIGHT_BRACE:
+      return token_kind;
+    case DIGIT:
+      return STMT_LABEL;
+    default:
+      return keyword_kind(buf);
+  }
+}
 
 namespace {
 
@@ -200,6 +207,9 @@ namespace {
       case STMT_FOR:
         end_for(cx, s.label[c]);
         break;
+      case STMT_SWITCH:  // closed only by its right brace
+        s.stack_top = c;
+        return next_kind;
       case STMT_REPEAT:
         if (next_kind == STMT_UNTIL) {
           // The until is consumed here, its token the one kept; what
@@ -233,6 +243,13 @@ void parse_statements(Context& cx) {
   while (kind != END_OF_FILE) {
     int next_kind = 0;  // the next statement's kind, once its first token is read
     take_statement_origin(cx);
+    // case and default begin a statement directly inside a switch's braces
+    // only; elsewhere they are words like any other.
+    if (static_cast<unsigned>(kind - STMT_CASE) <= STMT_DEFAULT - STMT_CASE) {
+      if (s.kind[s.stack_top] != STMT_SWITCH) kind = STMT_OTHER;
+    } else if (s.kind[s.stack_top] == STMT_SWITCH) [[unlikely]] {
+      check_switch_statement(cx, kind);
+    }
     switch (kind) {
       case STMT_IF:
         begin_if(cx, current_label);
@@ -260,11 +277,22 @@ void parse_statements(Context& cx) {
         goto open_entry;
       case STMT_LEFT_BRACE:
         goto open_entry;
+      case STMT_SWITCH:
+        if (begin_switch(cx, statement_token, &next_kind)) goto open_entry;
+        break;
+      case STMT_CASE:
+      case STMT_DEFAULT:
+        translate_case(cx, kind);
+        break;
       case STMT_RIGHT_BRACE:
-        if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
+        if (s.kind[s.stack_top] == STMT_LEFT_BRACE) {
           --s.stack_top;
-        else
+        } else if (s.kind[s.stack_top] == STMT_SWITCH) {
+          end_switch(cx);
+          --s.stack_top;
+        } else {
           cx.diag.syntax_error("illegal right brace.");
+        }
         break;
       case STMT_OTHER:
         // With a brace or nothing open on top, no statement can be closed

@@ -647,6 +647,7 @@ inline int statement_keyword(const char* w, int n) {
     case 3: return std::memcmp(w, "for", 3) == 0 ? STMT_FOR : STMT_OTHER;
     case 4:
       if (std::memcmp(w, "else", 4) == 0) return STMT_ELSE;
+      if (std::memcmp(w, "case", 4) == 0) return STMT_CASE;
       return std::memcmp(w, "next", 4) == 0 ? STMT_NEXT : STMT_OTHER;
     case 5:
       if (std::memcmp(w, "break", 5) == 0) return STMT_BREAK;
@@ -655,7 +656,9 @@ inline int statement_keyword(const char* w, int n) {
     case 6:
       if (std::memcmp(w, "repeat", 6) == 0) return STMT_REPEAT;
       if (std::memcmp(w, "return", 6) == 0) return STMT_RETURN;
+      if (std::memcmp(w, "switch", 6) == 0) return STMT_SWITCH;
       return std::memcmp(w, "string", 6) == 0 ? STMT_STRING : STMT_OTHER;
+    case 7: return std::memcmp(w, "default", 7) == 0 ? STMT_DEFAULT : STMT_OTHER;
     default: return STMT_OTHER;
   }
 }
