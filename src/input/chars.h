@@ -11,6 +11,7 @@
 #include <memory>
 #include <string_view>
 
+#include "input/lexicon.h"
 #include "input/tokens.h"
 
 namespace ratfor {
@@ -98,33 +99,35 @@ class InputStream {
 };
 
 /// Blanks and tabs.
-struct BlankChars {
-  bool table[256] = {};
-  constexpr BlankChars() { table[int{' '}] = table[int{'\t'}] = true; }
-};
-inline constexpr BlankChars kBlankChars;
+inline constexpr lexicon::ByteTable kBlankChars{lexicon::kBlankBytes};
+
+static_assert(lexicon::kPlainBytes == lexicon::ByteSet::range(0, 256) - lexicon::ByteSet{}.add('\r').add(kCtrlZ).add(kEndByte),
+              "InputStream::get tests for the bytes text mode changes one by one");
 
 /// Class of a character: DIGIT for 0-9, LETTER for a-z and A-Z, else its own
 /// signed value (so the control bytes 1 and 2 class as LETTER and DIGIT).
+/// Two range tests, cheaper in loops than a table; checked against the
+/// lexicon's classes below.
 constexpr int char_class(int c) {
   signed char s = static_cast<signed char>(c);
   if (s >= '0' && s <= '9') return DIGIT;
   if ((s >= 'a' && s <= 'z') || (s >= 'A' && s <= 'Z')) return LETTER;
   return s;
 }
+static_assert([] {
+  for (int c = 0; c < 256; ++c) {
+    const lexicon::Class k = lexicon::class_of(static_cast<unsigned char>(c));
+    const int want = k == lexicon::Class::kDigit || k == lexicon::Class::kDigitControl     ? DIGIT
+                     : k == lexicon::Class::kLetter || k == lexicon::Class::kLetterControl ? LETTER
+                                                                                           : static_cast<signed char>(c);
+    if (char_class(c) != want) return false;
+  }
+  return true;
+}(), "char_class classes every byte as the lexicon does");
 
 /// Characters that go on a word after its first letter: letters and digits by
 /// class (the control bytes 1 and 2 among them), underscore, dollar, period.
-struct WordChars {
-  bool table[256] = {};
-  constexpr WordChars() {
-    for (int c = 0; c < 256; ++c) {
-      int k = char_class(c);
-      table[c] = k == LETTER || k == DIGIT || c == '_' || c == '$' || c == '.';
-    }
-  }
-};
-inline constexpr WordChars kWordChars;
+inline constexpr lexicon::ByteTable kWordChars{lexicon::kWordBytes};
 
 /// The push-back stack in front of the current stream.
 ///

@@ -1,11 +1,13 @@
-// Token scanner: one switch over the first character of a token. The inline
-// fast path in scanner.h takes the first character straight from the buffer
-// and comes here for everything but one-character tokens.
+// Token scanner: one switch over the lexicon's class of the first character
+// of a token. The inline fast path in scanner.h takes the first character
+// straight from the buffer and comes here for everything but one-character
+// tokens. The byte tables and the operators' texts are the lexicon's.
 #include "input/scanner.h"
 
 #include <cstdint>
 
 #include "context.h"
+#include "input/lexicon.h"
 #include "input/text.h"
 #include "translate/origin.h"
 
@@ -46,36 +48,15 @@ int radix_digit(int c) {
 }
 
 // Bytes that read as themselves: all but those that text mode changes.
-struct PlainChars {
-  bool table[256] = {};
-  constexpr PlainChars() {
-    for (int c = 0; c < 256; ++c) table[c] = true;
-    table[int{'\r'}] = table[kCtrlZ] = table[kEndByte] = false;
-  }
-};
-constexpr PlainChars kPlain;
+constexpr lexicon::ByteTable kPlain{lexicon::kPlainBytes};
 
 // Bytes that end a blank token as they are: not a blank, a comment or a line
 // end, and read as themselves.
-struct EndsBlank {
-  bool table[256] = {};
-  constexpr EndsBlank() {
-    for (int c = 0; c < 256; ++c) table[c] = kPlain.table[c];
-    table[int{' '}] = table[int{'\t'}] = table[int{'#'}] = table[int{'\n'}] = false;
-  }
-};
-constexpr EndsBlank kEndsBlank;
+constexpr lexicon::ByteTable kEndsBlank{lexicon::kEndsBlank};
 
 // Bytes that may stand in a comment's body in the buffer: all but the line
 // end and the bytes that text mode changes.
-struct CommentChars {
-  bool table[256] = {};
-  constexpr CommentChars() {
-    for (int c = 0; c < 256; ++c) table[c] = kPlain.table[c];
-    table[int{'\n'}] = false;
-  }
-};
-constexpr CommentChars kCommentChars;
+constexpr lexicon::ByteTable kCommentChars{lexicon::kPlainBytes - lexicon::ByteSet{}.add(lexicon::kLineEndByte)};
 
 // Reads and drops characters up to and including the next line end; returns
 // NEWLINE, or END_OF_FILE when the input ends first.
@@ -153,33 +134,16 @@ int scan_string(Context& cx, char* buf, int n, char quote) {
 
 int scan_relational(Context& cx, char* buf) {
   CharSource& src = cx.chars;
-  char c = buf[0];
+  const unsigned char c = static_cast<unsigned char>(buf[0]);
   int d = src.get_char(&buf[1]);
   // && and || are one operator each, the same as & and |.
-  if ((c == '&' || c == '|') && d == c) d = src.get_char(&buf[1]);
-  bool equals = d == '=';
+  if (lexicon::kDoublingBytes.has(c) && d == c) d = src.get_char(&buf[1]);
+  const bool equals = d == '=';
   if (!equals) src.push_back_char(d);
-  const char* text;
-  switch (c) {
-    case '>': text = equals ? ".ge." : ".gt."; break;
-    case '<': text = equals ? ".le." : ".lt."; break;
-    case '&': text = ".and."; break;
-    case '|': text = ".or."; break;
-    case '=':
-      if (!equals) {
-        buf[1] = 0;
-        return 0;
-      }
-      text = ".eq.";
-      break;
-    default:  // ~ ! ^
-      text = equals ? ".ne." : ".not.";
-      break;
-  }
-  int i = 0;
-  for (; text[i]; ++i) buf[i] = text[i];
-  buf[i] = 0;
-  return i - 1;
+  const lexicon::OperatorText& text = lexicon::kOperatorTexts.op[c][equals];
+  for (int i = 0; i < text.width; ++i) buf[i] = text.text[i];
+  buf[text.width] = 0;
+  return text.width - 1;
 }
 
 int scan_blank(Context& cx, char* buf) {
@@ -249,63 +213,62 @@ int scan_token_slow(Context& cx, char* buf, int n) {
 int scan_rest(Context& cx, char* buf, int n, int c) {
   CharSource& src = cx.chars;
   int kind;
-  switch (c) {
-    case ' ':
-    case '\t':
+  switch (lexicon::class_of(static_cast<unsigned char>(c))) {
+    case lexicon::Class::kBlank:
       return scan_blank(cx, buf);
-    case '#':
+    case lexicon::Class::kComment:
       kind = skip_comment(src);
       buf[0] = kind == NEWLINE ? '\n' : static_cast<char>(END_OF_FILE);
       buf[1] = 0;
       break;
-    case '\'':
-    case '"':
+    case lexicon::Class::kQuote:
       return scan_string(cx, buf, n, static_cast<char>(c));
-    case '>': case '<': case '~': case '!': case '^': case '=': case '&': case '|':
+    case lexicon::Class::kOperator:
       scan_relational(cx, buf);
       return c;
-    default: {
-      int k = char_class(c);
-      if (k == LETTER) return scan_word(cx, buf, n, c);
-      if (k == DIGIT) {
-        int16_t value = static_cast<int16_t>(static_cast<signed char>(c) - '0');
-        int i = 1;
-        int d = 0;
-        bool limited = true;
-        while (i < n - 2) {
-          d = src.get_char(&buf[i]);
-          if (char_class(d) != DIGIT) {
-            limited = false;
+    case lexicon::Class::kLetter:
+    case lexicon::Class::kLetterControl:
+      return scan_word(cx, buf, n, c);
+    case lexicon::Class::kDigit:
+    case lexicon::Class::kDigitControl: {
+      int16_t value = static_cast<int16_t>(static_cast<signed char>(c) - '0');
+      int i = 1;
+      int d = 0;
+      bool limited = true;
+      while (i < n - 2) {
+        d = src.get_char(&buf[i]);
+        if (char_class(d) != DIGIT) {
+          limited = false;
+          break;
+        }
+        value = static_cast<int16_t>(value * 10 + (static_cast<signed char>(d) - '0'));
+        ++i;
+      }
+      if (!limited && d == '%' && value >= 2 && value <= 36) {
+        int radix = value;
+        int16_t result = 0;
+        char scratch;
+        for (;;) {
+          int e = src.get_char(&scratch);
+          int v = radix_digit(e);
+          if (v >= radix) {
+            src.push_back_char(e);
             break;
           }
-          value = static_cast<int16_t>(value * 10 + (static_cast<signed char>(d) - '0'));
-          ++i;
+          result = static_cast<int16_t>(result * radix + v);
         }
-        if (!limited && d == '%' && value >= 2 && value <= 36) {
-          int radix = value;
-          int16_t result = 0;
-          char scratch;
-          for (;;) {
-            int e = src.get_char(&scratch);
-            int v = radix_digit(e);
-            if (v >= radix) {
-              src.push_back_char(e);
-              break;
-            }
-            result = static_cast<int16_t>(result * radix + v);
-          }
-          int_to_text(result, buf, n);
-          return DIGIT;
-        }
-        if (!limited) src.push_back_char(d);
-        buf[i] = 0;
+        int_to_text(result, buf, n);
         return DIGIT;
       }
+      if (!limited) src.push_back_char(d);
+      buf[i] = 0;
+      return DIGIT;
+    }
+    default:  // a token of its own, or the line end
       buf[1] = 0;
       kind = static_cast<signed char>(c);
       if (c == '\n') kind = NEWLINE;
       break;
-    }
   }
   if (buf[0] == '\n') ++cx.include.line_number[cx.include.include_level];
   return kind;

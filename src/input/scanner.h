@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "context.h"
+#include "input/lexicon.h"
 
 namespace ratfor {
 
@@ -33,21 +34,25 @@ namespace scan_detail {
 
 enum : uint8_t { kRest, kSingle, kNewline, kSlow, kWord, kBlank };
 
-// How a token that starts with a byte read from the buffer is scanned.
+// How a token that starts with a byte read from the buffer is scanned, by
+// the byte's class.
+constexpr uint8_t start_of(lexicon::Class k) {
+  switch (k) {
+    case lexicon::Class::kLetter: case lexicon::Class::kLetterControl: return kWord;
+    case lexicon::Class::kDigit: case lexicon::Class::kDigitControl: case lexicon::Class::kQuote:
+    case lexicon::Class::kComment: case lexicon::Class::kOperator:
+      return kRest;
+    case lexicon::Class::kBlank: return kBlank;
+    case lexicon::Class::kLineEnd: return kNewline;
+    case lexicon::Class::kTextMode: case lexicon::Class::kFileEnd: return kSlow;  // bytes that text mode changes
+    case lexicon::Class::kSingle: break;
+  }
+  return kSingle;
+}
 struct StartClass {
   uint8_t table[256] = {};
   constexpr StartClass() {
-    for (int c = 0; c < 256; ++c) {
-      int k = char_class(c);
-      table[c] = kSingle;
-      if (k == DIGIT) table[c] = kRest;
-      if (k == LETTER) table[c] = kWord;
-    }
-    for (unsigned char c : {'\'', '"', '#', '>', '<', '~', '!', '^', '=', '&', '|'})
-      table[c] = kRest;
-    table[int{' '}] = table[int{'\t'}] = kBlank;
-    table[int{'\n'}] = kNewline;
-    table[int{'\r'}] = table[kCtrlZ] = table[kEndByte] = kSlow;  // bytes that text mode changes
+    for (int c = 0; c < 256; ++c) table[c] = start_of(lexicon::class_of(static_cast<unsigned char>(c)));
   }
 };
 inline constexpr StartClass kStart;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "context.h"
 #include "input/macros.h"
@@ -199,8 +200,8 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
   for (;;) {
     for (;;) {
       if (kind == END_OF_FILE) break;
-      if (kind != WORD || (buf[0] != 'f' && buf[0] != 'i')) return kind;
-      if (strings_equal(buf, "function")) {
+      if (kind != WORD || !lexicon::may_be_acted_on(buf[0])) return kind;
+      if (std::string_view(buf) == lexicon::kFunction) {
         cx.chars.skip_blanks();
         // The name is read again next; the report comes first, so that it
         // names the line a line end read in its place has begun.
@@ -214,7 +215,7 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
         cx.chars.push_back_char(' ');
         return kind;
       }
-      if (!strings_equal(buf, "include")) return kind;
+      if (std::string_view(buf) != lexicon::kInclude) return kind;
       kind = read_include(cx, buf, n);
     }
     end_of_file(cx);

@@ -32,6 +32,7 @@
 #include <string>
 
 #include "context.h"
+#include "input/lexicon.h"
 #include "input/macros.h"
 
 namespace ratfor {
@@ -118,21 +119,14 @@ inline const unsigned char* skip_blank_blocks(const unsigned char* p, const unsi
 inline int read_token_fast(Context& cx, char* buf, int n) {
   if (cx.include.include_level < 0) return read_token(cx, buf, n);
   int kind = expand_token(cx, buf, n);
-  if (kind != END_OF_FILE && (kind != WORD || (buf[0] != 'f' && buf[0] != 'i'))) return kind;
+  if (kind != END_OF_FILE && (kind != WORD || !lexicon::may_be_acted_on(buf[0]))) return kind;
   return read_token_after(cx, buf, n, kind);
 }
 
 /// Bytes that scan as a token of their own, kind their value, and pass the
 /// token reader unchanged: punctuation that is no operator, quote, comment,
 /// word, number or line end.
-struct PlainSingles {
-  bool table[256] = {};
-  constexpr PlainSingles() {
-    for (unsigned char c : {'(', ')', ',', ';', '{', '}', '+', '-', '*', '/', '%', ':', '[', ']', '@', '?'})
-      table[c] = true;
-  }
-};
-inline constexpr PlainSingles kPlainSingles;
+inline constexpr lexicon::ByteTable kPlainSingles{lexicon::kPlainSingles};
 
 /// read_nonblank_token, with its common case inline: blanks and then one
 /// of kPlainSingles taken straight from the input buffer while nothing is
@@ -155,7 +149,9 @@ inline int read_nonblank_token_fast(Context& cx, char* buf, int n) {
 /// Whether the token reader acts on a word of this lower-case text of
 /// `length` characters: function, or include.
 inline bool acted_on(const char* word, int length) {
-  return (length == 8 && std::memcmp(word, "function", 8) == 0) || (length == 7 && std::memcmp(word, "include", 7) == 0);
+  using lexicon::kFunction, lexicon::kInclude;
+  return (length == static_cast<int>(kFunction.size()) && std::memcmp(word, kFunction.data(), kFunction.size()) == 0) ||
+         (length == static_cast<int>(kInclude.size()) && std::memcmp(word, kInclude.data(), kInclude.size()) == 0);
 }
 
 /// The text the reading chain gives a word of `length` bytes at `p`: the

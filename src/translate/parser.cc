@@ -20,59 +20,9 @@ namespace ratfor {
 
 namespace {
 
-// The keywords by a hash of their first eight bytes, the bytes after the
-// word cleared: one place each, so that a word is a keyword when it equals
-// the one in its place.
-struct KeywordTable {
-  static constexpr uint64_t kMultiplier = 0xc00dc301112fe0d7u;
-  static constexpr int kShift = 60;  // sixteen places
-  uint64_t word[16] = {};
-  int kind[32] = {};  ///< a place's kind, and from 16 on STMT_OTHER for words that are not its keyword
-
-  static constexpr uint64_t bytes_of(const char* k) {
-    uint64_t v = 0;
-    for (int i = 0; k[i]; ++i) v |= uint64_t{static_cast<unsigned char>(k[i])} << (8 * i);
-    return v;
-  }
-  static constexpr unsigned place(uint64_t v) { return static_cast<unsigned>((v * kMultiplier) >> kShift); }
-  constexpr void enter(const char* k, int kind_of_k) {
-    const uint64_t v = bytes_of(k);
-    word[place(v)] = v;
-    kind[place(v)] = kind_of_k;
-  }
-  constexpr KeywordTable() {
-    for (int& k : kind) k = STMT_OTHER;
-    enter("break", STMT_BREAK);
-    enter("do", STMT_DO);
-    enter("else", STMT_ELSE);
-    enter("for", STMT_FOR);
-    enter("if", STMT_IF);
-    enter("next", STMT_NEXT);
-    enter("repeat", STMT_REPEAT);
-    enter("return", STMT_RETURN);
-    enter("string", STMT_STRING);
-    enter("until", STMT_UNTIL);
-    enter("while", STMT_WHILE);
-    enter("switch", STMT_SWITCH);
-    enter("case", STMT_CASE);
-    enter("default", STMT_DEFAULT);
-  }
-  // Whether every keyword has a place of its own.
-  constexpr bool one_place_each() const {
-    int entered = 0;
-    for (uint64_t w : word) entered += w != 0;
-    return entered == 14;
-  }
-};
-constexpr KeywordTable kKeywords;
-static_assert(kKeywords.one_place_each(), "no two keywords share a place");
-
 // The keyword of a word of up to seven bytes given as its eight bytes, the
 // bytes after it 0; STMT_OTHER when it is none.
-inline int keyword_kind_of(uint64_t v) {
-  const unsigned place = KeywordTable::place(v);
-  return kKeywords.kind[place | static_cast<unsigned>(kKeywords.word[place] != v) << 4];
-}
+inline int keyword_kind_of(uint64_t v) { return lexicon::keyword_kind(v); }
 
 // The keyword of a word in a buffer of kTokenSize bytes, by its whole text;
 // STMT_OTHER when it is none. Found without a branch on the word, so that

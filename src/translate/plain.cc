@@ -8,6 +8,7 @@
 #include <string>
 
 #include "context.h"
+#include "input/lexicon.h"
 #include "input/token_reader.h"
 #include "translate/plain_fast.h"
 
@@ -16,15 +17,7 @@ namespace ratfor {
 namespace {
 
 // Token kinds after which a statement goes on past the end of its line.
-bool continues_line(int kind) {
-  switch (kind) {
-    case ',': case '+': case '-': case '*': case '(':
-    case '&': case '|': case '!': case '=': case '_':
-      return true;
-    default:
-      return false;
-  }
-}
+inline bool continues_line(int kind) { return lexicon::continues_line(kind); }
 
 // out_string of a token in a buffer of kTokenSize bytes: a short one, with
 // room on the line, is copied in one go, its terminator found among the

@@ -18,6 +18,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -26,6 +27,7 @@
 #include "context.h"
 #include "input/token_reader.h"
 #include "input/text.h"
+#include "input/lexicon.h"
 #include "translate/kinds.h"
 
 namespace ratfor {
@@ -640,27 +642,7 @@ inline int put_operator(Output& out, int col, const OperatorText* op) {
 // The kind of a statement that begins with a word of this lower-case text
 // and `n` characters: a keyword's, or STMT_OTHER.
 inline int statement_keyword(const char* w, int n) {
-  switch (n) {
-    case 2:
-      if (std::memcmp(w, "do", 2) == 0) return STMT_DO;
-      return std::memcmp(w, "if", 2) == 0 ? STMT_IF : STMT_OTHER;
-    case 3: return std::memcmp(w, "for", 3) == 0 ? STMT_FOR : STMT_OTHER;
-    case 4:
-      if (std::memcmp(w, "else", 4) == 0) return STMT_ELSE;
-      if (std::memcmp(w, "case", 4) == 0) return STMT_CASE;
-      return std::memcmp(w, "next", 4) == 0 ? STMT_NEXT : STMT_OTHER;
-    case 5:
-      if (std::memcmp(w, "break", 5) == 0) return STMT_BREAK;
-      if (std::memcmp(w, "until", 5) == 0) return STMT_UNTIL;
-      return std::memcmp(w, "while", 5) == 0 ? STMT_WHILE : STMT_OTHER;
-    case 6:
-      if (std::memcmp(w, "repeat", 6) == 0) return STMT_REPEAT;
-      if (std::memcmp(w, "return", 6) == 0) return STMT_RETURN;
-      if (std::memcmp(w, "switch", 6) == 0) return STMT_SWITCH;
-      return std::memcmp(w, "string", 6) == 0 ? STMT_STRING : STMT_OTHER;
-    case 7: return std::memcmp(w, "default", 7) == 0 ? STMT_DEFAULT : STMT_OTHER;
-    default: return STMT_OTHER;
-  }
+  return lexicon::keyword_kind(std::string_view(w, static_cast<std::size_t>(n)));
 }
 
 #if defined(__SSE2__)

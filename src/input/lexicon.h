@@ -1,0 +1,526 @@
+// Lexicon: the language's characters and tokens, written once. Each byte's
+// class, the operators with their dotted texts, the single-byte tokens, the
+// keywords with their statement kinds, the words the token reader acts on
+// and the bytes that end a file are entries of the lists below; every table
+// that the scanner, the keyword lookup, the statement copier and the fast
+// paths consult is derived from these lists at compile time, so that adding
+// an operator or a keyword is one entry here (and a case file).
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string_view>
+
+#include "input/tokens.h"
+
+namespace ratfor {
+
+// Statement kinds: what the first token of a statement makes of it.
+constexpr int STMT_BREAK = 4;
+constexpr int STMT_LABEL = 5;
+constexpr int STMT_DO = 6;
+constexpr int STMT_ELSE = 7;
+constexpr int STMT_FOR = 8;
+constexpr int STMT_IF = 9;
+constexpr int STMT_NEXT = 10;
+constexpr int STMT_OTHER = 11;
+constexpr int STMT_REPEAT = 12;
+constexpr int STMT_UNTIL = 13;
+constexpr int STMT_WHILE = 14;
+constexpr int STMT_RETURN = 15;
+constexpr int STMT_STRING = 18;
+constexpr int STMT_SWITCH = 19;
+/// case and default: keywords only where a statement begins directly inside
+/// a switch's braces, ordinary words (STMT_OTHER) elsewhere.
+constexpr int STMT_CASE = 20;
+constexpr int STMT_DEFAULT = 21;
+/// The semicolon, the braces and the end of input stand for themselves.
+constexpr int STMT_SEMICOLON = ';';
+constexpr int STMT_LEFT_BRACE = '{';
+constexpr int STMT_RIGHT_BRACE = '}';
+
+namespace lexicon {
+
+// ---------------------------------------------------------------------------
+// The entries.
+
+/// An operator: a byte of its own that the scanner completes and writes in
+/// its Fortran form. The token's kind is its first byte.
+struct Operator {
+  char first;               ///< its byte, and its token's kind
+  std::string_view alone;   ///< its text when no '=' follows ("=" for the lone =)
+  std::string_view equals;  ///< its text when a '=' follows, which it takes
+  bool doubles;             ///< a second one of it is taken too (&& is &)
+  bool continues;           ///< a statement goes on past a line end after it
+};
+
+/// The operators.
+inline constexpr Operator kOperators[] = {
+    {'>', ".gt.", ".ge.", false, false},
+    {'<', ".lt.", ".le.", false, false},
+    {'~', ".not.", ".ne.", false, false},
+    {'!', ".not.", ".ne.", false, true},
+    {'^', ".not.", ".ne.", false, false},
+    {'=', "=", ".eq.", false, true},
+    {'&', ".and.", ".and.", true, true},
+    {'|', ".or.", ".or.", true, true},
+};
+
+/// What a single-byte token is to the statement copiers.
+enum class Role : uint8_t {
+  kPlain,       ///< copied as it is
+  kContinues,   ///< copied as it is; a statement goes on past a line end after it
+  kOpen,        ///< '(': continues, and counts parentheses
+  kClose,       ///< ')': counts parentheses
+  kSemicolon,   ///< ends a statement
+  kBrace,       ///< opens or closes a compound statement
+  kUnderscore,  ///< joins a line to the next one; continues
+};
+
+/// A punctuation byte that scans as a token of its own, its kind its value,
+/// and passes the token reader unchanged.
+struct Single {
+  char byte;
+  Role role;
+};
+
+/// The single-byte tokens the copiers know. Other bytes that make no other
+/// token (a period, a dollar, a backslash, bytes from 127 on) scan as tokens
+/// of their own too, but the reading chain's fast half leaves them alone.
+inline constexpr Single kSingles[] = {
+    {'(', Role::kOpen},      {')', Role::kClose},     {',', Role::kContinues},  {';', Role::kSemicolon},
+    {'{', Role::kBrace},     {'}', Role::kBrace},     {'+', Role::kContinues},  {'-', Role::kContinues},
+    {'*', Role::kContinues}, {'/', Role::kPlain},     {'%', Role::kPlain},      {':', Role::kPlain},
+    {'[', Role::kPlain},     {']', Role::kPlain},     {'@', Role::kPlain},      {'?', Role::kPlain},
+    {'_', Role::kUnderscore},
+};
+
+/// A keyword: a word that begins a statement of its own kind.
+struct Keyword {
+  std::string_view word;
+  int kind;
+};
+
+/// The keywords, at most seven letters each.
+inline constexpr Keyword kKeywords[] = {
+    {"break", STMT_BREAK},
+    {"do", STMT_DO},
+    {"else", STMT_ELSE},
+    {"for", STMT_FOR},
+    {"if", STMT_IF},
+    {"next", STMT_NEXT},
+    {"repeat", STMT_REPEAT},
+    {"return", STMT_RETURN},
+    {"string", STMT_STRING},
+    {"until", STMT_UNTIL},
+    {"while", STMT_WHILE},
+    {"switch", STMT_SWITCH},
+    {"case", STMT_CASE},
+    {"default", STMT_DEFAULT},
+};
+
+/// The word whose following name the token reader remembers.
+inline constexpr std::string_view kFunction = "function";
+/// The word whose following name the token reader reads as a file.
+inline constexpr std::string_view kInclude = "include";
+
+/// The quotes that open and close a string.
+inline constexpr char kQuotes[] = {'\'', '"'};
+/// The byte that begins a comment, which reads as its line end.
+inline constexpr char kCommentByte = '#';
+/// Blanks: a run of them is one blank token.
+inline constexpr char kBlanks[] = {' ', '\t'};
+/// The line end.
+inline constexpr char kLineEndByte = '\n';
+/// The byte that text mode reads, before a line end, as that line end.
+inline constexpr unsigned char kCarriageReturn = '\r';
+/// The bytes that end a file, whatever follows them.
+inline constexpr unsigned char kFileEnds[] = {kCtrlZ, kEndByte};
+/// The control byte that classes as a letter, and the one that classes as a
+/// digit: each scans as a word or a number of its own.
+inline constexpr unsigned char kLetterByte = 1;
+inline constexpr unsigned char kDigitByte = 2;
+/// Bytes that go on a word after its first letter, besides letters and digits.
+inline constexpr char kWordTail[] = {'_', '$', '.'};
+
+// ---------------------------------------------------------------------------
+// Derived: what a byte is.
+
+/// What a token that begins with a byte is.
+enum class Class : uint8_t {
+  kSingle,         ///< a token of its own, its kind the byte's signed value
+  kLetter,         ///< a-z, A-Z: a word
+  kDigit,          ///< 0-9: a number
+  kBlank,          ///< a blank or a tab
+  kLineEnd,        ///< the line end
+  kQuote,          ///< a quoted string
+  kComment,        ///< a comment
+  kOperator,       ///< one of kOperators
+  kLetterControl,  ///< the control byte 1: a word, as a letter would begin
+  kDigitControl,   ///< the control byte 2: a number, as a digit would begin
+  kTextMode,       ///< a carriage return: text mode may make it a line end
+  kFileEnd,        ///< one of kFileEnds
+};
+
+/// A set of bytes, as four 64-bit words: the constants of byte filters.
+struct ByteSet {
+  uint64_t bits[4] = {};
+  constexpr bool has(unsigned char c) const { return bits[c >> 6] >> (c & 63) & 1; }
+  constexpr ByteSet& add(unsigned char c) {
+    bits[c >> 6] |= uint64_t{1} << (c & 63);
+    return *this;
+  }
+  /// The `count` bytes from `first` on.
+  static constexpr ByteSet range(unsigned char first, int count) {
+    ByteSet s;
+    for (int c = first; c < first + count && c < 256; ++c) s.add(static_cast<unsigned char>(c));
+    return s;
+  }
+  /// The bytes of `text`.
+  static constexpr ByteSet of(std::string_view text) {
+    ByteSet s;
+    for (char c : text) s.add(static_cast<unsigned char>(c));
+    return s;
+  }
+  constexpr ByteSet operator|(const ByteSet& o) const {
+    ByteSet s;
+    for (int i = 0; i < 4; ++i) s.bits[i] = bits[i] | o.bits[i];
+    return s;
+  }
+  constexpr ByteSet operator-(const ByteSet& o) const {
+    ByteSet s;
+    for (int i = 0; i < 4; ++i) s.bits[i] = bits[i] & ~o.bits[i];
+    return s;
+  }
+  constexpr bool operator==(const ByteSet& o) const = default;
+};
+
+/// A ByteSet as 256 bools, for lookups in loops (and for skip_while).
+struct ByteTable {
+  bool table[256] = {};
+  constexpr explicit ByteTable(const ByteSet& s) {
+    for (int c = 0; c < 256; ++c) table[c] = s.has(static_cast<unsigned char>(c));
+  }
+};
+
+/// The operator that begins with `c`, or null.
+constexpr const Operator* operator_of(unsigned char c) {
+  for (const Operator& op : kOperators)
+    if (static_cast<unsigned char>(op.first) == c) return &op;
+  return nullptr;
+}
+
+/// The single-byte token entry of `c`, or null.
+constexpr const Single* single_of(unsigned char c) {
+  for (const Single& s : kSingles)
+    if (static_cast<unsigned char>(s.byte) == c) return &s;
+  return nullptr;
+}
+
+namespace detail {
+
+constexpr bool in(unsigned char c, const auto& list) {
+  for (auto b : list)
+    if (static_cast<unsigned char>(b) == c) return true;
+  return false;
+}
+
+constexpr Class class_of(unsigned char c) {
+  if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return Class::kLetter;
+  if (c >= '0' && c <= '9') return Class::kDigit;
+  if (in(c, kBlanks)) return Class::kBlank;
+  if (c == static_cast<unsigned char>(kLineEndByte)) return Class::kLineEnd;
+  if (in(c, kQuotes)) return Class::kQuote;
+  if (c == static_cast<unsigned char>(kCommentByte)) return Class::kComment;
+  if (operator_of(c)) return Class::kOperator;
+  if (c == kLetterByte) return Class::kLetterControl;
+  if (c == kDigitByte) return Class::kDigitControl;
+  if (c == kCarriageReturn) return Class::kTextMode;
+  if (in(c, kFileEnds)) return Class::kFileEnd;
+  return Class::kSingle;
+}
+
+struct Classes {
+  Class table[256] = {};
+  constexpr Classes() {
+    for (int c = 0; c < 256; ++c) table[c] = class_of(static_cast<unsigned char>(c));
+  }
+};
+
+}  // namespace detail
+
+/// Each byte's class.
+inline constexpr detail::Classes kClasses;
+
+/// The class of byte `c`.
+constexpr Class class_of(unsigned char c) { return kClasses.table[c]; }
+
+namespace detail {
+
+constexpr bool continues_byte(unsigned char c) {
+  if (const Operator* op = operator_of(c)) return op->continues;
+  if (const Single* s = single_of(c))
+    return s->role == Role::kContinues || s->role == Role::kOpen || s->role == Role::kUnderscore;
+  return false;
+}
+
+}  // namespace detail
+
+/// The bytes whose tokens continue a statement past a line end: , + - * (
+/// _ and the operators that say so.
+inline constexpr ByteSet kContinuesBytes = [] {
+  ByteSet s;
+  for (int c = 0; c < 256; ++c)
+    if (detail::continues_byte(static_cast<unsigned char>(c))) s.add(static_cast<unsigned char>(c));
+  return s;
+}();
+
+/// kContinuesBytes as a table.
+inline constexpr ByteTable kContinuesTable{kContinuesBytes};
+
+/// Whether a statement goes on past a line end after a token of `kind` (a
+/// token kind: a byte's signed value, or WORD, DIGIT, NEWLINE, BLANK, whose
+/// values are bytes that continue nothing).
+constexpr bool continues_line(int kind) { return static_cast<unsigned>(kind) < 256 && kContinuesTable.table[kind]; }
+static_assert(!kContinuesBytes.has(WORD) && !kContinuesBytes.has(DIGIT) && !kContinuesBytes.has(NEWLINE) &&
+              !kContinuesBytes.has(BLANK));
+
+/// Bytes that read as themselves in text mode: all but kCarriageReturn and
+/// kFileEnds.
+inline constexpr ByteSet kPlainBytes = [] {
+  ByteSet s = ByteSet::range(0, 256);
+  s = s - ByteSet{}.add(kCarriageReturn);
+  for (unsigned char c : kFileEnds) s = s - ByteSet{}.add(c);
+  return s;
+}();
+
+/// Blanks and tabs.
+inline constexpr ByteSet kBlankBytes = ByteSet::of({kBlanks, std::size(kBlanks)});
+
+/// Bytes that end a blank token where they stand, when read straight from
+/// a buffer: a plain byte that no blank, comment or line end is.
+inline constexpr ByteSet kEndsBlank = kPlainBytes - kBlankBytes - ByteSet{}.add(kCommentByte).add(kLineEndByte);
+
+/// The first bytes of kOperators.
+inline constexpr ByteSet kOperatorBytes = [] {
+  ByteSet s;
+  for (const Operator& op : kOperators) s.add(static_cast<unsigned char>(op.first));
+  return s;
+}();
+
+/// The operators that double (&& is &).
+inline constexpr ByteSet kDoublingBytes = [] {
+  ByteSet s;
+  for (const Operator& op : kOperators)
+    if (op.doubles) s.add(static_cast<unsigned char>(op.first));
+  return s;
+}();
+
+/// Single-byte tokens that the reading chain's fast half may take as they
+/// are: kSingles but the underscore.
+inline constexpr ByteSet kPlainSingles = [] {
+  ByteSet s;
+  for (const Single& t : kSingles)
+    if (t.role != Role::kUnderscore) s.add(static_cast<unsigned char>(t.byte));
+  return s;
+}();
+
+/// Bytes that go on a word after its first letter: letters, digits, the
+/// control bytes that class as them, and kWordTail.
+inline constexpr ByteSet kWordBytes = [] {
+  ByteSet s;
+  for (int c = 0; c < 256; ++c) {
+    const Class k = class_of(static_cast<unsigned char>(c));
+    if (k == Class::kLetter || k == Class::kDigit || k == Class::kLetterControl || k == Class::kDigitControl ||
+        detail::in(static_cast<unsigned char>(c), kWordTail))
+      s.add(static_cast<unsigned char>(c));
+  }
+  return s;
+}();
+
+/// Bytes that end a word or a number for sure in a condition: the bytes
+/// from 3 to 32 (blanks, the line end and the other control bytes but those
+/// that class as letter and digit), the operators, and the punctuation
+/// that ends a condition's words: ( ) * + , - / ;.
+inline constexpr ByteSet kEndsConditionWord =
+    ByteSet::range(3, ' ' - 2) | kOperatorBytes | ByteSet::of("()*+,-/;");
+
+// ---------------------------------------------------------------------------
+// Derived: the operators' texts.
+
+/// An operator's text padded to 8 bytes, so that one copy of 8 writes any;
+/// `width` characters of it count.
+struct OperatorText {
+  char text[8];
+  int width;
+};
+
+namespace detail {
+
+struct OperatorTexts {
+  OperatorText op[256][2] = {};
+  constexpr OperatorTexts() {
+    for (const Operator& o : kOperators)
+      for (int pair = 0; pair < 2; ++pair) {
+        std::string_view t = pair ? o.equals : o.alone;
+        OperatorText& d = op[static_cast<unsigned char>(o.first)][pair];
+        for (std::size_t i = 0; i < t.size(); ++i) d.text[i] = t[i];
+        d.width = static_cast<int>(t.size());
+      }
+  }
+};
+
+struct OperatorWords {
+  uint64_t word[256 * 2] = {};
+  constexpr OperatorWords(const OperatorTexts& texts) {
+    for (int c = 0; c < 256; ++c)
+      for (int pair = 0; pair < 2; ++pair) {
+        const OperatorText& t = texts.op[c][pair];
+        uint64_t w = static_cast<uint64_t>(t.width) << 56;
+        for (int k = 0; k < t.width; ++k) w |= static_cast<uint64_t>(static_cast<unsigned char>(t.text[k])) << (8 * k);
+        word[2 * c + pair] = w;
+      }
+  }
+};
+
+}  // namespace detail
+
+/// Each operator's text by its first byte and whether a '=' follows it:
+/// op[c][equals]; width 0 for a byte that is no operator.
+inline constexpr detail::OperatorTexts kOperatorTexts;
+
+/// kOperatorTexts as one 64-bit word each, the text in memory order in the
+/// low bytes (little-endian) and its width in the top byte: word[2 * c + equals].
+inline constexpr detail::OperatorWords kOperatorWords{kOperatorTexts};
+
+/// The text of the operator `c` with or without a '=' after it; empty for
+/// a byte that is no operator.
+constexpr std::string_view operator_text(unsigned char c, bool equals) {
+  const OperatorText& t = kOperatorTexts.op[c][equals];
+  return {t.text, static_cast<std::size_t>(t.width)};
+}
+
+// ---------------------------------------------------------------------------
+// Derived: the keyword lookup.
+
+/// A word of up to seven bytes as one little-endian 64-bit word, the bytes
+/// after it 0.
+constexpr uint64_t word_bytes(std::string_view w) {
+  uint64_t v = 0;
+  for (std::size_t i = 0; i < w.size() && i < 8; ++i) v |= uint64_t{static_cast<unsigned char>(w[i])} << (8 * i);
+  return v;
+}
+
+namespace detail {
+
+// The keywords by a hash of their eight bytes: one place each, so that a
+// word is a keyword when it equals the one in its place.
+struct KeywordTable {
+  static constexpr uint64_t kMultiplier = 0xc00dc301112fe0d7u;
+  static constexpr int kShift = 60;  // sixteen places
+  uint64_t word[16] = {};
+  int kind[32] = {};  ///< a place's kind, and from 16 on STMT_OTHER for words that are not its keyword
+  bool clash = false;
+
+  static constexpr unsigned place(uint64_t v) { return static_cast<unsigned>((v * kMultiplier) >> kShift); }
+  constexpr KeywordTable() {
+    for (int& k : kind) k = STMT_OTHER;
+    for (const Keyword& k : kKeywords) {
+      const uint64_t v = word_bytes(k.word);
+      if (word[place(v)] != 0 || k.word.size() > 7) clash = true;
+      word[place(v)] = v;
+      kind[place(v)] = k.kind;
+    }
+  }
+};
+
+}  // namespace detail
+
+/// The keyword lookup's table.
+inline constexpr detail::KeywordTable kKeywordTable;
+static_assert(!kKeywordTable.clash,
+              "two keywords share a place of the keyword table, or one is longer than seven letters: "
+              "choose another kMultiplier");
+
+/// The statement kind of a word given as word_bytes: a keyword's kind, or
+/// STMT_OTHER. Without a branch on the word.
+constexpr int keyword_kind(uint64_t v) {
+  const unsigned place = detail::KeywordTable::place(v);
+  return kKeywordTable.kind[place | static_cast<unsigned>(kKeywordTable.word[place] != v) << 4];
+}
+
+/// The statement kind of a lower-case word: a keyword's kind, or STMT_OTHER.
+constexpr int keyword_kind(std::string_view w) { return w.size() > 7 ? STMT_OTHER : keyword_kind(word_bytes(w)); }
+
+/// Whether the token reader acts on a word of this lower-case text:
+/// function, or include.
+constexpr bool acted_on(std::string_view w) { return w == kFunction || w == kInclude; }
+
+/// Whether a word that begins with `c` may be one the token reader acts on.
+constexpr bool may_be_acted_on(char c) { return c == kFunction[0] || c == kInclude[0]; }
+
+// ---------------------------------------------------------------------------
+// Derived: the fast path's first-byte classes.
+
+/// How the statement copier's fast path takes a token that begins with a byte.
+enum class First : uint8_t {
+  kHandOver,   ///< the token reader must read it
+  kLetter,     ///< a word
+  kDigit,      ///< a number
+  kBlank,      ///< a run of blanks and tabs
+  kQuote,      ///< a quoted string
+  kOperator,   ///< one of kOperators
+  kSingle,     ///< a token of its own, copied as it is
+  kContinues,  ///< a token of its own after which a statement goes on: , + - *
+  kOpen,       ///< '(': goes on too, and counts
+  kClose,      ///< ')'
+  kLineEnd,    ///< the line end
+  kComment,    ///< a comment, which reads as its line end
+  kSemicolon,  ///< ';'
+  kBrace,      ///< '{' or '}'
+};
+
+namespace detail {
+
+constexpr First first_of(unsigned char c) {
+  switch (class_of(c)) {
+    case Class::kLetter: return First::kLetter;
+    case Class::kDigit: return First::kDigit;
+    case Class::kBlank: return First::kBlank;
+    case Class::kLineEnd: return First::kLineEnd;
+    case Class::kQuote: return First::kQuote;
+    case Class::kComment: return First::kComment;
+    case Class::kOperator: return First::kOperator;
+    case Class::kSingle: break;
+    default: return First::kHandOver;  // control bytes that class as letter or digit, CR, the end bytes
+  }
+  if (c < ' ') return First::kHandOver;  // other control bytes
+  const Single* s = single_of(c);
+  if (!s) return First::kSingle;
+  switch (s->role) {
+    case Role::kContinues: return First::kContinues;
+    case Role::kOpen: return First::kOpen;
+    case Role::kClose: return First::kClose;
+    case Role::kSemicolon: return First::kSemicolon;
+    case Role::kBrace: return First::kBrace;
+    case Role::kUnderscore: return First::kHandOver;  // may join a line
+    case Role::kPlain: break;
+  }
+  return First::kSingle;
+}
+
+struct FirstBytes {
+  First table[256] = {};
+  constexpr FirstBytes() {
+    for (int c = 0; c < 256; ++c) table[c] = first_of(static_cast<unsigned char>(c));
+  }
+};
+
+}  // namespace detail
+
+/// Each byte's First class.
+inline constexpr detail::FirstBytes kFirstBytes;
+
+}  // namespace lexicon
+}  // namespace ratfor
