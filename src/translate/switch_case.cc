@@ -154,6 +154,9 @@ void translate_case(Context& cx, int kind) {
         state = kInvalid;
       }
     }
+    // What ends the case line is given back first, so that a line end
+    // is not counted before the reports.
+    if (ends_statement(kind)) push_back_token(cx, kind, token);
     if (!list.empty()) list += ", ";
     if (state == kNumber) {
       if (!sw.values.insert(decimal).second) cx.diag.syntax_error("duplicate case value.");
@@ -168,7 +171,7 @@ void translate_case(Context& cx, int kind) {
     while ((kind = read_token_fast(cx, token, kTokenSize)) == NEWLINE) {
     }
   }
-  expect_colon(cx, kind, token);
+  if (kind != ':') cx.diag.syntax_error("missing colon in case.");
   out.out_tab_literal("case (");
   out.out_string(list.c_str());
   out.out_char(')');
