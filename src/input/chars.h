@@ -101,7 +101,8 @@ class InputStream {
 /// Blanks and tabs.
 inline constexpr lexicon::ByteTable kBlankChars{lexicon::kBlankBytes};
 
-static_assert(lexicon::kPlainBytes == lexicon::ByteSet::range(0, 256) - lexicon::ByteSet{}.add('\r').add(kCtrlZ).add(kEndByte),
+static_assert(lexicon::kPlainBytes ==
+                  lexicon::ByteSet::range(0, 256) - lexicon::ByteSet{}.add('\r').add(kCtrlZ).add(kEndByte),
               "InputStream::get tests for the bytes text mode changes one by one");
 
 /// Class of a character: DIGIT for 0-9, LETTER for a-z and A-Z, else its own
@@ -117,9 +118,9 @@ constexpr int char_class(int c) {
 static_assert([] {
   for (int c = 0; c < 256; ++c) {
     const lexicon::Class k = lexicon::class_of(static_cast<unsigned char>(c));
-    const int want = k == lexicon::Class::kDigit || k == lexicon::Class::kDigitControl     ? DIGIT
-                     : k == lexicon::Class::kLetter || k == lexicon::Class::kLetterControl ? LETTER
-                                                                                           : static_cast<signed char>(c);
+    int want = static_cast<signed char>(c);
+    if (k == lexicon::Class::kDigit || k == lexicon::Class::kDigitControl) want = DIGIT;
+    if (k == lexicon::Class::kLetter || k == lexicon::Class::kLetterControl) want = LETTER;
     if (char_class(c) != want) return false;
   }
   return true;

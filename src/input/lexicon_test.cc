@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "context.h"
@@ -258,10 +257,41 @@ TEST(Lexicon, KeywordLookup) {
   }
   for (const char* w : {"", "x", "function", "include", "define", "elif", "iff", "repeats", "whil"})
     EXPECT_EQ(lexicon::keyword_kind(w), STMT_OTHER) << w;
+  // keyword_kind_at reads eight bytes whatever follows the word.
+  char padded[16];
+  for (const lexicon::Keyword& k : lexicon::kKeywords) {
+    std::memset(padded, 'x', sizeof padded);
+    std::memcpy(padded, k.word.data(), k.word.size());
+    const int n = static_cast<int>(k.word.size());
+    EXPECT_EQ(lexicon::keyword_kind_at(padded, n), k.kind) << k.word;
+    EXPECT_EQ(lexicon::keyword_kind_at(padded, n - 1), STMT_OTHER) << k.word;
+    EXPECT_EQ(lexicon::keyword_kind_at(padded, n + 1), STMT_OTHER) << k.word;
+  }
+  EXPECT_EQ(lexicon::keyword_kind_at("function", 8), STMT_OTHER);
   EXPECT_TRUE(lexicon::acted_on("function"));
   EXPECT_TRUE(lexicon::acted_on("include"));
   EXPECT_FALSE(lexicon::acted_on("functio"));
   EXPECT_FALSE(lexicon::acted_on("includes"));
+}
+
+// A keyword added is one entry: the lookup finds places for more keywords
+// on its own.
+TEST(Lexicon, TheKeywordTableGrows) {
+  static constexpr lexicon::Keyword more[] = {
+      {"break", 1}, {"do", 2},      {"else", 3},    {"for", 4},   {"if", 5},     {"next", 6},  {"repeat", 7},
+      {"return", 8}, {"string", 9}, {"until", 10}, {"while", 11}, {"switch", 12}, {"case", 13}, {"default", 14},
+      {"elif", 15}, {"loop", 16},   {"goto", 17},   {"stop", 18},
+  };
+  static constexpr lexicon::detail::KeywordTable table{more};
+  static_assert(table.found);
+  for (const lexicon::Keyword& k : more) {
+    const uint64_t v = lexicon::word_bytes(k.word);
+    EXPECT_EQ(table.word[table.place(v)], v) << k.word;
+    EXPECT_EQ(table.kind[table.place(v)], k.kind) << k.word;
+  }
+  // The fourteen keywords of today, switch, case and default among them,
+  // take 32 places: the sequence holds no multiplier that fits them in 16.
+  EXPECT_EQ(lexicon::kKeywordTable.bits, 5);
 }
 
 // Each keyword begins its statement in the translator: its word translates
@@ -331,6 +361,12 @@ TEST(Lexicon, ByteSets) {
   EXPECT_TRUE(lexicon::kEndsConditionWord.has(' '));
   EXPECT_FALSE(lexicon::kEndsConditionWord.has('!' + 1));
   EXPECT_EQ(lexicon::kContinuesBytes, ByteSet::of(",+-*(_!=&|"));
+  // The operator filter as a vector path writes it: < = > by a range, ~ and
+  // ^ by their 0x20 bit, ! & | one by one.
+  static_assert(ByteSet::where([](unsigned char c) {
+                  return static_cast<unsigned char>(c - '<') < 3 || (c | 0x20) == '~' || c == '!' || c == '&' ||
+                         c == '|';
+                }) == lexicon::kOperatorBytes);
   constexpr lexicon::ByteTable table{lexicon::kOperatorBytes};
   for (int c = 0; c < 256; ++c) EXPECT_EQ(table.table[c], lexicon::kOperatorBytes.has(static_cast<unsigned char>(c)));
 }

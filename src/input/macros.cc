@@ -4,6 +4,7 @@
 #include "input/macros.h"
 
 #include "context.h"
+#include "input/lexicon.h"
 #include "input/text.h"
 #include "translate/origin.h"
 
@@ -52,8 +53,8 @@ void getdef(Context& cx, char* name, int name_size, char* text, int text_size) {
     do {
       if (stored >= text_size) cx.diag.fatal_error("definition too long.");
       c = src.get_char(&text[stored++]);
-    } while (c != '#' && c != '\n' && c != END_OF_FILE);
-    if (c == '#' || (c == '\n' && stored > 1)) src.push_back_char(c);
+    } while (c != lexicon::kCommentByte && c != '\n' && c != END_OF_FILE);
+    if (c == lexicon::kCommentByte || (c == '\n' && stored > 1)) src.push_back_char(c);
   } else {
     if (kind != ',') cx.diag.fatal_error("missing comma in define.");
     int depth = 0;

@@ -56,7 +56,7 @@ constexpr lexicon::ByteTable kEndsBlank{lexicon::kEndsBlank};
 
 // Bytes that may stand in a comment's body in the buffer: all but the line
 // end and the bytes that text mode changes.
-constexpr lexicon::ByteTable kCommentChars{lexicon::kPlainBytes - lexicon::ByteSet{}.add(lexicon::kLineEndByte)};
+constexpr lexicon::ByteTable kCommentChars{lexicon::kCommentBody};
 
 // Reads and drops characters up to and including the next line end; returns
 // NEWLINE, or END_OF_FILE when the input ends first.
@@ -164,7 +164,7 @@ int scan_blank(Context& cx, char* buf) {
   do {
     k = src.get_char(&scratch);
   } while (k == ' ' || k == '\t');
-  if (k == '#') k = skip_comment(src) == NEWLINE ? '\n' : END_OF_FILE;
+  if (k == lexicon::kCommentByte) k = skip_comment(src) == NEWLINE ? '\n' : END_OF_FILE;
   buf[1] = 0;
   if (k == '\n') {
     buf[0] = '\n';

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
-#include <string_view>
 
 #include "context.h"
+#include "input/lexicon.h"
 #include "input/macros.h"
 #include "input/text.h"
 #include "translate/origin.h"
@@ -201,7 +201,7 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
     for (;;) {
       if (kind == END_OF_FILE) break;
       if (kind != WORD || !lexicon::may_be_acted_on(buf[0])) return kind;
-      if (std::string_view(buf) == lexicon::kFunction) {
+      if (strings_equal(buf, lexicon::kFunction)) {
         cx.chars.skip_blanks();
         // The name is read again next; the report comes first, so that it
         // names the line a line end read in its place has begun.
@@ -215,7 +215,7 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
         cx.chars.push_back_char(' ');
         return kind;
       }
-      if (std::string_view(buf) != lexicon::kInclude) return kind;
+      if (!strings_equal(buf, lexicon::kInclude)) return kind;
       kind = read_include(cx, buf, n);
     }
     end_of_file(cx);
@@ -247,7 +247,14 @@ namespace {
 
 inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
 
-inline bool is_letter(unsigned char c) { return static_cast<unsigned char>((c | 32) - 'a') < 26; }
+constexpr bool is_letter(unsigned char c) { return static_cast<unsigned char>((c | 32) - 'a') < 26; }
+static_assert([] {
+  for (int c = 0; c < 256; ++c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    if (is_letter(b) != (lexicon::class_of(b) == lexicon::Class::kLetter)) return false;
+  }
+  return true;
+}(), "is_letter is the lexicon's letters");
 
 // Whether `text`, the replacement of a defined name ended by the byte at q,
 // is one word that reads as it stands (a name that is not defined itself,
@@ -287,16 +294,7 @@ namespace {
 
 // The bytes that end a comment's scan: its line end, and the bytes that text
 // mode changes, which leave the comment to the reading chain.
-struct CommentStops {
-  bool table[256] = {};
-  constexpr CommentStops() {
-    table[static_cast<unsigned char>('\n')] = true;
-    table[static_cast<unsigned char>('\r')] = true;
-    table[kCtrlZ] = true;
-    table[kEndByte] = true;
-  }
-};
-constexpr CommentStops kCommentStops;
+constexpr lexicon::ByteTable kCommentStops{lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody};
 
 // read_statement_start's end for a word of `length` bytes at p, folded into
 // `buf`, whose first byte and length a defined name may have: kept out of
@@ -432,7 +430,7 @@ int read_statement_start(Context& cx, char* buf, uint64_t& word) {
       ++p;
       continue;
     }
-    if (c == '#') {  // a comment: only its line end is a token
+    if (c == lexicon::kCommentByte) {  // a comment: only its line end is a token
       const unsigned char* end = p + 1;
       while (end < e && !kCommentStops.table[*end]) ++end;
       // Bytes that text mode changes end or alter the comment: the chain reads those.

@@ -150,8 +150,9 @@ inline int read_nonblank_token_fast(Context& cx, char* buf, int n) {
 /// `length` characters: function, or include.
 inline bool acted_on(const char* word, int length) {
   using lexicon::kFunction, lexicon::kInclude;
-  return (length == static_cast<int>(kFunction.size()) && std::memcmp(word, kFunction.data(), kFunction.size()) == 0) ||
-         (length == static_cast<int>(kInclude.size()) && std::memcmp(word, kInclude.data(), kInclude.size()) == 0);
+  constexpr int kFunctionLength = sizeof kFunction - 1, kIncludeLength = sizeof kInclude - 1;
+  return (length == kFunctionLength && std::memcmp(word, kFunction, kFunctionLength) == 0) ||
+         (length == kIncludeLength && std::memcmp(word, kInclude, kIncludeLength) == 0);
 }
 
 /// The text the reading chain gives a word of `length` bytes at `p`: the
