@@ -483,7 +483,10 @@ struct KeywordTable {
 
   constexpr explicit KeywordTable(std::span<const Keyword> list) {
     for (int b = 4; b <= 6 && !found; ++b) {
-      uint64_t m = 0xbb968a437d5c8dfdu;
+      if (list.size() > std::size_t{1} << b) continue;  // more keywords than places
+      // The first multiplier gives today's keywords sixteen places; the
+      // search stays within what compilers evaluate at compile time.
+      uint64_t m = 0xc00dc301112fe0d7u;
       for (int attempt = 0; attempt < 4096; ++attempt) {
         if (fits(list, m, b)) {
           multiplier = m;

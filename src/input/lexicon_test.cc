@@ -290,8 +290,9 @@ TEST(Lexicon, TheKeywordTableGrows) {
     EXPECT_EQ(table.kind[table.place(v)], k.kind) << k.word;
   }
   // The fourteen keywords of today, switch, case and default among them,
-  // take 32 places: the sequence holds no multiplier that fits them in 16.
-  EXPECT_EQ(lexicon::kKeywordTable.bits, 5);
+  // take sixteen places, with the sequence's first multiplier.
+  EXPECT_EQ(lexicon::kKeywordTable.multiplier, 0xc00dc301112fe0d7u);
+  EXPECT_EQ(lexicon::kKeywordTable.bits, 4);
 }
 
 // Each keyword begins its statement in the translator: its word translates
