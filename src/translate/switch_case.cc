@@ -62,6 +62,7 @@ bool begin_switch(Context& cx, char* first, int* next_kind) {
   std::string text;  // what follows the word, as an ordinary statement writes it
   std::size_t expression_at = std::string::npos;
   int depth = 0;
+  bool balanced = false;  // the expression's parentheses are read
   int kind = read_token_fast(cx, token, kTokenSize);
   // The expression: blanks, then the parenthesised text up to the
   // parenthesis that balances its first.
@@ -73,13 +74,13 @@ bool begin_switch(Context& cx, char* first, int* next_kind) {
     }
     copy_statement_token(cx, text, kind, token, depth);
     if (expression_at != std::string::npos && depth == 0) {
-      kind = 0;
+      balanced = true;
       break;
     }
     kind = read_token_fast(cx, token, kTokenSize);
   }
   bool line_ended = false;
-  if (kind == 0) {
+  if (balanced) {
     const std::size_t expression_end = text.size();
     // Blanks, comments and line ends, then the left brace or not.
     while ((kind = read_token_fast(cx, token, kTokenSize)) == BLANK || kind == NEWLINE) {
