@@ -18,7 +18,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -640,9 +639,13 @@ inline int put_operator(Output& out, int col, const OperatorText* op) {
 }
 
 // The kind of a statement that begins with a word of this lower-case text
-// and `n` characters: a keyword's, or STMT_OTHER.
+// and `n` characters, 1 or more, with eight bytes readable at w: a
+// keyword's, or STMT_OTHER.
 inline int statement_keyword(const char* w, int n) {
-  return lexicon::keyword_kind(std::string_view(w, static_cast<std::size_t>(n)));
+  if (n > 7) return STMT_OTHER;  // no keyword is as long
+  uint64_t v;
+  std::memcpy(&v, w, 8);
+  return lexicon::keyword_kind(v & ((uint64_t{1} << (8 * n)) - 1));
 }
 
 #if defined(__SSE2__)
