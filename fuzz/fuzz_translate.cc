@@ -2,7 +2,8 @@
 // with the fast paths of the reading chain and once through the reference
 // chain alone, and checks what must hold for every input, valid or not: the
 // two runs give the same output, reports and status; the status says whether
-// a report was written; every report has the two-line form; no output line
+// an error (a report that is no warning) was written; every report has the
+// two-line form; no output line
 // passes column 72. Then it translates the input with line markers, both
 // ways again: the two agree, the reports and status are those of the run
 // without markers, and the lines are the same with well-formed markers among
@@ -75,6 +76,14 @@ bool reports_well_formed(const std::string& d) {
   return true;
 }
 
+// Whether the two-line reports in `d` hold an error: a message that is not
+// a warning, which fails the run.
+bool has_error(const std::string& d) {
+  for (std::size_t at = d.find("\n      "); at != std::string::npos; at = d.find("\n      ", at + 1))
+    if (d.compare(at + 7, 8, "warning:") != 0) return true;
+  return false;
+}
+
 // Every output line has at most 72 columns, and the output ends with a line end.
 bool lines_fit(const std::string& out) {
   std::size_t start = 0;
@@ -118,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (r.output != ref.output || r.diagnostics != ref.diagnostics || r.status != ref.status ||
       r.stopped != ref.stopped)
     std::abort();
-  if (r.status != (r.diagnostics.empty() ? 0 : 1)) std::abort();
+  if (r.status != (has_error(r.diagnostics) ? 1 : 0)) std::abort();
   if (!reports_well_formed(r.diagnostics)) std::abort();
   if (!lines_fit(r.output)) std::abort();
   // The markers add bytes, so a bounded run would stop elsewhere with them.

@@ -19,6 +19,7 @@ Context::Context(InputStream* main_source, Settings run_settings) : settings(std
   const char mark[2] = {DEFINE_MARK, 0};
   defs.install_definition("define", mark);
   defs.install_definition("DEFINE", mark);
+  for (const Definition& d : settings.definitions) defs.install_definition(d.name.c_str(), d.text.c_str());
 }
 
 }  // namespace ratfor

@@ -8,12 +8,21 @@
 
 namespace ratfor {
 
+/// A name that the command line defines before the first line of the source.
+struct Definition {
+  std::string name;
+  std::string text;  ///< the replacement text, as a define statement would store it
+};
+
 /// The choices of one run that change what it reads, writes or reports.
 struct Settings {
   std::string source_name;                ///< the main source as reports and line markers name it
   std::vector<std::string> include_dirs;  ///< where include files that do not open as written are looked for
   bool line_markers = false;              ///< write `# N "NAME"` lines that give each Fortran line its Ratfor origin
   bool gnu_diagnostics = false;           ///< one-line reports in the `NAME:LINE: error: MESSAGE` form
+  bool suppress_warnings = false;         ///< -w: warnings are not reported
+  bool warnings_are_errors = false;       ///< -Werror: a warning fails the run as an error does
+  std::vector<Definition> definitions;    ///< -D: entered in order after the built-in ones
 
   // Not chosen by the command line: for the tests and the fuzz target.
 

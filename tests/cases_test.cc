@@ -4,7 +4,7 @@
 //   NAME.f    the expected Fortran (absent: no output),
 //   NAME.err  the expected reports (absent: none),
 //   NAME.status the expected exit status (absent: 1 when NAME.err has
-//             reports, else 0).
+//             a report that is not a warning, else 0).
 // When NAME.out exists, the Fortran is also compiled with gfortran and run,
 // and the program must print exactly NAME.out. Every case runs a second time
 // through the reference reading chain alone (the fast paths off), which must
@@ -41,6 +41,14 @@ std::string read_stream(std::FILE* f) {
 
 class Case : public testing::TestWithParam<std::string> {};
 
+// Whether the two-line reports in `reports` hold one that fails a run: a
+// message that is not a warning.
+bool has_error(const std::string& reports) {
+  for (std::size_t at = reports.find("\n      "); at != std::string::npos; at = reports.find("\n      ", at + 1))
+    if (reports.compare(at + 7, 8, "warning:") != 0) return true;
+  return false;
+}
+
 void check_case(const std::string& name, const ratfor::Settings& settings, bool run_program) {
   fs::path tmp = ratfor_test::fresh_dir("case_" + name + (settings.fast_paths ? "" : "_ref"));
   std::string out_path = (tmp / (name + ".f")).string();
@@ -60,7 +68,7 @@ void check_case(const std::string& name, const ratfor::Settings& settings, bool 
   std::fclose(err);
   read_file(kCases / (name + ".f"), &expected_output);
   read_file(kCases / (name + ".err"), &expected_err);
-  int expected_status = expected_err.empty() ? 0 : 1;
+  int expected_status = has_error(expected_err) ? 1 : 0;
   if (read_file(kCases / (name + ".status"), &status_text)) expected_status = std::atoi(status_text.c_str());
 
   EXPECT_EQ(output, expected_output) << "Fortran of " << name;

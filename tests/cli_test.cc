@@ -24,12 +24,21 @@ using ratfor_test::read_file;
 using ratfor_test::write_file;
 
 const char kUsage[] = "usage: ratfor <input file> [output file]\n";
+const char kTry[] = "Try 'ratfor --help' for more information.\n";
 
 struct Result {
   int status = -1;
   std::string out;  // the standard output
   std::string err;  // the standard error
 };
+
+// The files below `dir`, by their paths from it.
+std::set<std::string> files_below(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dir))
+    if (!entry.is_directory()) names.insert(fs::relative(entry.path(), dir).string());
+  return names;
+}
 
 class CommandLine : public testing::Test {
  protected:
@@ -145,7 +154,7 @@ TEST_F(CommandLine, WithoutAnOutputNameTheFortranGoesToTheStandardOutput) {
   Result r = run({"a.r"});
   EXPECT_EQ(r.out, "      x = 1\n23000 y = 2\n");
   EXPECT_EQ(r.err, "error at line 2: \n      warning: possible label conflict.\n");
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 0);  // a warning does not fail the run
 }
 
 // `ratfor *.r` once took the second source as the output and emptied it.
@@ -155,7 +164,7 @@ TEST_F(CommandLine, MoreThanTwoArgumentsGiveTheUsageAndTouchNothing) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"a.r", "b.r", "c.r"}, {"a.r", "b.r", "extra.f", "nosuch.r"}}) {
     Result r = run(args);
-    EXPECT_EQ(r.err, kUsage);
+    EXPECT_EQ(r.err, std::string("ratfor: extra operand '") + args[2] + "'\n" + kUsage + kTry);
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(read_file(path("b.r")), "y = 2\n");
@@ -164,7 +173,36 @@ TEST_F(CommandLine, MoreThanTwoArgumentsGiveTheUsageAndTouchNothing) {
   }
 }
 
-TEST_F(CommandLine, StatusIsZeroOnlyForARunWithoutReports) {
+// Two sources named, as `ratfor main.r util.r` does: an OUTPUT operand
+// that is an existing .r file (in either case) is not replaced; -o writes it.
+TEST_F(CommandLine, AnExistingSourceIsNotTakenForTheOutput) {
+  write_file(path("main.r"), "x = 1\n");
+  write_file(path("util.r"), "y = 2\n");
+  write_file(path("UP.R"), "z = 3\n");
+  for (const std::string output : {"util.r", "UP.R", "./util.r"}) {
+    SCOPED_TRACE(output);
+    Result r = run({"main.r", output});
+    EXPECT_EQ(r.err, output + ": not replaced: it looks like a source; use -o to write it.\n");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.status, 1);
+    Result gnu = run({"--diagnostics=gnu", "main.r", output});
+    EXPECT_EQ(gnu.err, "ratfor: " + output + ": not replaced: it looks like a source; use -o to write it\n");
+    EXPECT_EQ(gnu.status, 1);
+  }
+  EXPECT_EQ(read_file(path("util.r")), "y = 2\n");
+  EXPECT_EQ(read_file(path("UP.R")), "z = 3\n");
+  EXPECT_EQ(files_below(dir_), (std::set<std::string>{"main.r", "util.r", "UP.R"}));
+
+  // A .r file that does not exist yet, or any name given with -o, is written.
+  EXPECT_EQ(run({"main.r", "new.r"}).status, 0);
+  EXPECT_EQ(read_file(path("new.r")), "      x = 1\n");
+  EXPECT_EQ(run({"main.r", "-o", "util.r"}).status, 0);
+  EXPECT_EQ(read_file(path("util.r")), "      x = 1\n");
+  EXPECT_EQ(run({"-o", "UP.R", "main.r"}).status, 0);
+  EXPECT_EQ(read_file(path("UP.R")), "      x = 1\n");
+}
+
+TEST_F(CommandLine, StatusIsZeroOnlyForARunWithoutErrors) {
   struct Case {
     std::string source;
     std::string fortran;
@@ -173,6 +211,7 @@ TEST_F(CommandLine, StatusIsZeroOnlyForARunWithoutReports) {
   };
   const Case cases[] = {
       {"x = 1\n", "      x = 1\n", "", 0},
+      {"23000 x = 1\n", "23000 x = 1\n", "error at line 1: \n      warning: possible label conflict.\n", 0},
       {"", "", "", 0},
       {"# only a comment\ndefine N 5\n", "", "", 0},
       {"x = (1\n", "      x = (1\n", "error at line 2: \n      unbalanced parentheses.\n", 1},
@@ -246,15 +285,45 @@ TEST_F(CommandLine, AFullDeviceIsAWriteError) {
   ::close(full);
 }
 
-TEST_F(CommandLine, AClosedPipeIsAWriteError) {
+// As `ratfor x.r | head -c100`: a reader that goes away ends the run with
+// no message and a status that is not 0, whenever it goes.
+TEST_F(CommandLine, AReaderThatGoesAwayEndsTheRunQuietly) {
+  std::string big;
+  for (int i = 0; i < 50000; ++i) big.append("x").append(std::to_string(i)).append(" = 1\n");
+  write_file(path("big.r"), big);
   write_file(path("a.r"), "x = 1\n");
+  for (const std::string source : {"a.r", "big.r"}) {
+    SCOPED_TRACE(source);
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    ::close(fds[0]);  // nobody reads
+    Result r = run({source}, fds[1]);
+    ::close(fds[1]);
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 1);
+  }
+  // A reader that takes the first bytes and goes.
   int fds[2];
   ASSERT_EQ(::pipe(fds), 0);
-  ::close(fds[0]);  // nobody reads
-  Result r = run({"a.r"}, fds[1]);
+  pid_t reader = ::fork();
+  if (reader == 0) {
+    ::close(fds[1]);
+    char buf[100];
+    ssize_t n = ::read(fds[0], buf, sizeof buf);
+    ::_exit(n > 0 ? 0 : 1);
+  }
+  ::close(fds[0]);
+  Result r = run({"big.r"}, fds[1]);
   ::close(fds[1]);
-  EXPECT_EQ(r.err, "standard output: write error.\n");
+  int wstatus = 0;
+  ASSERT_EQ(::waitpid(reader, &wstatus, 0), reader);
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.status, 1);
+  // A full disk is still reported.
+  int full = ::open("/dev/full", O_WRONLY);
+  ASSERT_GE(full, 0);
+  EXPECT_EQ(run({"a.r"}, full).err, "standard output: write error.\n");
+  ::close(full);
 }
 
 // The files that every case of the option table starts from.
@@ -274,12 +343,23 @@ const std::map<std::string, std::string> kTree = {
     {"fatal.r", "include sub.r\ndefine 1X 2\ninclude a.r\n"},
     {"my prog.r", "include d$.r\n"},
     {"sp ace/d$.r", "d = 1\n"},
+    // lib/main.r includes part.r, found beside it; lib/pick.r includes
+    // defs.r, found beside it before the -I directories.
+    {"lib/main.r", "include part.r\nm = 0\n"},
+    {"lib/part.r", "m = 1\ninclude sub/deeper.r\n"},
+    {"lib/sub/deeper.r", "include last.r\n"},
+    {"lib/sub/last.r", "m = 2\n"},
+    {"lib/pick.r", "include defs.r\n"},
+    {"lib/defs.r", "l = 5\n"},
+    {"warn.r", "23000 x = 1\n"},
+    {"def.r", "x = MAX + N\n"},
+    {"open.r", "x = 1\nwhile (a) {\n  if (b)\n"},
 };
 
 const char kIncOut[] = "      p = 1\n      q = 2\n      z = 3\n      p = 1\n      q = 2\n";
 const char kIncRule[] = "out.f: inc.r \\\n  dir1/defs.r \\\n  dir2/deep.r\n";
 
-std::string usage_after(const std::string& message) { return message + kUsage; }
+std::string usage_after(const std::string& message) { return message + kUsage + kTry; }
 
 // A command line, what it must print and return, and the files that it must
 // leave beside those of kTree (with their contents).
@@ -291,13 +371,6 @@ struct OptionCase {
   std::map<std::string, std::optional<std::string>> written = {};  ///< nullopt: not compared
   std::string input = "";
 };
-
-std::set<std::string> files_below(const fs::path& dir) {
-  std::set<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(dir))
-    if (!entry.is_directory()) names.insert(fs::relative(entry.path(), dir).string());
-  return names;
-}
 
 TEST_F(CommandLine, OptionTable) {
   const std::string help = ratfor::kHelpText;
@@ -322,15 +395,21 @@ TEST_F(CommandLine, OptionTable) {
       {{"-MT"}, 1, "", usage_after("ratfor: option '-MT' needs an argument\n")},
       {{"-MF", "out.d", "a.r"}, 1, "", usage_after("ratfor: -MF needs an output file or -MT TARGET\n")},
       {{"-MF", "out.d", "a.r", "-"}, 1, "", usage_after("ratfor: -MF needs an output file or -MT TARGET\n")},
-      // Usage errors without a message: no source, two outputs, three arguments.
-      {{"--"}, 1, "", kUsage},
-      {{"-I", "dir1"}, 1, "", kUsage},
-      {{"-o", "out.f", "a.r", "other.f"}, 1, "", kUsage},
-      {{"-o", "out.f", "-o", "other.f", "a.r"}, 1, "", kUsage},
-      {{"a.r", "-o", "out.f"}, 1, "", kUsage},  // options only before SOURCE
-      {{"a.r", "out.f", "-"}, 1, "", kUsage},
-      // -o, and - as the output and as the source.
+      {{"a.r", "-Q"}, 1, "", usage_after("ratfor: unknown option '-Q'\n")},
+      {{"a.r", "-D"}, 1, "", usage_after("ratfor: option '-D' needs an argument\n")},
+      {{"-D", "1X=2", "a.r", "out.f"}, 1, "", usage_after("ratfor: option '-D 1X=2': '1X' is not a name\n")},
+      {{"-D", "X=" + std::string(200, 'a'), "a.r", "out.f"}, 1, "",
+       usage_after("ratfor: option '-D X=" + std::string(200, 'a') + "': definition too long.\n")},
+      // No source, two outputs, three operands.
+      {{"--"}, 1, "", usage_after("ratfor: no SOURCE given\n")},
+      {{"-I", "dir1"}, 1, "", usage_after("ratfor: no SOURCE given\n")},
+      {{"-o", "out.f", "a.r", "other.f"}, 1, "", usage_after("ratfor: OUTPUT 'other.f' given as well as '-o'\n")},
+      {{"-o", "out.f", "-o", "other.f", "a.r"}, 1, "", usage_after("ratfor: option '-o' given twice\n")},
+      {{"a.r", "out.f", "-"}, 1, "", usage_after("ratfor: extra operand '-'\n")},
+      // -o, and - as the output and as the source; options after the operands.
       {{"-o", "out.f", "a.r"}, 0, "", "", {{"out.f", "      x = 1\n"}}},
+      {{"a.r", "-o", "out.f"}, 0, "", "", {{"out.f", "      x = 1\n"}}},
+      {{"inc.r", "out.f", "-I", "dir1", "-Idir2"}, 0, "", "", {{"out.f", kIncOut}}},
       {{"a.r", "-"}, 0, "      x = 1\n", ""},
       {{"-o", "-", "a.r"}, 0, "      x = 1\n", ""},
       {{"-"}, 0, "      t = 1\n", "", {}, "t = 1\n"},
@@ -352,6 +431,23 @@ TEST_F(CommandLine, OptionTable) {
        "error at line 2 in  defs.r: \n      can't open include.\n"},
       {{"-I", "dir1", "abs.r"}, 1, "", "error at line 1: \n      can't open include.\n"},
       {{"-I", "nosuch", "-I", "dir1", "-I", "dir2", "-I", "dir1", "inc.r"}, 0, kIncOut, ""},
+      // Beside the file that includes it, at any depth, before the -I directories.
+      {{"lib/main.r"}, 0, "      m = 1\n      m = 2\n      m = 0\n", ""},
+      {{"-I", "dir2", "lib/pick.r"}, 0, "      l = 5\n", ""},
+      {{"-MF", "out.d", "lib/main.r", "out.f"}, 0, "", "",
+       {{"out.f", "      m = 1\n      m = 2\n      m = 0\n"},
+        {"out.d", "out.f: lib/main.r \\\n  lib/part.r \\\n  lib/sub/deeper.r \\\n  lib/sub/last.r\n"}}},
+      {{"-"}, 1, "", "error at line 1: \n      can't open include.\n", {}, "include part.r\n"},
+      // -D, before the first line, as define would.
+      {{"-D", "MAX=16%ff", "-DN", "def.r"}, 0, "      x = 255 + 1\n", ""},
+      {{"def.r", "-DMAX=N", "-D", "N=(a >= b)"}, 0, "      x = (a .ge. b) + (a .ge. b)\n", ""},
+      {{"-D", "MAX", "def.r"}, 0, "      x = 1 + n\n", ""},
+      // Warnings do not fail a run; -w leaves them out; -Werror fails it.
+      {{"warn.r"}, 0, "23000 x = 1\n", "error at line 1: \n      warning: possible label conflict.\n"},
+      {{"-w", "warn.r"}, 0, "23000 x = 1\n", ""},
+      {{"warn.r", "-Werror"}, 1, "23000 x = 1\n", "error at line 1: \n      warning: possible label conflict.\n"},
+      {{"--diagnostics=gnu", "-Werror", "warn.r"}, 1, "23000 x = 1\n", "warn.r:1: error: possible label conflict.\n"},
+      {{"-w", "-Werror", "warn.r"}, 0, "23000 x = 1\n", ""},
       // -MF, -MT, -MP: the source and each include file opened, once, in order.
       {{"-I", "dir1", "-I", "dir2", "-MF", "out.d", "inc.r", "out.f"}, 0, "", "",
        {{"out.f", kIncOut}, {"out.d", kIncRule}}},
@@ -387,15 +483,21 @@ TEST_F(CommandLine, OptionTable) {
        "bad.r:3: error: illegal else.\n",
        {{"out.f", "23000 x = 1\n      y = (1\n      y = 2\n1     continue\n"}}},
       {{"--diagnostics=gnu", "inc.r"}, 1, "      z = 3\n",
-       "inc.r:1: error: can't open include.\ninc.r:3: error: can't open include.\n"},
-      {{"--diagnostics=gnu", "-"}, 1, "      x\n", "<stdin>:2: error: illegal else.\n<stdin>:4: error: unexpected EOF.\n",
+       "inc.r:1: error: can't open include: defs.r: No such file or directory\n"
+       "inc.r:3: error: can't open include: defs.r: No such file or directory\n"},
+      {{"--diagnostics=gnu", "-I", "dir1", "inc.r"}, 1, "      p = 1\n      z = 3\n      p = 1\n",
+       "dir1/defs.r:2: error: can't open include: deep.r: No such file or directory\n"
+       "dir1/defs.r:2: error: can't open include: deep.r: No such file or directory\n"},
+      {{"--diagnostics=gnu", "-I", "dir1", "open.r"}, 1, "      x = 1\n23000 if(.not.(a))goto 23001\n      if(.not.(b))goto 23002\n",
+       "open.r:4: error: unexpected EOF.\nopen.r:3: note: 'if' opened here\n"},
+      {{"--diagnostics=gnu", "-"}, 1, "      x\n", "<stdin>:2: error: illegal else.\n<stdin>:4: error: unexpected EOF.\n<stdin>:3: note: '{' opened here\n",
        {}, "x\nelse\n{\n"},
       {{"--diagnostics=gnu", "nosuch.r", "out.f"}, 1, "", "ratfor: nosuch.r: cannot open: No such file or directory\n"},
       {{"--diagnostics=gnu", "dir1", "out.f"}, 1, "", "ratfor: dir1: cannot open: Is a directory\n"},
       {{"--diagnostics=gnu", "a.r", "nosuch/out.f"}, 1, "",
        "ratfor: nosuch/out.f: cannot create: No such file or directory\n"},
       {{"--diagnostics=gnu", "a.r", "a.r"}, 1, "", "ratfor: a.r: cannot create: it is the source\n"},
-      {{"--diagnostics=gnu", "-I", "dir1", "-I", "dir2", "inc.r", "dir2/deep.r"}, 1, "",
+      {{"--diagnostics=gnu", "-I", "dir1", "-I", "dir2", "inc.r", "-o", "dir2/deep.r"}, 1, "",
        "ratfor: dir2/deep.r: cannot create: it would replace a file that the translation read\n"},
       {{"--diagnostics=gnu", "-MF", "nosuch/out.d", "a.r", "out.f"}, 1, "",
        "ratfor: nosuch/out.d: cannot create: No such file or directory\n", {{"out.f", "      x = 1\n"}}},
@@ -435,7 +537,8 @@ TEST_F(CommandLine, OptionTable) {
 TEST_F(CommandLine, TheHelpNamesEveryOption) {
   Result r = run({"--help"});
   for (const char* option : {"-I DIR", "-IDIR", "-o FILE", "-MF FILE", "-MT TARGET", "-MP", "--line-markers",
-                             "--diagnostics=gnu", "-h, --help", "--version", "--", "SOURCE -"})
+                             "--diagnostics=gnu", "-D NAME=TEXT", "-DNAME=TEXT", "-D NAME", "-w ", "-Werror", "-h, --help",
+                             "--version", "--", "SOURCE -", "before or after SOURCE", ".r"})
     EXPECT_NE(r.out.find(option), std::string::npos) << option;
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "");

@@ -209,7 +209,8 @@ TEST_F(OutputFile, AnIncludeFileNamedAsTheOutputIsNeitherEmptiedNorReplaced) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source + " " + c.output);
     const auto before = snapshot();
-    Result r = run({c.source, c.output});
+    // -o: an OUTPUT operand that names a .r file is refused before this.
+    Result r = run({"-o", c.output, c.source});
     EXPECT_EQ(r.err, c.output + ": cannot create.\n");
     EXPECT_EQ(r.out, "");
     EXPECT_EQ(r.status, 1);
@@ -260,7 +261,7 @@ TEST_F(OutputFile, ALargeSourceThatIncludesItsOutputEnds) {
   for (const std::string output : {"defs.r", "./defs.r"}) {
     SCOPED_TRACE(output);
     const auto before = snapshot();
-    Result r = run({"big.r", output});
+    Result r = run({"-o", output, "big.r"});
     EXPECT_EQ(r.err, output + ": cannot create.\n");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(snapshot(), before);

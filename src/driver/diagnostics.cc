@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "input/token_reader.h"
 #include "settings.h"
@@ -22,49 +23,77 @@ const char* current_file_name(const IncludeState& inc) {
   return inc.file_names + i;
 }
 
-// "NAME:LINE: error: MESSAGE", NAME the file that the current line belongs
-// to; a message that begins with "warning:" is a warning.
-std::string one_line_report(const IncludeState& inc, const Settings& settings, const char* message) {
+// "NAME:LINE: error: MESSAGE" (or "warning:" for a warning that stays one),
+// NAME the file that the current line belongs to.
+std::string one_line_report(const IncludeState& inc, const Settings& settings, const char* message,
+                            bool as_warning, const std::string* detail) {
   int level = inc.include_level < 0 ? 0 : inc.include_level;
   std::string report = level > 0 ? inc.opened_path[level] : settings.source_name;
   report += ':';
   report += std::to_string(inc.line_number[level]);
-  report += std::strncmp(message, "warning:", 8) == 0 ? ": " : ": error: ";
+  if (is_warning(message)) {
+    message += std::strlen("warning:");
+    while (*message == ' ') ++message;
+  }
+  report += as_warning ? ": warning: " : ": error: ";
   report += message;
+  if (detail) {
+    if (!report.empty() && report.back() == '.') report.pop_back();
+    report += ": ";
+    report += *detail;
+  }
   report += '\n';
   return report;
 }
 
 }  // namespace
 
+bool is_warning(const char* message) { return std::strncmp(message, "warning:", 8) == 0; }
+
 void Diagnostics::write(const char* s, std::size_t n) {
-  any = true;
   if (text) text->append(s, n);
   if (file) std::fwrite(s, 1, n, file);
+  count_written(n);
 }
 
-void Diagnostics::syntax_error(const char* message) {
+void Diagnostics::syntax_error(const char* message) { report(message, nullptr); }
+
+void Diagnostics::syntax_error(const char* message, const std::string& detail) { report(message, &detail); }
+
+void Diagnostics::report(const char* message, const std::string* detail) {
+  const bool warning = is_warning(message);
+  const bool as_warning = warning && !(settings && settings->warnings_are_errors);
+  if (warning && settings && settings->suppress_warnings) return;
+  if (as_warning)
+    warned = true;
+  else
+    any = true;
+  std::string report;
   if (include && settings && settings->gnu_diagnostics) {
-    std::string report = one_line_report(*include, *settings, message);
-    write(report.data(), report.size());
-    return;
-  }
-  std::string report = "error at line ";
-  if (include) {
-    int level = include->include_level < 0 ? 0 : include->include_level;
-    report += std::to_string(include->line_number[level]);
-    if (const char* name = current_file_name(*include)) {
-      report += " in ";
-      report += name;
-    }
+    report = one_line_report(*include, *settings, message, as_warning, detail);
   } else {
-    report += "1";
+    report = "error at line ";
+    if (include) {
+      int level = include->include_level < 0 ? 0 : include->include_level;
+      report += std::to_string(include->line_number[level]);
+      if (const char* name = current_file_name(*include)) {
+        report += " in ";
+        report += name;
+      }
+    } else {
+      report += "1";
+    }
+    report += ": \n      ";
+    report += message;
+    report += '\n';
   }
-  report += ": \n      ";
-  report += message;
-  report += '\n';
   write(report.data(), report.size());
-  count_written(report.size());
+}
+
+void Diagnostics::note(const std::string& name, int64_t line, const std::string& message) {
+  if (!(settings && settings->gnu_diagnostics)) return;
+  std::string report = name + ':' + std::to_string(line) + ": note: " + message + '\n';
+  write(report.data(), report.size());
 }
 
 void Diagnostics::stop() {

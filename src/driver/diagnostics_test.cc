@@ -82,7 +82,7 @@ TEST(FatalError, KeepsTheLinesWrittenSoFar) {
   EXPECT_EQ(t.status, 1);
 }
 
-TEST(TranslateText, StatusIsZeroOnlyWithoutReports) {
+TEST(TranslateText, StatusIsZeroWithoutErrors) {
   TranslationResult clean = translate_text("x = 1\n");
   EXPECT_EQ(clean.output, "      x = 1\n");
   EXPECT_EQ(clean.diagnostics, "");
@@ -90,7 +90,7 @@ TEST(TranslateText, StatusIsZeroOnlyWithoutReports) {
   TranslationResult warned = translate_text("23000 x = 1\n");
   EXPECT_EQ(warned.output, "23000 x = 1\n");
   EXPECT_EQ(warned.diagnostics, "error at line 1: \n      warning: possible label conflict.\n");
-  EXPECT_EQ(warned.status, 1);
+  EXPECT_EQ(warned.status, 0);  // a warning does not fail the run
   TranslationResult empty = translate_text("");
   EXPECT_EQ(empty.output, "");
   EXPECT_EQ(empty.status, 0);
@@ -137,7 +137,8 @@ TEST(OneLineReports, NameTheFileOfTheLine) {
             "main.r:1: warning: possible label conflict.\n" +
             (dir / "inc" / "defs.r").string() + ":2: error: unbalanced parentheses.\n"
             "main.r:3: error: illegal else.\n"
-            "main.r:5: error: unexpected EOF.\n");
+            "main.r:5: error: unexpected EOF.\n"
+            "main.r:4: note: '{' opened here\n");
   EXPECT_EQ(t.status, 1);
 
   // Fatal errors too, and a run without reports stays silent.
@@ -145,6 +146,103 @@ TEST(OneLineReports, NameTheFileOfTheLine) {
   EXPECT_EQ(translate_text("x\ndefine 1X 2\n", settings).diagnostics, "main.r:2: error: non-alphanumeric name.\n");
   EXPECT_EQ(translate_text("x = 1\n", settings).diagnostics, "");
   fs::remove_all(dir);
+}
+
+// -w leaves warnings out, -Werror makes them errors; errors stay as they are.
+TEST(Warnings, SuppressedOrMadeErrors) {
+  const char source[] = "23000 x = 1\nelse y = 2\n";
+  struct Case {
+    bool gnu, suppress, as_errors;
+    std::string reports;
+    int status;
+  };
+  const Case cases[] = {
+      {false, false, false, "error at line 1: \n      warning: possible label conflict.\n"
+                            "error at line 2: \n      illegal else.\n", 1},
+      {false, true, false, "error at line 2: \n      illegal else.\n", 1},
+      {false, false, true, "error at line 1: \n      warning: possible label conflict.\n"
+                           "error at line 2: \n      illegal else.\n", 1},
+      {true, false, false, "p.r:1: warning: possible label conflict.\np.r:2: error: illegal else.\n", 1},
+      {true, false, true, "p.r:1: error: possible label conflict.\np.r:2: error: illegal else.\n", 1},
+      {true, true, true, "p.r:2: error: illegal else.\n", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gnu << c.suppress << c.as_errors);
+    Settings settings;
+    settings.source_name = "p.r";
+    settings.gnu_diagnostics = c.gnu;
+    settings.suppress_warnings = c.suppress;
+    settings.warnings_are_errors = c.as_errors;
+    TranslationResult t = translate_text(source, settings);
+    EXPECT_EQ(t.diagnostics, c.reports);
+    EXPECT_EQ(t.status, c.status);
+    // The warning alone: it fails the run only under -Werror.
+    TranslationResult w = translate_text("23000 x = 1\n", settings);
+    EXPECT_EQ(w.status, c.as_errors && !c.suppress ? 1 : 0);
+  }
+}
+
+// The end of input with statements open: a note, in the one-line form, for
+// the innermost, in its own file and line; none in the two-line form.
+TEST(OneLineReports, AnEndOfInputPointsAtTheInnermostOpenStatement) {
+  Settings settings;
+  settings.source_name = "p.r";
+  settings.gnu_diagnostics = true;
+  struct Case {
+    std::string source, note;
+  };
+  const Case cases[] = {
+      {"x = 1\nif (a) {\n  y = 2\n", "p.r:2: note: '{' opened here\n"},
+      {"{\n  while (a)\n", "p.r:2: note: 'while' opened here\n"},
+      {"if (a) x = 1\nelse\n", "p.r:2: note: 'else' opened here\n"},
+      {"for (i = 1; i < 2; i = i + 1)\n", "p.r:1: note: 'for' opened here\n"},
+      {"{\n\n  repeat\n", "p.r:3: note: 'repeat' opened here\n"},
+      {"do i = 1, 2\n", "p.r:1: note: 'do' opened here\n"},
+      {"if (a ==\n b)\n", "p.r:1: note: 'if' opened here\n"},
+      {"10\n", "p.r:1: note: the statement label opened here\n"},
+      {"switch (k)\n\n{\n case 1: x = 1\n", "p.r:1: note: 'switch' opened here\n"},
+      {"switch (k) {\n case 1: {\n", "p.r:2: note: '{' opened here\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    TranslationResult t = translate_text(c.source, settings);
+    const std::size_t at = t.diagnostics.find("unexpected EOF.\n");
+    ASSERT_NE(at, std::string::npos) << t.diagnostics;
+    EXPECT_EQ(t.diagnostics.substr(at + 16), c.note);
+    Settings classic = settings;
+    classic.gnu_diagnostics = false;
+    EXPECT_EQ(translate_text(c.source, classic).diagnostics.find("note"), std::string::npos);
+  }
+}
+
+// A failed include, in the one-line form: the file as named and why it did
+// not open; a reason other than a missing file wins over the places that
+// lack it. The two-line form keeps its message alone.
+TEST(OneLineReports, AFailedIncludeNamesTheFileAndTheReason) {
+  Settings settings;
+  settings.source_name = "p.r";
+  settings.gnu_diagnostics = true;
+  settings.include_dirs = {"/nosuch-dir", "/"};
+  const std::string long_name(70, 'n');
+  struct Case {
+    std::string source, reports;
+  };
+  const Case cases[] = {
+      {"x = 1\ninclude nosuch.r\n", "p.r:2: error: can't open include: nosuch.r: No such file or directory\n"},
+      {"include /tmp\n", "p.r:1: error: can't open include: /tmp: Is a directory\n"},
+      {"include tmp\n", "p.r:1: error: can't open include: tmp: Is a directory\n"},
+      {"include\n", "p.r:1: error: can't open include: no file named\n"},
+      {"include " + long_name + "\n",
+       "p.r:1: error: can't open include: " + long_name.substr(0, 62) + "...: the name is longer than 63 characters\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.source);
+    EXPECT_EQ(translate_text(c.source, settings).diagnostics, c.reports);
+    Settings classic = settings;
+    classic.gnu_diagnostics = false;
+    const std::string two_lines = translate_text(c.source, classic).diagnostics;
+    EXPECT_EQ(two_lines.substr(two_lines.find('\n')), "\n      can't open include.\n");
+  }
 }
 
 TEST(FileFailure, BothForms) {

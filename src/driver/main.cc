@@ -6,7 +6,8 @@
 
 int main(int argc, char** argv) {
 #ifdef SIGPIPE
-  // A closed pipe is a write error that the run reports, not a silent death.
+  // A closed pipe is seen as EPIPE, on which the run ends quietly and
+  // cleans up, rather than a death in the middle of a write.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
   return ratfor::run_command_line(argc, argv, stdout, stderr);

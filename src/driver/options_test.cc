@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "driver/translator.h"
+
 #include <string>
 #include <vector>
 
@@ -65,9 +67,47 @@ TEST(ParseCommandLine, TheDashes) {
   EXPECT_EQ(cl.settings.include_dirs, std::vector<std::string>{"-o"});
   EXPECT_FALSE(cl.output_named);
 
-  cl = parse({"a.r", "-o"});  // options only before SOURCE
+  cl = parse({"a.r", "--", "-o"});  // after --, an operand
   ASSERT_EQ(cl.action, Action::kTranslate);
   EXPECT_EQ(cl.output, "-o");
+  EXPECT_TRUE(cl.output_is_operand);
+}
+
+TEST(ParseCommandLine, OptionsAfterTheOperands) {
+  CommandLine cl = parse({"d.r", "-o", "d.f", "-I", "inc", "--line-markers"});
+  ASSERT_EQ(cl.action, Action::kTranslate);
+  EXPECT_EQ(cl.source, "d.r");
+  EXPECT_EQ(cl.output, "d.f");
+  EXPECT_FALSE(cl.output_is_operand);
+  EXPECT_EQ(cl.settings.include_dirs, std::vector<std::string>{"inc"});
+  EXPECT_TRUE(cl.settings.line_markers);
+
+  cl = parse({"e.r", "-w", "link.f", "-Werror"});
+  ASSERT_EQ(cl.action, Action::kTranslate);
+  EXPECT_EQ(cl.source, "e.r");
+  EXPECT_EQ(cl.output, "link.f");
+  EXPECT_TRUE(cl.output_is_operand);
+  EXPECT_TRUE(cl.settings.suppress_warnings);
+  EXPECT_TRUE(cl.settings.warnings_are_errors);
+}
+
+TEST(ParseCommandLine, Definitions) {
+  CommandLine cl = parse({"-D", "MAX=10", "-DN", "-Dtext=a >= b # note", "-D", "E=", "-D", "R=16%ff x", "a.r",
+                          "-D", "MAX=20"});
+  ASSERT_EQ(cl.action, Action::kTranslate);
+  std::vector<std::string> entered;
+  for (const Definition& d : cl.settings.definitions) entered.push_back(d.name + "=[" + d.text + "]");
+  // As define statements store them: the first token as scanned, the rest
+  // as written up to a comment.
+  EXPECT_EQ(entered, (std::vector<std::string>{"MAX=[10]", "N=[1]", "text=[a >= b ]", "E=[]", "R=[255 x]",
+                                               "MAX=[20]"}));
+  // Entered before the first line, the later one winning; the reference
+  // reading chain gives the same.
+  const char source[] = "x = MAX + N\nif (text) y = E R\n";
+  const char fortran[] = "      x = 20 + 1\n      if(.not.(a .ge. b ))goto 23000\n      y =  255 x\n23000 continue\n";
+  EXPECT_EQ(translate_text(source, cl.settings).output, fortran);
+  cl.settings.fast_paths = false;
+  EXPECT_EQ(translate_text(source, cl.settings).output, fortran);
 }
 
 TEST(ParseCommandLine, BadCommandLines) {
@@ -77,17 +117,27 @@ TEST(ParseCommandLine, BadCommandLines) {
   };
   const Case cases[] = {
       {{}, ""},
-      {{"--"}, ""},
-      {{"--line-markers"}, ""},
-      {{"a.r", "b.f", "c.f"}, ""},
-      {{"-o", "x.f", "a.r", "b.f"}, ""},
-      {{"-o", "x.f", "-o", "y.f", "a.r"}, ""},
+      {{"--"}, "ratfor: no SOURCE given\n"},
+      {{"--line-markers"}, "ratfor: no SOURCE given\n"},
+      {{"a.r", "b.f", "c.f"}, "ratfor: extra operand 'c.f'\n"},
+      {{"-o", "x.f", "a.r", "b.f"}, "ratfor: OUTPUT 'b.f' given as well as '-o'\n"},
+      {{"a.r", "b.f", "-o", "x.f"}, "ratfor: OUTPUT 'b.f' given as well as '-o'\n"},
+      {{"-o", "x.f", "-o", "y.f", "a.r"}, "ratfor: option '-o' given twice\n"},
       {{"-q", "a.r"}, "ratfor: unknown option '-q'\n"},
+      {{"a.r", "-Q"}, "ratfor: unknown option '-Q'\n"},
       {{"--versions"}, "ratfor: unknown option '--versions'\n"},
       {{"--diagnostics", "a.r"}, "ratfor: unknown option '--diagnostics'\n"},
       {{"-M", "a.r"}, "ratfor: unknown option '-M'\n"},
+      {{"-W", "a.r"}, "ratfor: unknown option '-W'\n"},
       {{"-a.r", "--help"}, "ratfor: unknown option '-a.r'\n"},
       {{"-I"}, "ratfor: option '-I' needs an argument\n"},
+      {{"a.r", "-D"}, "ratfor: option '-D' needs an argument\n"},
+      {{"-D", "1X=2", "a.r"}, "ratfor: option '-D 1X=2': '1X' is not a name\n"},
+      {{"-D=2", "a.r"}, "ratfor: option '-D =2': '' is not a name\n"},
+      {{"-D", "A B=2", "a.r"}, "ratfor: option '-D A B=2': 'A B' is not a name\n"},
+      {{"-D", "A-B", "a.r"}, "ratfor: option '-D A-B': 'A-B' is not a name\n"},
+      {{"-D", "A=x\ny", "a.r"}, "ratfor: option '-D A=x\ny': the text holds a line end\n"},
+      {{"-D", "A='x", "a.r"}, "ratfor: option '-D A='x': missing quote.\n"},
   };
   for (const Case& c : cases) {
     std::string line;
@@ -113,7 +163,9 @@ TEST(ParseCommandLine, HelpAndVersionComeFirstOnceSeen) {
   EXPECT_EQ(parse({"--help", "a.r", "b.f", "c.f"}).action, Action::kHelp);
   EXPECT_EQ(parse({"-I", "x", "--version", "--bogus"}).action, Action::kVersion);
   EXPECT_EQ(parse({"--bogus", "--version"}).action, Action::kUsageError);
-  EXPECT_EQ(parse({"a.r", "--help"}).action, Action::kTranslate);  // the output is named --help
+  EXPECT_EQ(parse({"a.r", "--help"}).action, Action::kHelp);
+  EXPECT_EQ(parse({"a.r", "b.r", "c.r", "--version"}).action, Action::kVersion);
+  EXPECT_EQ(parse({"a.r", "--", "--help"}).action, Action::kTranslate);  // the output is named --help
   EXPECT_EQ(version_text(), std::string("ratfor ") + RATFOR_EXPECTED_VERSION + "\n");
 }
 

@@ -25,13 +25,24 @@ namespace {
 // still pending (a label with no statement, a data line short of its EOS)
 // is written as it stands; after a fatal error it is dropped.
 void translate(Context& cx) {
+  cx.diag.in_translation = true;
   try {
     parse_statements(cx);
     if (cx.out.output_column > 0) cx.out.out_line_end();
   } catch (const FatalExit&) {
   }
+  cx.diag.in_translation = false;
   cx.diag.stop_after_bytes = 0;  // the run is over: the last lines go out whole
   cx.out.flush();
+}
+
+// An existing file whose name ends in .r, in either case: a source, which an
+// OUTPUT operand does not replace.
+bool looks_like_source(const std::string& name) {
+  const std::size_t n = name.size();
+  if (n < 2 || name[n - 2] != '.' || (name[n - 1] != 'r' && name[n - 1] != 'R')) return false;
+  std::error_code ec;
+  return std::filesystem::exists(name, ec);
 }
 
 void report(std::FILE* err, const std::string& text) { std::fwrite(text.data(), 1, text.size(), err); }
@@ -84,7 +95,7 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
     case Action::kVersion:
       return print(out, version_text());
     case Action::kUsageError:
-      report(err, cl.message + kUsageText);
+      report(err, cl.message.empty() ? std::string(kUsageText) : cl.message + kUsageText + kTryHelp);
       return 1;
     case Action::kTranslate:
       break;
@@ -106,6 +117,12 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
     std::error_code ec;
     if (std::filesystem::equivalent(source_file, output_name, ec)) {
       report(err, file_failure(gnu, output_name, "cannot create", "it is the source"));
+      return 1;
+    }
+    // `ratfor main.r util.r` means two sources, not a source and its output.
+    if (cl.output_is_operand && looks_like_source(cl.output)) {
+      report(err, std::string(gnu ? "ratfor: " : "") + cl.output + ": not replaced: it looks like a source; use -o to write it" +
+                      (gnu ? "\n" : ".\n"));
       return 1;
     }
     if (!output.open(output_name)) {
@@ -141,6 +158,9 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
     report(err, file_failure(gnu, output_name, "cannot create", "it would replace a file that the translation read"));
     return 1;
   }
+  // A reader that went away (`ratfor x.r | head`) wants nothing more: the
+  // run ends quietly, as a filter does.
+  if (write_failed && write_error == EPIPE) return 1;
   if (write_failed) {
     report(err, file_failure(gnu, output_name ? output_name : "standard output", "write error",
                              std::strerror(write_error)));

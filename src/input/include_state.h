@@ -42,6 +42,8 @@ struct IncludeState {
   char function_name[kNameSize] = {};        ///< the word after the last word function
   std::string opened_path[kMaxLevel + 1];    ///< the path each include level was opened by
   std::vector<std::string> opened_includes;  ///< every include file opened, by path, in order (repeats kept)
+  /// Each level's file as its place in opened_includes plus 1; 0 for the main source.
+  std::size_t opened_number[kMaxLevel + 1] = {};
 };
 
 }  // namespace ratfor

@@ -456,9 +456,11 @@ namespace detail {
 // word is a keyword when it equals the one in its place. The multiplier and
 // the number of places are found here, at compile time: the first of a
 // fixed sequence of multipliers that gives every keyword a place of its own
-// among 16 places, else among 32, then 64.
+// among 16 places, else among 32, 64 or 128. The search is short enough for
+// any compiler's limit on constant evaluation.
 struct KeywordTable {
-  static constexpr int kMaxPlaces = 64;
+  static constexpr int kMaxBits = 7;
+  static constexpr int kMaxPlaces = 1 << kMaxBits;
   uint64_t multiplier = 0;
   int shift = 0;  ///< 64 - log2 of the places
   int bits = 0;   ///< log2 of the places
@@ -468,6 +470,32 @@ struct KeywordTable {
   bool found = false;
 
   constexpr unsigned place(uint64_t v) const { return static_cast<unsigned>((v * multiplier) >> shift); }
+
+  /// The kind of a word given as word_bytes: a keyword's, or STMT_OTHER.
+  /// Without a branch on the word.
+  constexpr int kind_of(uint64_t v) const {
+    const unsigned p = place(v);
+    return kind[p | static_cast<unsigned>(word[p] != v) << bits];
+  }
+
+  /// The kind of the word that ends at the first 0 of `t`, where 8 bytes
+  /// may be read. A word of eight bytes or more has no 0 among them and
+  /// keeps all eight, which no keyword of up to seven letters equals.
+  int kind_of_text(const char* t) const {
+    uint64_t v;
+    std::memcpy(&v, t, 8);
+    if constexpr (std::endian::native != std::endian::little) {
+      std::size_t n = 0;
+      while (n < 8 && t[n]) ++n;
+      v = word_bytes({t, n}) | (n == 8 ? uint64_t{1} << 63 : 0);  // a long word matches nothing
+    } else {
+      // The terminator's top bit is the lowest one of `zeros`; the bytes
+      // before it are kept.
+      const uint64_t zeros = (v - 0x0101010101010101u) & ~v & 0x8080808080808080u;
+      v &= (zeros & (0 - zeros)) - 1;
+    }
+    return kind_of(v);
+  }
 
   // Whether `m` with `b` bits of places gives each keyword its own place.
   static constexpr bool fits(std::span<const Keyword> list, uint64_t m, int b) {
@@ -482,12 +510,10 @@ struct KeywordTable {
   }
 
   constexpr explicit KeywordTable(std::span<const Keyword> list) {
-    for (int b = 4; b <= 6 && !found; ++b) {
-      if (list.size() > std::size_t{1} << b) continue;  // more keywords than places
-      // The first multiplier gives today's keywords sixteen places; the
-      // search stays within what compilers evaluate at compile time.
-      uint64_t m = 0xc00dc301112fe0d7u;
-      for (int attempt = 0; attempt < 4096; ++attempt) {
+    for (int b = 4; b <= kMaxBits && !found; ++b) {
+      if (list.size() > (std::size_t{1} << b)) continue;
+      uint64_t m = 0xbb968a437d5c8dfdu;
+      for (int attempt = 0; attempt < 256; ++attempt) {
         if (fits(list, m, b)) {
           multiplier = m;
           bits = b;
@@ -515,10 +541,7 @@ static_assert(kKeywordTable.found, "the keywords are at most seven letters each,
 
 /// The statement kind of a word given as word_bytes: a keyword's kind, or
 /// STMT_OTHER. Without a branch on the word.
-constexpr int keyword_kind(uint64_t v) {
-  const unsigned place = kKeywordTable.place(v);
-  return kKeywordTable.kind[place | static_cast<unsigned>(kKeywordTable.word[place] != v) << kKeywordTable.bits];
-}
+constexpr int keyword_kind(uint64_t v) { return kKeywordTable.kind_of(v); }
 
 /// The statement kind of a lower-case word: a keyword's kind, or STMT_OTHER.
 constexpr int keyword_kind(std::string_view w) { return w.size() > 7 ? STMT_OTHER : keyword_kind(word_bytes(w)); }
@@ -532,6 +555,10 @@ inline int keyword_kind_at(const char* w, int n) {
   if constexpr (std::endian::native != std::endian::little) v = word_bytes({w, static_cast<std::size_t>(n)});
   return keyword_kind(v & ((uint64_t{1} << (8 * n)) - 1));
 }
+
+/// keyword_kind of the word that ends at the first 0 of `t`, a buffer of
+/// which 8 bytes may be read: one load, no loop.
+inline int keyword_kind_text(const char* t) { return kKeywordTable.kind_of_text(t); }
 
 /// Whether the token reader acts on a word of this lower-case text:
 /// function, or include.

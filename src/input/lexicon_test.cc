@@ -285,14 +285,22 @@ TEST(Lexicon, TheKeywordTableGrows) {
   static constexpr lexicon::detail::KeywordTable table{more};
   static_assert(table.found);
   for (const lexicon::Keyword& k : more) {
-    const uint64_t v = lexicon::word_bytes(k.word);
-    EXPECT_EQ(table.word[table.place(v)], v) << k.word;
-    EXPECT_EQ(table.kind[table.place(v)], k.kind) << k.word;
+    EXPECT_EQ(table.kind_of(lexicon::word_bytes(k.word)), k.kind) << k.word;
+    // By its text in a buffer, ended by a 0; not with a letter more or less.
+    char text[16] = {};
+    std::memcpy(text, k.word.data(), k.word.size());
+    EXPECT_EQ(table.kind_of_text(text), k.kind) << k.word;
+    text[k.word.size()] = 's';
+    EXPECT_EQ(table.kind_of_text(text), STMT_OTHER) << k.word << "s";
+    text[k.word.size()] = 0;
+    text[k.word.size() - 1] = 0;
+    EXPECT_EQ(table.kind_of_text(text), STMT_OTHER) << k.word << " but its last letter";
   }
+  // A word of eight letters or more is none of seven.
+  EXPECT_EQ(table.kind_of_text("defaults\0\0\0\0\0\0\0"), STMT_OTHER);
   // The fourteen keywords of today, switch, case and default among them,
-  // take sixteen places, with the sequence's first multiplier.
-  EXPECT_EQ(lexicon::kKeywordTable.multiplier, 0xc00dc301112fe0d7u);
-  EXPECT_EQ(lexicon::kKeywordTable.bits, 4);
+  // find no sixteen places in the search, and take 32.
+  EXPECT_EQ(lexicon::kKeywordTable.bits, 5);
 }
 
 // Each keyword begins its statement in the translator: its word translates

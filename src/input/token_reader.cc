@@ -3,6 +3,7 @@
 #include "input/token_reader.h"
 
 #include <bit>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -76,31 +77,72 @@ std::string join_path(const std::string& dir, const std::string& name) {
   return dir.back() == '/' ? dir + name : dir + '/' + name;
 }
 
+// Why an include file did not open, over the places it was looked for: the
+// first reason that is not a missing file, else that it is missing.
+struct OpenFailure {
+  std::string reason;
+  bool missing = true;  // every place looked at lacked the file
+
+  void note(const std::string& why, bool is_missing) {
+    if (reason.empty() || (missing && !is_missing)) {
+      reason = why;
+      missing = is_missing;
+    }
+  }
+};
+
+// open_include_file for one place; a failure is noted in `failure`.
+std::unique_ptr<InputStream> try_include(Context& cx, const std::string& path, OpenFailure& failure) {
+  std::string why;
+  std::unique_ptr<InputStream> stream = open_include_file(cx, path, &why);
+  if (!stream) failure.note(why, why == std::strerror(ENOENT));
+  return stream;
+}
+
 // Opens the include file `name`: as written, then, unless it begins with
-// '/', in each include directory in the order given. Leaves the path that
-// opened in `path`.
-std::unique_ptr<InputStream> find_include(Context& cx, const std::string& name, std::string& path) {
+// '/', beside the file that includes it, then in each include directory in
+// the order given. Leaves the path that opened in `path`.
+std::unique_ptr<InputStream> find_include(Context& cx, const std::string& name, std::string& path,
+                                          OpenFailure& failure) {
   path = name;
-  std::unique_ptr<InputStream> stream = open_include_file(cx, path);
+  std::unique_ptr<InputStream> stream = try_include(cx, path, failure);
   if (stream || name.empty() || name[0] == '/') return stream;
+  const IncludeState& inc = cx.include;
+  const int level = inc.include_level < 0 ? 0 : inc.include_level;
+  const std::string& including = level > 0 ? inc.opened_path[level] : cx.settings.source_name;
+  const std::size_t slash = including.rfind('/');
+  if (slash != std::string::npos) {
+    path = including.substr(0, slash + 1) + name;
+    if ((stream = try_include(cx, path, failure))) return stream;
+  }
   for (const std::string& dir : cx.settings.include_dirs) {
     path = join_path(dir, name);
-    if ((stream = open_include_file(cx, path))) return stream;
+    if ((stream = try_include(cx, path, failure))) return stream;
   }
   return nullptr;
 }
 
-// Opens the named include file at the next level; false when it cannot.
-bool open_include(Context& cx, const IncludeName& name) {
+// Opens the named include file at the next level; false when it cannot, with
+// the name and the reason in `detail`.
+bool open_include(Context& cx, const IncludeName& name, std::string& detail) {
   IncludeState& inc = cx.include;
   // Blanks at either end belong to the statement, not to the file's name.
   const char* first = name.text;
   const char* last = name.text + name.length;
   while (first < last && *first == ' ') ++first;
   while (last > first && last[-1] == ' ') --last;
+  const std::string file(first, last);
+  if (file.empty()) {
+    detail = "no file named";
+    return false;
+  }
   std::string path;
-  std::unique_ptr<InputStream> stream = find_include(cx, std::string(first, last), path);
-  if (!stream) return false;
+  OpenFailure failure;
+  std::unique_ptr<InputStream> stream = find_include(cx, file, path, failure);
+  if (!stream) {
+    detail = file + ": " + failure.reason;
+    return false;
+  }
   stream->end_with_line_end();
   int level = ++inc.include_level;
   inc.owned[level] = std::move(stream);
@@ -109,6 +151,7 @@ bool open_include(Context& cx, const IncludeName& name) {
   inc.uncounted_lines[level] = 0;
   inc.opened_path[level] = path;
   inc.opened_includes.push_back(path);
+  inc.opened_number[level] = inc.opened_includes.size();
   inc.name_recorded[level] = name.length + inc.file_names_length <= IncludeState::kNamesSize - 2;
   if (inc.name_recorded[level]) {
     copy_string_at(name.text, 0, inc.file_names, inc.file_names_length);
@@ -149,8 +192,13 @@ int read_include(Context& cx, char* buf, int n) {
     cx.out.out_line_end();
   } else if (inc.include_level >= IncludeState::kMaxLevel) {
     cx.diag.syntax_error("includes nested too deeply.");
-  } else if (name.too_long || !open_include(cx, name)) {
-    cx.diag.syntax_error("can't open include.");
+  } else if (name.too_long) {
+    const char* first = name.text;
+    while (*first == ' ') ++first;
+    cx.diag.syntax_error("can't open include.", std::string(first) + "...: the name is longer than " +
+                                                    std::to_string(kIncludeNameSize - 1) + " characters");
+  } else if (std::string detail; !open_include(cx, name, detail)) {
+    cx.diag.syntax_error("can't open include.", detail);
   } else {
     opened = true;
     // The statement's line end, read again next, counts in this file.
@@ -181,11 +229,17 @@ void end_of_file(Context& cx) {
 
 }  // namespace
 
-std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path) {
+std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path, std::string* why) {
   std::unique_ptr<InputStream> stream = InputStream::open(path.c_str());
-  if (!stream) return nullptr;
+  if (!stream) {
+    if (why) *why = std::strerror(errno);
+    return nullptr;
+  }
   // Reading the output back would translate the run's own Fortran, without end.
-  if (cx.files.is_written(stream->file())) return nullptr;
+  if (cx.files.is_written(stream->file())) {
+    if (why) *why = "it is the output";
+    return nullptr;
+  }
   cx.files.add_read(stream->file());
   return stream;
 }

@@ -38,9 +38,10 @@
 namespace ratfor {
 
 /// Opens `path` as an include file: null when it cannot be opened for reading
-/// or is a file the run writes, else the file is recorded as read. Every
-/// attempt to open an include file goes through here.
-std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path);
+/// or is a file the run writes (with the reason in `why`, when given), else
+/// the file is recorded as read. Every attempt to open an include file goes
+/// through here.
+std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path, std::string* why = nullptr);
 
 /// The next token, blanks included, with includes and function names handled.
 int read_token(Context& cx, char* buf, int n);

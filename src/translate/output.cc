@@ -187,6 +187,7 @@ void Output::flush() {
     }
   }
   used_ = 0;
+  if (write_failed && write_error == EPIPE && diag) diag->lose_reader();
   if (diag) diag->count_written(n);
 }
 

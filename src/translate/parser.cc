@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "context.h"
 #include "input/token_reader.h"
@@ -29,15 +30,7 @@ inline int keyword_kind_of(uint64_t v) { return lexicon::keyword_kind(v); }
 // the parse loop's dispatch on the kind is the only one a statement takes.
 int keyword_kind(const char* t) {
   static_assert(kTokenSize >= 8, "eight bytes of the buffer are read");
-  uint64_t v;
-  std::memcpy(&v, t, 8);
-  // The word's terminator: the first byte of 0, whose top bit is the
-  // lowest in `zeros`; the bytes from it on are cleared. Keywords are
-  // shorter than eight letters: a longer word, with no terminator among
-  // the eight bytes, keeps them all and is none.
-  const uint64_t zeros = (v - 0x0101010101010101u) & ~v & 0x8080808080808080u;
-  v &= ((zeros & (0 - zeros)) >> 7) - 1;
-  return keyword_kind_of(v);
+  return lexicon::keyword_kind_text(t);
 }
 
 // classify_fast at a word that read_statement_start leaves to
@@ -180,6 +173,44 @@ namespace {
   return next_kind;
 }
 
+// Notes where the statement that begins now, and opens an entry, began: its
+// line and its file's number, in the place of the entry it will push, before
+// its handler reads on. Only the one-line form has the note that reads them.
+inline void note_place(Context& cx, int top) {
+  if (!cx.settings.gnu_diagnostics) return;
+  const IncludeState& inc = cx.include;
+  const int level = inc.include_level < 0 ? 0 : inc.include_level;
+  cx.parser.opened_line[top + 1] = inc.line_number[level];
+  cx.parser.opened_file[top + 1] = inc.opened_number[level];
+}
+
+// What a note calls the open statement of `kind`.
+const char* opened_what(int kind) {
+  switch (kind) {
+    case STMT_IF: return "'if'";
+    case STMT_ELSE: return "'else'";
+    case STMT_WHILE: return "'while'";
+    case STMT_FOR: return "'for'";
+    case STMT_REPEAT: return "'repeat'";
+    case STMT_DO: return "'do'";
+    case STMT_LEFT_BRACE: return "'{'";
+    case STMT_SWITCH: return "'switch'";
+    case STMT_LABEL: return "the statement label";
+    default: return "the statement";
+  }
+}
+
+// The end of input with statements open: the report, and in the one-line
+// form a note that points at the innermost of them, an entry of `kind` that
+// opened on `line` of `file`. Given values, not the stack, which a call out
+// of line would make the parse loop keep in memory.
+[[gnu::noinline, gnu::cold]] void report_open_at_end(Context& cx, int kind, int64_t line, std::size_t file) {
+  cx.diag.syntax_error("unexpected EOF.");
+  if (!cx.settings.gnu_diagnostics) return;
+  const std::string& name = file == 0 ? cx.settings.source_name : cx.include.opened_includes[file - 1];
+  cx.diag.note(name, line, std::string(opened_what(kind)) + " opened here");
+}
+
 }  // namespace
 
 void parse_statements(Context& cx) {
@@ -202,32 +233,41 @@ void parse_statements(Context& cx) {
     }
     switch (kind) {
       case STMT_IF:
+        note_place(cx, s.stack_top);
         begin_if(cx, current_label);
         goto open_entry;
       case STMT_DO:
+        note_place(cx, s.stack_top);
         begin_do(cx, current_label);
         goto open_entry;
       case STMT_WHILE:
+        note_place(cx, s.stack_top);
         begin_while(cx, current_label);
         goto open_entry;
       case STMT_FOR:
+        note_place(cx, s.stack_top);
         begin_for(cx, current_label);
         goto open_entry;
       case STMT_REPEAT:
+        note_place(cx, s.stack_top);
         begin_repeat(cx, current_label);
         goto open_entry;
       case STMT_LABEL:
+        note_place(cx, s.stack_top);
         translate_label(cx, statement_token);
         goto open_entry;
       case STMT_ELSE:
+        note_place(cx, s.stack_top);
         if (s.kind[s.stack_top] == STMT_IF)
           begin_else(cx, s.label[s.stack_top]);
         else
           cx.diag.syntax_error("illegal else.");
         goto open_entry;
       case STMT_LEFT_BRACE:
+        note_place(cx, s.stack_top);
         goto open_entry;
       case STMT_SWITCH:
+        note_place(cx, s.stack_top);
         if (begin_switch(cx, statement_token, &next_kind)) goto open_entry;
         break;
       case STMT_CASE:
@@ -286,7 +326,8 @@ void parse_statements(Context& cx) {
     s.label[s.stack_top] = current_label;
     kind = classify_now(cx, statement_token);
   }
-  if (s.stack_top != 0) cx.diag.syntax_error("unexpected EOF.");
+  if (s.stack_top != 0)
+    report_open_at_end(cx, s.kind[s.stack_top], cx.parser.opened_line[s.stack_top], cx.parser.opened_file[s.stack_top]);
 }
 
 }  // namespace ratfor

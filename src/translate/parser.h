@@ -4,6 +4,9 @@
 // statements is the only memory of the structure.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
 #include "input/tokens.h"
 #include "translator_limits.h"
 
@@ -22,6 +25,14 @@ struct StatementStack {
 
 /// The parse loop's state that outlives one statement.
 struct ParserState {
+  /// Where each open statement began, by its place on the statement stack,
+  /// for the note of an end of input that leaves it open (one-line reports
+  /// only): the line of its first token, and its file as the include state
+  /// numbers them (IncludeState::opened_number). Noted in the place above
+  /// the top before the push, so one more place than entries. Kept beside
+  /// the stack, not in it: the parse loop runs faster so.
+  int64_t opened_line[StatementStack::kEntries + 1] = {};
+  std::size_t opened_file[StatementStack::kEntries + 1] = {};
   int current_label = 0;       ///< the label the last opening handler stored
   bool have_lookahead = false; ///< a classified first token waits to be used
   int lookahead_kind = 0;
