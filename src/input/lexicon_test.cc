@@ -11,6 +11,7 @@
 #include <string>
 
 #include "context.h"
+#include "driver/diagnostics.h"
 #include "driver/translator.h"
 #include "input/scanner.h"
 
@@ -31,7 +32,9 @@ std::vector<Tok> scan_all(const std::string& source, bool fast) {
   InputStream stream(source);
   Context cx(&stream);
   std::string reports;
-  cx.diag.text = &reports;
+  Diagnostics diag;
+  diag.attach(cx);
+  diag.text = &reports;
   cx.chars.fast = fast;
   std::vector<Tok> out;
   for (int i = 0; i < 16; ++i) {

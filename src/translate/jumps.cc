@@ -61,7 +61,7 @@ void translate_break_next(Context& cx, const StatementStack& s, int kind) {
     cx.out.after_jump = 1;
     return;
   }
-  cx.diag.syntax_error(kind == STMT_BREAK ? "illegal break." : "illegal next.");
+  cx.reporter->syntax_error(kind == STMT_BREAK ? "illegal break." : "illegal next.");
 }
 
 void translate_return(Context& cx) {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "context.h"
+#include "input/origin.h"
 #include "input/token_reader.h"
 #include "translate/for_loop.h"
 #include "translate/if_while.h"
 #include "translate/jumps.h"
 #include "translate/kinds.h"
-#include "translate/origin.h"
 #include "translate/plain.h"
 #include "translate/repeat_do.h"
 #include "translate/string_decl.h"
@@ -205,10 +205,10 @@ const char* opened_what(int kind) {
 // opened on `line` of `file`. Given values, not the stack, which a call out
 // of line would make the parse loop keep in memory.
 [[gnu::noinline, gnu::cold]] void report_open_at_end(Context& cx, int kind, int64_t line, std::size_t file) {
-  cx.diag.syntax_error("unexpected EOF.");
+  cx.reporter->syntax_error("unexpected EOF.");
   if (!cx.settings.gnu_diagnostics) return;
   const std::string& name = file == 0 ? cx.settings.source_name : cx.include.opened_includes[file - 1];
-  cx.diag.note(name, line, std::string(opened_what(kind)) + " opened here");
+  cx.reporter->note(name, line, std::string(opened_what(kind)) + " opened here");
 }
 
 }  // namespace
@@ -223,7 +223,7 @@ void parse_statements(Context& cx) {
   // needs, and one that completes a statement goes on to close what it may.
   while (kind != END_OF_FILE) {
     int next_kind = 0;  // the next statement's kind, once its first token is read
-    take_statement_origin(cx);
+    take_statement_origin(cx, cx.out.output_column > 0);
     // case and default begin a statement directly inside a switch's braces
     // only; elsewhere they are words like any other.
     if (static_cast<unsigned>(kind - STMT_CASE) <= STMT_DEFAULT - STMT_CASE) {
@@ -261,7 +261,7 @@ void parse_statements(Context& cx) {
         if (s.kind[s.stack_top] == STMT_IF)
           begin_else(cx, s.label[s.stack_top]);
         else
-          cx.diag.syntax_error("illegal else.");
+          cx.reporter->syntax_error("illegal else.");
         goto open_entry;
       case STMT_LEFT_BRACE:
         note_place(cx, s.stack_top);
@@ -281,7 +281,7 @@ void parse_statements(Context& cx) {
           end_switch(cx);
           --s.stack_top;
         } else {
-          cx.diag.syntax_error("illegal right brace.");
+          cx.reporter->syntax_error("illegal right brace.");
         }
         break;
       case STMT_OTHER:
@@ -292,7 +292,7 @@ void parse_statements(Context& cx) {
           int next = translate_plain_run(cx, statement_token);
           while (next == 0) {
             if ((next = classify_fast(cx, statement_token)) != STMT_OTHER) break;
-            take_statement_origin(cx);
+            take_statement_origin(cx, cx.out.output_column > 0);
             next = translate_plain_run(cx, statement_token);
           }
           // Nothing to close either: the next statement's first token is
@@ -320,7 +320,7 @@ void parse_statements(Context& cx) {
     kind = close_statements(cx, s, next_kind, statement_token);
     continue;
   open_entry:
-    if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");
+    if (s.stack_top >= StatementStack::kEntries - 1) cx.reporter->fatal_error("stack overflow in parser.");
     ++s.stack_top;
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;

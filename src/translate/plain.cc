@@ -74,7 +74,7 @@ int translate_other_ahead(Context& cx, char* first) { return translate_plain_on(
 void translate_label(Context& cx, const char* label) {
   cx.out.after_jump = 0;
   if (label[0] == '2' && label[1] == '3' && label[2] && label[3] && label[4] && !label[5])
-    cx.diag.syntax_error("warning: possible label conflict.");
+    cx.reporter->syntax_error("warning: possible label conflict.");
   cx.out.out_string(label);
   cx.out.out_tab();
 }
@@ -107,7 +107,7 @@ template <class Sink>
     return false;
   }
   if (kind == END_OF_FILE) {
-    cx.diag.syntax_error("unexpected EOF.");
+    cx.reporter->syntax_error("unexpected EOF.");
     cx.chars.push_back_string(token);
     return false;
   }
@@ -143,7 +143,7 @@ template <class Sink>
     if (stop != PlainStop::kHandOver) break;
     goes_on = copy_rest_token(cx, read_token_fast(cx, token, kTokenSize), token, depth, sink);
   }
-  if (depth != 0) cx.diag.syntax_error("unbalanced parentheses.");
+  if (depth != 0) cx.reporter->syntax_error("unbalanced parentheses.");
   return false;
 }
 
@@ -170,7 +170,7 @@ namespace {
   char token[kTokenSize];
   if (depth == 0) {
     if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
-      cx.diag.syntax_error("missing left paren.");
+      cx.reporter->syntax_error("missing left paren.");
       return;
     }
     cx.out.out_char('(');
@@ -197,7 +197,7 @@ namespace {
     if (depth == 0) break;
     stop = copy_plain_tokens(cx, &depth, true);
   }
-  if (depth != 0) cx.diag.syntax_error("missing parenthesis in condition.");
+  if (depth != 0) cx.reporter->syntax_error("missing parenthesis in condition.");
 }
 
 }  // namespace

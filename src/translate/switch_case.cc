@@ -51,7 +51,7 @@ std::string value_text(int sign, const char* digits) {
 void expect_colon(Context& cx, int kind, const char* token) {
   if (kind == ':') return;
   push_back_token(cx, kind, token);
-  cx.diag.syntax_error("missing colon in case.");
+  cx.reporter->syntax_error("missing colon in case.");
 }
 
 }  // namespace
@@ -122,7 +122,7 @@ void translate_case(Context& cx, int kind) {
   out.after_jump = 0;
   sw.seen_case = true;
   if (kind == STMT_DEFAULT) {
-    if (sw.seen_default) cx.diag.syntax_error("duplicate default in switch.");
+    if (sw.seen_default) cx.reporter->syntax_error("duplicate default in switch.");
     sw.seen_default = true;
     out.out_tab_literal("case default");
     out.out_line_end();
@@ -160,10 +160,10 @@ void translate_case(Context& cx, int kind) {
     if (ends_statement(kind)) push_back_token(cx, kind, token);
     if (!list.empty()) list += ", ";
     if (state == kNumber) {
-      if (!sw.values.insert(decimal).second) cx.diag.syntax_error("duplicate case value.");
+      if (!sw.values.insert(decimal).second) cx.reporter->syntax_error("duplicate case value.");
       list += decimal;
     } else {
-      if (!reported) cx.diag.syntax_error("invalid case value.");
+      if (!reported) cx.reporter->syntax_error("invalid case value.");
       reported = true;
       if (!value.empty() && value.back() == ' ') value.pop_back();
       list += value;
@@ -172,7 +172,7 @@ void translate_case(Context& cx, int kind) {
     while ((kind = read_token_fast(cx, token, kTokenSize)) == NEWLINE) {
     }
   }
-  if (kind != ':') cx.diag.syntax_error("missing colon in case.");
+  if (kind != ':') cx.reporter->syntax_error("missing colon in case.");
   out.out_tab_literal("case (");
   out.out_string(list.c_str());
   out.out_char(')');
@@ -182,7 +182,7 @@ void translate_case(Context& cx, int kind) {
 void check_switch_statement(Context& cx, int kind) {
   OpenSwitch& sw = cx.switches.open.back();
   if (sw.seen_case || sw.reported_early || kind == STMT_RIGHT_BRACE || kind == STMT_SEMICOLON) return;
-  cx.diag.syntax_error("statement before first case.");
+  cx.reporter->syntax_error("statement before first case.");
   sw.reported_early = true;
 }
 
