@@ -211,6 +211,17 @@ const char* opened_what(int kind) {
   cx.reporter->note(name, line, std::string(opened_what(kind)) + " opened here");
 }
 
+// The kind of the first statement inside a switch's braces but for empty
+// ones, which are passed over, given the kind of the statement that follows
+// the brace (its first token in `buf`); one that is no case or default is
+// reported.
+[[gnu::noinline]] int first_in_switch(Context& cx, int kind, char* buf) {
+  while (kind == STMT_SEMICOLON) kind = classify_now(cx, buf);
+  if (kind != STMT_CASE && kind != STMT_DEFAULT && kind != STMT_RIGHT_BRACE && kind != END_OF_FILE)
+    cx.reporter->syntax_error("statement before first case.");
+  return kind;
+}
+
 }  // namespace
 
 void parse_statements(Context& cx) {
@@ -224,13 +235,6 @@ void parse_statements(Context& cx) {
   while (kind != END_OF_FILE) {
     int next_kind = 0;  // the next statement's kind, once its first token is read
     take_statement_origin(cx, cx.out.output_column > 0);
-    // case and default begin a statement directly inside a switch's braces
-    // only; elsewhere they are words like any other.
-    if (static_cast<unsigned>(kind - STMT_CASE) <= STMT_DEFAULT - STMT_CASE) {
-      if (s.kind[s.stack_top] != STMT_SWITCH) kind = STMT_OTHER;
-    } else if (s.kind[s.stack_top] == STMT_SWITCH) [[unlikely]] {
-      check_switch_statement(cx, kind);
-    }
     switch (kind) {
       case STMT_IF:
         note_place(cx, s.stack_top);
@@ -272,6 +276,12 @@ void parse_statements(Context& cx) {
         break;
       case STMT_CASE:
       case STMT_DEFAULT:
+        // Keywords directly inside a switch's braces only; elsewhere words
+        // like any other.
+        if (s.kind[s.stack_top] != STMT_SWITCH) {
+          kind = STMT_OTHER;
+          goto other;
+        }
         translate_case(cx, kind);
         break;
       case STMT_RIGHT_BRACE:
@@ -285,6 +295,7 @@ void parse_statements(Context& cx) {
         }
         break;
       case STMT_OTHER:
+      other:
         // With a brace or nothing open on top, no statement can be closed
         // by what follows: plain statements follow one another at once,
         // and the copier may go on through them itself.
@@ -325,6 +336,8 @@ void parse_statements(Context& cx) {
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;
     kind = classify_now(cx, statement_token);
+    if (s.kind[s.stack_top] == STMT_SWITCH) [[unlikely]]
+      kind = first_in_switch(cx, kind, statement_token);
   }
   if (s.stack_top != 0)
     report_open_at_end(cx, s.kind[s.stack_top], cx.parser.opened_line[s.stack_top], cx.parser.opened_file[s.stack_top]);

@@ -120,7 +120,6 @@ void translate_case(Context& cx, int kind) {
   OpenSwitch& sw = cx.switches.open.back();
   char token[kTokenSize];
   out.after_jump = 0;
-  sw.seen_case = true;
   if (kind == STMT_DEFAULT) {
     if (sw.seen_default) cx.reporter->syntax_error("duplicate default in switch.");
     sw.seen_default = true;
@@ -177,13 +176,6 @@ void translate_case(Context& cx, int kind) {
   out.out_string(list.c_str());
   out.out_char(')');
   out.out_line_end();
-}
-
-void check_switch_statement(Context& cx, int kind) {
-  OpenSwitch& sw = cx.switches.open.back();
-  if (sw.seen_case || sw.reported_early || kind == STMT_RIGHT_BRACE || kind == STMT_SEMICOLON) return;
-  cx.reporter->syntax_error("statement before first case.");
-  sw.reported_early = true;
 }
 
 void end_switch(Context& cx) {

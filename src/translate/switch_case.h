@@ -13,9 +13,7 @@ struct Context;
 
 /// What is known of one open switch.
 struct OpenSwitch {
-  bool seen_case = false;       ///< a case or default has begun
-  bool seen_default = false;    ///< a default has begun
-  bool reported_early = false;  ///< a statement before the first case is reported
+  bool seen_default = false;  ///< a default has begun
   std::unordered_set<std::string> values;  ///< its case values so far, in decimal
 };
 
@@ -37,10 +35,6 @@ bool begin_switch(Context& cx, char* first, int* next_kind);
 /// case or default (`kind`) at the start of a statement directly inside the
 /// innermost switch: reads its values and its colon, writes its case line.
 void translate_case(Context& cx, int kind);
-
-/// A statement of `kind`, no case or default, directly inside the innermost
-/// switch: one before its first case is reported.
-void check_switch_statement(Context& cx, int kind);
 
 /// Closes the innermost switch at its right brace.
 void end_switch(Context& cx);
