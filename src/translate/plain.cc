@@ -132,11 +132,11 @@ template <class Sink>
   return depth >= 0;
 }
 
-// copy_statement_rest from `depth`, beginning with the token of `kind` in
-// `token` (kTokenSize bytes) when `kind` is not 0.
-[[gnu::always_inline]] inline bool copy_rest(Context& cx, RunOn* run, int depth, int kind, char* token) {
+// copy_statement_rest from `depth`, beginning, when `read` says so, with
+// the token of `kind` in `token` (kTokenSize bytes).
+[[gnu::always_inline]] inline bool copy_rest(Context& cx, RunOn* run, int depth, bool read, int kind, char* token) {
   const LineSink sink{cx.out};
-  bool goes_on = kind == 0 || copy_rest_token(cx, kind, token, depth, sink);
+  bool goes_on = !read || copy_rest_token(cx, kind, token, depth, sink);
   while (goes_on) {
     PlainStop stop = copy_plain_tokens(cx, &depth, false, run);
     if (stop == PlainStop::kRunEnded) return true;
@@ -151,11 +151,11 @@ template <class Sink>
 
 bool copy_statement_rest(Context& cx, RunOn* run) {
   char token[kTokenSize];
-  return copy_rest(cx, run, 0, 0, token);
+  return copy_rest(cx, run, 0, false, 0, token);
 }
 
 void copy_statement_rest_from(Context& cx, int depth, int kind, char* token) {
-  copy_rest(cx, nullptr, depth, kind, token);
+  copy_rest(cx, nullptr, depth, true, kind, token);
 }
 
 void copy_statement_token(Context& cx, std::string& kept, int kind, char* token, int& depth) {
