@@ -12,6 +12,7 @@
 #include "translate/for_loop.h"
 #include "translate/output.h"
 #include "translate/parser.h"
+#include "translate/switch_case.h"
 
 namespace ratfor {
 
@@ -42,6 +43,7 @@ struct Context : Reading {
   Output out;
   ForState fors;
   ParserState parser;
+  SwitchState switches;
 
  private:
   OutputIncludeLines passed_{out};

@@ -26,6 +26,7 @@
 #include "context.h"
 #include "input/token_reader.h"
 #include "input/text.h"
+#include "input/lexicon.h"
 #include "translate/kinds.h"
 
 namespace ratfor {
@@ -638,26 +639,13 @@ inline int put_operator(Output& out, int col, const OperatorText* op) {
 }
 
 // The kind of a statement that begins with a word of this lower-case text
-// and `n` characters: a keyword's, or STMT_OTHER.
+// and `n` characters, 1 or more, with eight bytes readable at w: a
+// keyword's, or STMT_OTHER.
 inline int statement_keyword(const char* w, int n) {
-  switch (n) {
-    case 2:
-      if (std::memcmp(w, "do", 2) == 0) return STMT_DO;
-      return std::memcmp(w, "if", 2) == 0 ? STMT_IF : STMT_OTHER;
-    case 3: return std::memcmp(w, "for", 3) == 0 ? STMT_FOR : STMT_OTHER;
-    case 4:
-      if (std::memcmp(w, "else", 4) == 0) return STMT_ELSE;
-      return std::memcmp(w, "next", 4) == 0 ? STMT_NEXT : STMT_OTHER;
-    case 5:
-      if (std::memcmp(w, "break", 5) == 0) return STMT_BREAK;
-      if (std::memcmp(w, "until", 5) == 0) return STMT_UNTIL;
-      return std::memcmp(w, "while", 5) == 0 ? STMT_WHILE : STMT_OTHER;
-    case 6:
-      if (std::memcmp(w, "repeat", 6) == 0) return STMT_REPEAT;
-      if (std::memcmp(w, "return", 6) == 0) return STMT_RETURN;
-      return std::memcmp(w, "string", 6) == 0 ? STMT_STRING : STMT_OTHER;
-    default: return STMT_OTHER;
-  }
+  if (n > 7) return STMT_OTHER;  // no keyword is as long
+  uint64_t v;
+  std::memcpy(&v, w, 8);
+  return lexicon::keyword_kind(v & ((uint64_t{1} << (8 * n)) - 1));
 }
 
 #if defined(__SSE2__)
