@@ -13,6 +13,7 @@
 #include "translate/for_loop.h"
 #include "translate/output.h"
 #include "translate/parser.h"
+#include "translate/switch_case.h"
 
 namespace ratfor {
 
@@ -43,6 +44,7 @@ struct Context : Reading {
   Output out;
   ForState fors;
   ParserState parser;
+  SwitchState switches;
   fast::Renderings renderings;  ///< the statement copiers' fast path's own state, told of changes to defs
 
  private:

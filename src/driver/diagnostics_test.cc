@@ -204,6 +204,8 @@ TEST(OneLineReports, AnEndOfInputPointsAtTheInnermostOpenStatement) {
       {"do i = 1, 2\n", "p.r:1: note: 'do' opened here\n"},
       {"if (a ==\n b)\n", "p.r:1: note: 'if' opened here\n"},
       {"10\n", "p.r:1: note: the statement label opened here\n"},
+      {"switch (k)\n\n{\n case 1: x = 1\n", "p.r:1: note: 'switch' opened here\n"},
+      {"switch (k) {\n case 1: {\n", "p.r:2: note: '{' opened here\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

@@ -15,6 +15,7 @@
 #include "translate/plain.h"
 #include "translate/repeat_do.h"
 #include "translate/string_decl.h"
+#include "translate/switch_case.h"
 
 namespace ratfor {
 
@@ -58,14 +59,7 @@ int classify_read(Context& cx, char* buf) {
   do {
     kind = read_nonblank_token(cx, buf, kTokenSize);
   } while (kind == NEWLINE);
-  switch (kind) {
-    case END_OF_FILE: case STMT_SEMICOLON: case STMT_LEFT_BRACE: case STMT_RIGHT_BRACE:
-      return kind;
-    case DIGIT:
-      return STMT_LABEL;
-    default:
-      return keyword_kind(buf);
-  }
+  return statement_kind(kind, buf);
 }
 
 // Keeps the token of `kind` just classified into the parse loop's own
@@ -78,6 +72,17 @@ void keep_in_place(Context& cx, int kind, const char* buf) {
 }
 
 }  // namespace
+
+int statement_kind(int token_kind, const char* buf) {
+  switch (token_kind) {
+    case END_OF_FILE: case STMT_SEMICOLON: case STMT_LEFT_BRACE: case STMT_RIGHT_BRACE:
+      return token_kind;
+    case DIGIT:
+      return STMT_LABEL;
+    default:
+      return keyword_kind(buf);
+  }
+}
 
 namespace {
 
@@ -145,6 +150,9 @@ namespace {
       case STMT_FOR:
         end_for(cx, s.label[c]);
         break;
+      case STMT_SWITCH:  // closed only by its right brace
+        s.stack_top = c;
+        return next_kind;
       case STMT_REPEAT:
         if (next_kind == STMT_UNTIL) {
           // The until is consumed here, its token the one kept; what
@@ -186,6 +194,7 @@ const char* opened_what(int kind) {
     case STMT_REPEAT: return "'repeat'";
     case STMT_DO: return "'do'";
     case STMT_LEFT_BRACE: return "'{'";
+    case STMT_SWITCH: return "'switch'";
     case STMT_LABEL: return "the statement label";
     default: return "the statement";
   }
@@ -200,6 +209,17 @@ const char* opened_what(int kind) {
   if (!cx.settings.gnu_diagnostics) return;
   const std::string& name = file == 0 ? cx.settings.source_name : cx.include.opened_includes[file - 1];
   cx.reporter->note(name, line, std::string(opened_what(kind)) + " opened here");
+}
+
+// The kind of the first statement inside a switch's braces but for empty
+// ones, which are passed over, given the kind of the statement that follows
+// the brace (its first token in `buf`); one that is no case or default is
+// reported.
+[[gnu::noinline]] int first_in_switch(Context& cx, int kind, char* buf) {
+  while (kind == STMT_SEMICOLON) kind = classify_now(cx, buf);
+  if (kind != STMT_CASE && kind != STMT_DEFAULT && kind != STMT_RIGHT_BRACE && kind != END_OF_FILE)
+    cx.reporter->syntax_error("statement before first case.");
+  return kind;
 }
 
 }  // namespace
@@ -250,13 +270,32 @@ void parse_statements(Context& cx) {
       case STMT_LEFT_BRACE:
         note_place(cx, s.stack_top);
         goto open_entry;
+      case STMT_SWITCH:
+        note_place(cx, s.stack_top);
+        if (begin_switch(cx, statement_token, &next_kind)) goto open_entry;
+        break;
+      case STMT_CASE:
+      case STMT_DEFAULT:
+        // Keywords directly inside a switch's braces only; elsewhere words
+        // like any other.
+        if (s.kind[s.stack_top] != STMT_SWITCH) {
+          kind = STMT_OTHER;
+          goto other;
+        }
+        translate_case(cx, kind);
+        break;
       case STMT_RIGHT_BRACE:
-        if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
+        if (s.kind[s.stack_top] == STMT_LEFT_BRACE) {
           --s.stack_top;
-        else
+        } else if (s.kind[s.stack_top] == STMT_SWITCH) {
+          end_switch(cx);
+          --s.stack_top;
+        } else {
           cx.reporter->syntax_error("illegal right brace.");
+        }
         break;
       case STMT_OTHER:
+      other:
         // With a brace or nothing open on top, no statement can be closed
         // by what follows: plain statements follow one another at once,
         // and the copier may go on through them itself.
@@ -297,6 +336,8 @@ void parse_statements(Context& cx) {
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;
     kind = classify_now(cx, statement_token);
+    if (s.kind[s.stack_top] == STMT_SWITCH) [[unlikely]]
+      kind = first_in_switch(cx, kind, statement_token);
   }
   if (s.stack_top != 0)
     report_open_at_end(cx, s.kind[s.stack_top], cx.parser.opened_line[s.stack_top], cx.parser.opened_file[s.stack_top]);
