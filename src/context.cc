@@ -1,6 +1,7 @@
 // The translation context: the stages of one translation joined up.
 #include "context.h"
 
+#include <new>
 #include <utility>
 
 namespace ratfor {
@@ -11,6 +12,7 @@ Context::Context(InputStream* main_source, Settings run_settings)
   out.line_markers = settings.line_markers;
   out.origin = &origins.origin;
   include_lines = &passed_;
+  if (!defs.set_watch(&renderings)) throw std::bad_alloc();
 }
 
 void OutputIncludeLines::begin_include_line(const char* text) {

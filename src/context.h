@@ -9,6 +9,7 @@
 #pragma once
 
 #include "input/reading.h"
+#include "translate/fast/renderings.h"
 #include "translate/for_loop.h"
 #include "translate/output.h"
 #include "translate/parser.h"
@@ -44,6 +45,7 @@ struct Context : Reading {
   ForState fors;
   ParserState parser;
   SwitchState switches;
+  fast::Renderings renderings;  ///< the statement copiers' fast path's own state, told of changes to defs
 
  private:
   OutputIncludeLines passed_{out};

@@ -94,7 +94,7 @@ void CharSource::push_back_string(const char* s) {
 }
 
 void CharSource::skip_blanks() {
-  if (fast && pushback_top < 0) {
+  if (reads_straight()) {
     // Blanks straight from the buffer. Leaving the first other byte there
     // unread is the same as reading it and pushing it back: every caller
     // reads it next.

@@ -6,6 +6,7 @@
 // buffer; refills, carriage returns and end-of-file bytes take the slow path.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -200,6 +201,7 @@ struct CharSource {
   /// stepped back over before `q` is unread: the stream steps back over it,
   /// as push_back_char would.
   void push_back_taken(const unsigned char* q) {
+    assert(pushback_top < 0);
     stream->skip_to(q);
     unread_in = stream;
     unread_at = stream->consumed() + 1;
@@ -208,6 +210,11 @@ struct CharSource {
   /// Nothing is pushed back: the next character comes from the stream's
   /// buffer, where a reader may take it straight.
   bool reads_stream() const { return pushback_top < 0; }
+  /// The stream when a fast path may take characters straight from its
+  /// buffer: the fast paths are on and nothing is pushed back; else null.
+  InputStream* straight() const { return reads_straight() ? stream : nullptr; }
+  /// Whether straight() gives the stream.
+  bool reads_straight() const { return fast && pushback_top < 0; }
 
   /// Makes `next` the stream that characters come from after the stack.
   void switch_stream(InputStream* next);

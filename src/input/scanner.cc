@@ -62,7 +62,7 @@ constexpr lexicon::ByteTable kCommentChars{lexicon::kCommentBody};
 int skip_comment(CharSource& src) {
   char c;
   for (;;) {
-    if (src.fast && src.pushback_top < 0) src.stream->skip_while(kCommentChars.table);
+    if (InputStream* in = src.straight()) in->skip_while(kCommentChars.table);
     int k = src.get_char(&c);
     if (k == '\n') return NEWLINE;
     if (k == END_OF_FILE) return END_OF_FILE;
@@ -149,7 +149,7 @@ int scan_blank(Reading& cx, char* buf) {
   CharSource& src = cx.chars;
   char scratch;
   int k;
-  if (src.fast && src.pushback_top < 0) {
+  if (src.reads_straight()) {
     src.stream->skip_while(kBlankChars.table);
     const unsigned char* p = src.stream->pos();
     if (p < src.stream->limit() && kEndsBlank.table[*p]) {
@@ -179,7 +179,7 @@ int scan_word(Reading& cx, char* buf, int n, int c) {
   CharSource& src = cx.chars;
   int i = 1;
   bool upper = is_upper(static_cast<unsigned char>(c));
-  if (src.fast && src.pushback_top < 0) {
+  if (src.reads_straight()) {
     i = take_word(*src.stream, buf, i, n - 2, &upper);
     const unsigned char* p = src.stream->pos();
     if (i < n - 2 && p < src.stream->limit() && kPlain.table[*p]) {

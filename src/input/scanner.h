@@ -63,8 +63,7 @@ inline int scan_token(Reading& cx, char* buf, int n) {
   using namespace scan_detail;
   CharSource& src = cx.chars;
   InputStream& in = *src.stream;
-  if (!src.fast) return scan_token_slow(cx, buf, n);
-  if (!src.reads_stream()) return scan_token_slow(cx, buf, n);
+  if (!src.reads_straight()) return scan_token_slow(cx, buf, n);
   const unsigned char* p = in.pos();
   if (p >= in.limit()) return scan_token_slow(cx, buf, n);
   unsigned char c = *p;

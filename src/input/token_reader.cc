@@ -426,10 +426,9 @@ int read_statement_word(Reading& cx, char* buf) {
 }
 
 int read_statement_start(Reading& cx, char* buf, uint64_t& word) {
-  CharSource& src = cx.chars;
-  if (!src.fast || cx.include.include_level < 0) return 0;
-  InputStream& in = *src.stream;
-  if (!src.reads_stream()) return 0;
+  InputStream* const stream = straight_stream(cx);
+  if (!stream) return 0;
+  InputStream& in = *stream;
   int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();

@@ -116,6 +116,13 @@ inline const unsigned char* skip_blank_blocks(const unsigned char* p, const unsi
   return p;
 }
 
+/// The one test of whether a fast path may read straight from the input
+/// buffer: the fast paths are on, the input has not ended and nothing is
+/// pushed back. The stream to read, or null when the chain must read.
+inline InputStream* straight_stream(Reading& cx) {
+  return cx.include.include_level >= 0 ? cx.chars.straight() : nullptr;
+}
+
 /// read_token, with its common case inline.
 inline int read_token_fast(Reading& cx, char* buf, int n) {
   if (cx.include.include_level < 0) return read_token(cx, buf, n);
@@ -133,12 +140,11 @@ inline constexpr lexicon::ByteTable kPlainSingles{lexicon::kPlainSingles};
 /// of kPlainSingles taken straight from the input buffer while nothing is
 /// pushed back.
 inline int read_nonblank_token_fast(Reading& cx, char* buf, int n) {
-  CharSource& src = cx.chars;
-  if (src.fast && cx.include.include_level >= 0 && src.reads_stream()) {
-    src.stream->skip_while(kBlankChars.table);
-    const unsigned char* p = src.stream->pos();
-    if (p < src.stream->limit() && kPlainSingles.table[*p]) {
-      src.stream->skip_to(p + 1);
+  if (InputStream* in = straight_stream(cx)) {
+    in->skip_while(kBlankChars.table);
+    const unsigned char* p = in->pos();
+    if (p < in->limit() && kPlainSingles.table[*p]) {
+      in->skip_to(p + 1);
       buf[0] = static_cast<char>(*p);
       buf[1] = 0;
       return *p;

@@ -10,7 +10,7 @@
 #include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/plain.h"
-#include "translate/plain_fast.h"
+#include "translate/fast/fast_path.h"
 
 namespace ratfor {
 

@@ -51,6 +51,10 @@ struct Output {
   static constexpr int kFirstLabel = limits::kFirstLabel;
   static constexpr int kLastLabel = limits::kLastLabel;
   static constexpr char kContinuationMark = '*';
+  /// Bytes of the line past its last column that writers may fill before
+  /// they continue it (a token, a span, its line end): a fast path copies a
+  /// short text in one go and moves what ran past the last column after.
+  static constexpr int kRoomPastLastColumn = 2 + limits::kTokenSize;
 
   Output();
   Output(const Output&) = delete;
@@ -217,7 +221,7 @@ struct Output {
 
   /// The pending line; past its last column there is room for a whole token,
   /// so that a copier may write one there before it knows whether it fits.
-  char output_line[kLastColumn + 2 + limits::kTokenSize] = {};
+  char output_line[kLastColumn + kRoomPastLastColumn] = {};
   int output_column = 0;  ///< characters in output_line; 0 when none is pending
   int next_label = kFirstLabel;
   int after_jump = 0;     ///< the statement written last ends in a jump
@@ -239,7 +243,7 @@ struct Output {
   static constexpr std::size_t kLineCopy = 80;
   static_assert(kLineCopy >= kLastColumn + 1, "a line and its line end fit in one copy");
   static_assert(kLineCopy >= 32, "a jump and a continue fit in the room whole_line_fits asks for");
-  static_assert(kLineCopy <= kLastColumn + 2 + limits::kTokenSize, "the copy stays within the line");
+  static_assert(kLineCopy <= kLastColumn + kRoomPastLastColumn, "the copy stays within the line");
   static constexpr std::size_t kBufferSize = kFlushAt + kLineCopy;
 
   /// out_line_end with line markers, or when the buffer may not hold the line.

@@ -1,16 +1,14 @@
 // Plain statements and conditions.
 #include "translate/plain.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 #include <string>
 
 #include "context.h"
 #include "input/lexicon.h"
 #include "input/token_reader.h"
-#include "translate/plain_fast.h"
+#include "translate/fast/vector16.h"
+#include "translate/fast/fast_path.h"
 
 namespace ratfor {
 
@@ -23,7 +21,7 @@ inline bool continues_line(int kind) { return lexicon::continues_line(kind); }
 // room on the line, is copied in one go, its terminator found among the
 // first sixteen bytes without a branch a byte.
 inline void out_token(Output& out, const char* token) {
-#if defined(__SSE2__)
+#if RATFOR_SSE2
   static_assert(kTokenSize >= 16, "the token's buffer holds sixteen bytes");
   if (out.output_column + 16 <= Output::kLastColumn) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(token));
