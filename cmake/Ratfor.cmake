@@ -29,9 +29,12 @@
 # messages and debuggers name the .r file and line. Set RATFOR_LINE_MARKERS
 # to OFF before ratfor_add_sources() to leave them out.
 #
-# A translation that writes any diagnostic (ratfor's exit status 1) fails
-# the build: its messages are shown and no .f file is left behind, so the
-# next build tries again.
+# The translator's reports are shown as it writes them, one line each
+# (ratfor --diagnostics=gnu: "main.r:12: error: illegal else."), naming the
+# .r file by its absolute path, so that an IDE or an editor jumps to the
+# line. Warnings alone do not fail the build: they are shown and the .f file
+# is kept. A translation with an error fails the build with nothing but
+# its reports and leaves no .f file behind, so the next build tries again.
 #
 # RATFOR_EXECUTABLE names the translator: a path or the name of an
 # executable target. find_package(Ratfor) sets it to the installed ratfor;
@@ -47,10 +50,14 @@ cmake_policy(VERSION 3.20)
 
 # The build step, run as cmake -P on this file: translates SOURCE into
 # OUTPUT with the include directories INCLUDE_DIRS, and writes DEPFILE when
-# one is asked for. When the translation fails, OUTPUT is removed: the
-# translator leaves there what it wrote before the failure.
+# one is asked for. The translator's reports go straight to the standard
+# error stream. When the translation fails, OUTPUT is removed (the
+# translator leaves there what it wrote before the failure), and the
+# command after this step, which finds no OUTPUT, fails the build: an error
+# raised here would add CMake's own report and call stack to the
+# translator's.
 function(_ratfor_translate)
-  set(command "${RATFOR}")
+  set(command "${RATFOR}" --diagnostics=gnu)
   if(LINE_MARKERS)
     list(APPEND command --line-markers)
   endif()
@@ -64,8 +71,11 @@ function(_ratfor_translate)
   execute_process(COMMAND ${command} RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     file(REMOVE "${OUTPUT}")
-    message(FATAL_ERROR "ratfor: ${SOURCE} did not translate cleanly "
-                        "(exit status ${status}); see the messages above.")
+  endif()
+  # A translator that could not start, or that a signal ended, wrote no
+  # report of its own.
+  if(NOT status MATCHES "^[0-9]+$")
+    message(NOTICE "ratfor: ${SOURCE}: the translator did not run to its end: ${status}")
   endif()
 endfunction()
 
@@ -141,7 +151,10 @@ function(ratfor_add_sources out_var)
       get_filename_component(work_dir "${source}" DIRECTORY)
     endif()
 
-    string(REPLACE ";" "$<SEMICOLON>" dirs "${work_dir};${include_dirs}")
+    # (Without INCLUDE_DIRECTORIES the list holds the one directory: an
+    # empty entry after it would reach the translator as an empty -I.)
+    set(dirs "${work_dir}" ${include_dirs})
+    string(REPLACE ";" "$<SEMICOLON>" dirs "${dirs}")
     set(command "${CMAKE_COMMAND}"
       "-DRATFOR=${translator}"
       "-DSOURCE=${source}"
@@ -157,8 +170,11 @@ function(ratfor_add_sources out_var)
     endif()
     list(APPEND command -P "${module}")
 
+    # The second command fails, quietly, when the first removed a failed
+    # translation's output.
     add_custom_command(OUTPUT "${output}"
       COMMAND ${command}
+      COMMAND "${CMAKE_COMMAND}" -E compare_files "${output}" "${output}"
       DEPENDS ${depends}
       ${depfile_option}
       WORKING_DIRECTORY "${empty_dir}"

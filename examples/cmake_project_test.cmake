@@ -12,8 +12,12 @@
 #   path;
 # - a change in config/limits.r, included only through romandefs.r,
 #   translates both sources again and the program shows the new value;
-# - a source with a diagnostic fails the build and leaves no .f file behind,
-#   and the build succeeds again once the source is mended.
+# - a source with an error fails the build, which shows the translator's
+#   one-line report (FILE:LINE: error: MESSAGE, the .r file by its absolute
+#   path) and no CMake error or call stack, and leaves no .f file behind;
+#   the build succeeds again once the source is mended;
+# - a source whose only report is a warning builds, and the build shows the
+#   warning.
 #
 #   cmake -DBUILD_DIR=<ratfor build> -DCONFIG=<config> -DGENERATOR=<generator>
 #         -DFORTRAN=<compiler> -DPROJECT=<examples/cmake-project>
@@ -111,20 +115,44 @@ string(REGEX REPLACE "\n   998[^\n]*\n  1995[^\n]*\n  2992[^\n]*\n  3989[^\n]*\n
        "\n  1001  MI\n  2001  MMI\n  3001  MMMI\n" expected "${expected}")
 expect_output("${expected}")
 
+# The build shows `report` on a line of its own, and no error of CMake's.
+function(expect_report output report)
+  string(FIND "\n${output}" "\n${report}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the build did not show the line\n${report}\nIt printed:\n${output}")
+  endif()
+  if(output MATCHES "CMake Error|Call Stack")
+    message(FATAL_ERROR "the build added CMake's report to the translator's:\n${output}")
+  endif()
+endfunction()
+
 file(READ "${WORK}/the src/main.r" main)
+string(REGEX MATCHALL "\n" main_lines "${main}")
+list(LENGTH main_lines else_line)
+math(EXPR else_line "${else_line} + 1")
 file(APPEND "${WORK}/the src/main.r" "      else\n")
 execute_process(COMMAND "${CMAKE_COMMAND}" --build "${WORK}/build"
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
 if(status EQUAL 0)
   message(FATAL_ERROR "a source with a diagnostic did not fail the build:\n${output}")
 endif()
-if(NOT output MATCHES "error at line [0-9]+: \n      illegal else\\.")
-  message(FATAL_ERROR "the build did not show the translator's diagnostic:\n${output}")
-endif()
+expect_report("${output}" "${WORK}/the src/main.r:${else_line}: error: illegal else.")
 file(GLOB left "${WORK}/build/main.f" "${WORK}/build/main.f.*[!d]")
 if(left)
   message(FATAL_ERROR "a failed translation left ${left} behind")
 endif()
 file(WRITE "${WORK}/the src/main.r" "${main}")
 build("building after the source is mended")
+expect_output("${expected}")
+
+# A label that generated labels could take is only a warning.
+string(REPLACE "\n      bad = 0\n" "\n23999 continue\n      bad = 0\n" warned "${main}")
+string(FIND "${main}" "\n      bad = 0\n" warned_at)
+string(SUBSTRING "${main}" 0 ${warned_at} before_warned)
+string(REGEX MATCHALL "\n" warned_line "${before_warned}")
+list(LENGTH warned_line warned_line)
+math(EXPR warned_line "${warned_line} + 2")
+file(WRITE "${WORK}/the src/main.r" "${warned}")
+build("building a source with a warning")
+expect_report("${run_output}" "${WORK}/the src/main.r:${warned_line}: warning: possible label conflict.")
 expect_output("${expected}")

@@ -1,27 +1,30 @@
-// The translation context: start values of a run.
+// The translation context: the stages of one translation joined up.
 #include "context.h"
 
+#include <new>
 #include <utility>
 
 namespace ratfor {
 
-Context::Context(InputStream* main_source, Settings run_settings) : settings(std::move(run_settings)) {
-  diag.include = &include;
-  diag.stop_after_bytes = settings.stop_after_bytes;
-  diag.settings = &settings;
-  chars.diag = &diag;
-  chars.fast = settings.fast_paths;
-  chars.stream = main_source;
-  out.diag = &diag;
+Context::Context(InputStream* main_source, Settings run_settings)
+    : Reading(main_source, std::move(run_settings)) {
+  out.reporter = reporter;
   out.line_markers = settings.line_markers;
   // A bounded run counts its output by the KiB, not by the 60 KiB block.
   if (settings.stop_after_bytes) out.flush_sooner(1024);
-  include.input_file[0] = main_source;
-  include.line_number[0] = 1;
-  const char mark[2] = {DEFINE_MARK, 0};
-  defs.install_definition("define", mark);
-  defs.install_definition("DEFINE", mark);
-  for (const Definition& d : settings.definitions) defs.install_definition(d.name.c_str(), d.text.c_str());
+  out.origin = &origins.origin;
+  include_lines = &passed_;
+  if (!defs.set_watch(&renderings)) throw std::bad_alloc();
 }
+
+void OutputIncludeLines::begin_include_line(const char* text) {
+  out_.out_tab();
+  out_.out_literal("include");
+  out_.out_string(text);
+}
+
+void OutputIncludeLines::add_to_include_line(char c) { out_.out_char(c); }
+
+void OutputIncludeLines::end_include_line() { out_.out_line_end(); }
 
 }  // namespace ratfor

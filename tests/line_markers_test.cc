@@ -394,6 +394,9 @@ struct Program {
   std::string expected;  // the extension of what it must print
 };
 
+// How gtest shows a program in a report: its source, not its bytes.
+void PrintTo(const Program& p, std::ostream* os) { *os << (p.dir / (p.name + ".r")).string(); }
+
 std::vector<Program> programs() {
   std::vector<Program> list;
   for (const auto& [dir, extension] : {std::pair{kCases, ".out"}, std::pair{kExamples, ".expected"}})

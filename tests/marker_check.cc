@@ -102,6 +102,12 @@ bool expected_in_source(const std::string& label, const std::string& text, std::
   } else if (starts_with(text, "data ") || starts_with(text, "integer ")) {
     // a string's two lines; a statement of the user's own
     *any_of = {"string", "integer", "data"};
+  } else if (starts_with(text, "select case ")) {
+    *any_of = {"switch"};
+  } else if (starts_with(text, "case default") || starts_with(text, "case (")) {
+    *any_of = {"case", "default"};
+  } else if (starts_with(text, "end select")) {
+    *any_of = {"}", "end"};  // a switch's right brace; a statement of the user's own
   } else if (starts_with(text, "include '")) {
     *any_of = {"include"};
   } else if (starts_with(text, "goto ") || starts_with(text, "continue") || starts_with(text, "return")) {

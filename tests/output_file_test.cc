@@ -72,7 +72,7 @@ struct Result {
 
 struct Options {
   int stdout_fd = -1;      // the standard output; captured when -1
-  bool unprivileged = false;  // run as a user that permissions bind, even under root
+  bool unprivileged = false;  // run as a user that permissions bind, even under root (see reach_unprivileged)
   bool ignore_hup = false;    // start with SIGHUP ignored, as nohup does
 };
 
@@ -89,11 +89,46 @@ class OutputFile : public testing::Test {
     for (const fs::directory_entry& e : fs::recursive_directory_iterator(dir_))
       if (e.is_directory() && !e.is_symlink()) fs::permissions(e.path(), fs::perms::owner_all, fs::perm_options::add);
     fs::remove_all(dir_);
+    if (!bin_dir_.empty()) fs::remove_all(bin_dir_);
     fs::remove(out_path_);
     fs::remove(err_path_);
   }
 
   fs::path path(const std::string& name) const { return dir_ / name; }
+
+  // Under root, a run with Options::unprivileged gives up root for the user
+  // nobody, who may not reach the binary under test (a clone in a home
+  // directory, or in what mktemp -d makes, is closed to others): it runs a
+  // copy in a directory of its own beside the test's. Returns why that
+  // cannot be arranged, or "" when nobody can enter the test's directory and
+  // run the copy (or when the tests do not run as root).
+  std::string reach_unprivileged() {
+    if (::geteuid() != 0) return "";
+    bin_dir_ = ratfor_test::fresh_dir("bin_" + ratfor_test::current_test_name());
+    fs::permissions(bin_dir_, fs::perms(0755));
+    const fs::path copy = bin_dir_ / "ratfor";
+    std::error_code ec;
+    fs::copy_file(RATFOR_BINARY, copy, ec);
+    if (ec) return "cannot copy " RATFOR_BINARY " to " + copy.string() + ": " + ec.message();
+    fs::permissions(copy, fs::perms(0755));
+    unprivileged_binary_ = copy.string();
+    pid_t pid = ::fork();
+    if (pid == 0) {
+      if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(1);
+      ::_exit(::chdir(dir_.c_str()) == 0 && ::access(copy.c_str(), X_OK) == 0 ? 0 : 2);
+    }
+    int wstatus = 0;
+    if (pid < 0 || ::waitpid(pid, &wstatus, 0) != pid || !WIFEXITED(wstatus)) return "cannot start a probe";
+    switch (WEXITSTATUS(wstatus)) {
+      case 0:
+        return "";
+      case 1:
+        return "root cannot become the user nobody (uid 65534) here";
+      default:
+        return "the user nobody cannot reach " + dir_.string() + " or " + copy.string() +
+               " (the temporary directory is closed to other users)";
+    }
+  }
 
   // Every entry below the directory, hidden ones too: a file by its mode and
   // checksum, a link by its target, a FIFO and a directory by their kind.
@@ -133,7 +168,11 @@ class OutputFile : public testing::Test {
       ::signal(SIGINT, SIG_DFL);
       ::signal(SIGTERM, SIG_DFL);
       ::signal(SIGHUP, o.ignore_hup ? SIG_IGN : SIG_DFL);
-      if (o.unprivileged && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(127);
+      if (o.unprivileged && ::geteuid() == 0) {
+        if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(127);
+        ratfor_test::exec_translator(args,
+                                     unprivileged_binary_.empty() ? RATFOR_BINARY : unprivileged_binary_.c_str());
+      }
       ratfor_test::exec_translator(args);
     }
     return pid;
@@ -181,7 +220,10 @@ class OutputFile : public testing::Test {
     return "";
   }
 
+  static constexpr uid_t kNobody = 65534;
   fs::path dir_, out_path_, err_path_;
+  fs::path bin_dir_;                 // holds the copy of the binary for unprivileged runs
+  std::string unprivileged_binary_;  // that copy
 };
 
 void write_all(int fd, const std::string& text) {
@@ -287,6 +329,8 @@ TEST_F(OutputFile, AnOutputInADirectoryTheRunCannotWriteIsWrittenInPlace) {
   fs::permissions(path("ro/locked.f"), fs::perms(0444));
   fs::permissions(path("ro"), fs::perms(0555));
   const Options unprivileged = {.unprivileged = true};
+  if (const std::string why = reach_unprivileged(); !why.empty())
+    GTEST_SKIP() << "needs a run as a user other than root: " << why;
 
   Result plain = run({"a.r", "ro/out.f"}, unprivileged);
   EXPECT_EQ(plain.err, "");

@@ -59,14 +59,15 @@ inline std::string current_test_name() {
   return testing::UnitTest::GetInstance()->current_test_info()->name();
 }
 
-/// In a child process: runs the translator binary under test with `args`
-/// (after the program name); exits with 127 when it cannot be run.
-[[noreturn]] inline void exec_translator(const std::vector<std::string>& args) {
+/// In a child process: runs the translator binary under test (or the copy
+/// of it at `binary`) with `args` after the program name; exits with 127
+/// when it cannot be run.
+[[noreturn]] inline void exec_translator(const std::vector<std::string>& args, const char* binary = RATFOR_BINARY) {
   std::vector<char*> argv;
   argv.push_back(const_cast<char*>("ratfor"));
   for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);
-  ::execv(RATFOR_BINARY, argv.data());
+  ::execv(binary, argv.data());
   ::_exit(127);
 }
 

@@ -2,6 +2,7 @@
 #include "driver/definition_option.h"
 
 #include "context.h"
+#include "driver/diagnostics.h"
 #include "input/macros.h"
 #include "input/scanner.h"
 
@@ -13,7 +14,9 @@ std::string definition_of(const std::string& name, const std::string& text, std:
   InputStream stream(line);
   Context cx(&stream);
   std::string reports;
-  cx.diag.text = &reports;
+  Diagnostics diag;
+  diag.attach(cx);
+  diag.text = &reports;
   char scanned[kTokenSize] = {};
   char body[kDefinitionSize] = {};
   try {

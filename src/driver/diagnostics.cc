@@ -6,8 +6,7 @@
 #include <cstring>
 #include <string>
 
-#include "input/token_reader.h"
-#include "settings.h"
+#include "context.h"
 
 namespace ratfor {
 
@@ -49,6 +48,13 @@ std::string one_line_report(const IncludeState& inc, const Settings& settings, c
 }  // namespace
 
 bool is_warning(const char* message) { return std::strncmp(message, "warning:", 8) == 0; }
+
+void Diagnostics::attach(Context& cx) {
+  include = &cx.include;
+  settings = &cx.settings;
+  stop_after_bytes = cx.settings.stop_after_bytes;
+  cx.report_to(this);
+}
 
 void Diagnostics::write(const char* s, std::size_t n) {
   if (text) text->append(s, n);
@@ -93,6 +99,24 @@ void Diagnostics::report(const char* message, const std::string* detail) {
 void Diagnostics::note(const std::string& name, int64_t line, const std::string& message) {
   if (!(settings && settings->gnu_diagnostics)) return;
   std::string report = name + ':' + std::to_string(line) + ": note: " + message + '\n';
+  write(report.data(), report.size());
+}
+
+void Diagnostics::read_error(int error) {
+  // The file being read is the current level's: an include file by the
+  // path it opened by, or the main source.
+  const int level = include ? include->include_level : 0;
+  std::string name = level > 0 ? include->opened_path[level] : source_file_name;
+  if (level <= 0 && name.empty() && settings) name = settings->source_name;
+  std::string report = name;
+  if (settings && settings->gnu_diagnostics) {
+    report += ": error: read error: ";
+    report += std::strerror(error);
+    report += '\n';
+  } else {
+    report += ": read error.\n";
+  }
+  any = true;
   write(report.data(), report.size());
 }
 

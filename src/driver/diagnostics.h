@@ -10,21 +10,23 @@
 #include <cstdio>
 #include <string>
 
+#include "input/include_state.h"
+#include "input/reporter.h"
+#include "settings.h"
+
 namespace ratfor {
 
-struct IncludeState;
-struct Settings;
-
-/// Thrown by fatal_error to unwind a translation back to its entry point,
-/// which flushes the output written so far and ends with status 1.
-struct FatalExit {};
+struct Context;
 
 /// Where reports go, and whether any has been written.
-struct Diagnostics {
+struct Diagnostics final : Reporter {
   std::FILE* file = nullptr;             ///< the error stream, when reports go to a stream
   std::string* text = nullptr;           ///< collected reports, when a test reads them back
   const IncludeState* include = nullptr; ///< names the current line and include file
   const Settings* settings = nullptr;    ///< the report form and the main source's name
+  /// The main source as the messages about files name it ("standard
+  /// input" for -); the name in `settings` when empty.
+  std::string source_file_name;
   bool any = false;                      ///< some report that fails the run has been written
   bool warned = false;                   ///< some warning has been reported
   uint64_t stop_after_bytes = 0;         ///< see Settings; 0 for no bound
@@ -35,34 +37,43 @@ struct Diagnostics {
 
   /// Counts `n` bytes of output or reports; past the bound, stops the run
   /// (once) by throwing FatalExit.
-  void count_written(std::size_t n) {
+  void count_written(std::size_t n) override {
     bytes_written += n;
     if (stop_after_bytes && bytes_written > stop_after_bytes && !stopped) stop();
   }
 
   /// The reader of the output has gone away (a closed pipe): nothing more
   /// can be delivered, so the translation ends at once, without a report.
-  void lose_reader() {
+  void lose_reader() override {
     if (reader_gone) return;
     reader_gone = true;
     if (in_translation) throw FatalExit{};
   }
 
+  /// Makes these diagnostics the reporter of the translation `cx`, naming
+  /// its lines and files.
+  void attach(Context& cx);
+
+  /// Writes raw text to the error stream (the command line's own messages).
+  void write(const char* s, std::size_t n);
   /// Reports `message` at the current line and file; translation goes on.
-  void syntax_error(const char* message);
+  void syntax_error(const char* message) override;
   /// syntax_error, with what the one-line form adds after the message, its
   /// period dropped: `MESSAGE: DETAIL` (the file and the reason of a failed
   /// include). The two-line form is the message alone.
-  void syntax_error(const char* message, const std::string& detail);
+  void syntax_error(const char* message, const std::string& detail) override;
   /// In the one-line form only: `NAME:LINE: note: MESSAGE`, a line that says
   /// more of the report before it; the two-line form has no notes.
-  void note(const std::string& name, int64_t line, const std::string& message);
+  void note(const std::string& name, int64_t line, const std::string& message) override;
   /// Reports `message` and ends the translation.
-  [[noreturn]] void fatal_error(const char* message);
+  [[noreturn]] void fatal_error(const char* message) override;
+  /// Reports that reading the current file failed with the errno `error`,
+  /// in the form of the other file errors: "NAME: read error.\n", or
+  /// "NAME: error: read error: REASON\n" in the one-line form.
+  void read_error(int error) override;
 
  private:
   void report(const char* message, const std::string* detail);
-  void write(const char* s, std::size_t n);
   [[noreturn]] void stop();
 };
 

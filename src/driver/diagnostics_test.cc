@@ -18,21 +18,25 @@ namespace ratfor {
 namespace {
 
 struct Reports {
-  Reports() : stream(""), cx(&stream) { cx.diag.text = &text; }
+  Reports() : stream(""), cx(&stream) {
+    diag.attach(cx);
+    diag.text = &text;
+  }
   InputStream stream;
   Context cx;
+  Diagnostics diag;
   std::string text;
 };
 
 TEST(SyntaxError, WritesTwoLinesAndTranslationGoesOn) {
   Reports r;
-  EXPECT_FALSE(r.cx.diag.any);
-  r.cx.diag.syntax_error("illegal else.");
+  EXPECT_FALSE(r.diag.any);
+  r.diag.syntax_error("illegal else.");
   EXPECT_EQ(r.text, "error at line 1: \n      illegal else.\n");
-  EXPECT_TRUE(r.cx.diag.any);
+  EXPECT_TRUE(r.diag.any);
 
   r.cx.include.line_number[0] = 12;
-  r.cx.diag.syntax_error("warning: possible label conflict.");
+  r.diag.syntax_error("warning: possible label conflict.");
   EXPECT_EQ(r.text,
             "error at line 1: \n      illegal else.\n"
             "error at line 12: \n      warning: possible label conflict.\n");
@@ -42,14 +46,14 @@ TEST(SyntaxError, NamesTheMainSourcesLineOnceItHasEnded) {
   Reports r;
   r.cx.include.line_number[0] = 7;
   r.cx.include.include_level = -1;
-  r.cx.diag.syntax_error("unexpected EOF.");
+  r.diag.syntax_error("unexpected EOF.");
   EXPECT_EQ(r.text, "error at line 7: \n      unexpected EOF.\n");
 }
 
 TEST(SyntaxError, LineNumbersAreNotCutTo16Bits) {
   Reports r;
   r.cx.include.line_number[0] = 70000;
-  r.cx.diag.syntax_error("unbalanced parentheses.");
+  r.diag.syntax_error("unbalanced parentheses.");
   EXPECT_EQ(r.text, "error at line 70000: \n      unbalanced parentheses.\n");
 }
 
@@ -57,8 +61,8 @@ TEST(SyntaxError, GoesToTheStreamAndTheTextAlike) {
   Reports r;
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
-  r.cx.diag.file = f;
-  r.cx.diag.syntax_error("missing quote.");
+  r.diag.file = f;
+  r.diag.syntax_error("missing quote.");
   std::rewind(f);
   char buf[100] = {};
   std::size_t n = std::fread(buf, 1, sizeof buf - 1, f);
@@ -70,9 +74,9 @@ TEST(SyntaxError, GoesToTheStreamAndTheTextAlike) {
 TEST(FatalError, ReportsThenEndsTheTranslation) {
   Reports r;
   r.cx.include.line_number[0] = 3;
-  EXPECT_THROW(r.cx.diag.fatal_error("definition too long."), FatalExit);
+  EXPECT_THROW(r.diag.fatal_error("definition too long."), FatalExit);
   EXPECT_EQ(r.text, "error at line 3: \n      definition too long.\n");
-  EXPECT_TRUE(r.cx.diag.any);
+  EXPECT_TRUE(r.diag.any);
 }
 
 TEST(FatalError, KeepsTheLinesWrittenSoFar) {
@@ -201,6 +205,8 @@ TEST(OneLineReports, AnEndOfInputPointsAtTheInnermostOpenStatement) {
       {"do i = 1, 2\n", "p.r:1: note: 'do' opened here\n"},
       {"if (a ==\n b)\n", "p.r:1: note: 'if' opened here\n"},
       {"10\n", "p.r:1: note: the statement label opened here\n"},
+      {"switch (k)\n\n{\n case 1: x = 1\n", "p.r:1: note: 'switch' opened here\n"},
+      {"switch (k) {\n case 1: {\n", "p.r:2: note: '{' opened here\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.source);

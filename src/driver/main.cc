@@ -10,5 +10,9 @@ int main(int argc, char** argv) {
   // cleans up, rather than a death in the middle of a write.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
-  return ratfor::run_command_line(argc, argv, stdout, stderr);
+  ratfor::Settings settings;
+#ifdef RATFOR_FAST_PATHS_OFF
+  settings.fast_paths = false;  // built to read every token through the reference chain
+#endif
+  return ratfor::run_command_line(argc, argv, stdout, stderr, settings);
 }

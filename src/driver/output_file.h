@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "input/reading.h"
+
 namespace ratfor {
 
 /// A file by device and inode: two names of one file have the same identity.
@@ -33,7 +35,7 @@ std::optional<FileId> file_id_of(std::FILE* stream);
 
 /// The files of one run by identity: what the Fortran is written to, and
 /// every file the translation has read.
-struct RunFiles {
+struct RunFiles final : FileRecord {
   std::vector<FileId> written;  ///< never opened for reading
   std::vector<FileId> read;     ///< the source and every include file opened
 
@@ -41,6 +43,12 @@ struct RunFiles {
   bool is_written(std::FILE* stream) const;
   /// Records the file under `stream` as read.
   void add_read(std::FILE* stream);
+  /// False when the file under `stream` is one the run writes; else records it as read.
+  bool admit(std::FILE* stream) override {
+    if (is_written(stream)) return false;
+    add_read(stream);
+    return true;
+  }
 };
 
 /// Where the Fortran of one run goes.

@@ -12,6 +12,7 @@
 
 #include "context.h"
 #include "driver/depfile.h"
+#include "driver/diagnostics.h"
 #include "driver/options.h"
 #include "driver/output_file.h"
 
@@ -24,15 +25,15 @@ namespace {
 // sends every completed line to the sink. At the end of the input a line
 // still pending (a label with no statement, a data line short of its EOS)
 // is written as it stands; after a fatal error it is dropped.
-void translate(Context& cx) {
-  cx.diag.in_translation = true;
+void translate(Context& cx, Diagnostics& diag) {
+  diag.in_translation = true;
   try {
     parse_statements(cx);
     if (cx.out.output_column > 0) cx.out.out_line_end();
   } catch (const FatalExit&) {
   }
-  cx.diag.in_translation = false;
-  cx.diag.stop_after_bytes = 0;  // the run is over: the last lines go out whole
+  diag.in_translation = false;
+  diag.stop_after_bytes = 0;  // the run is over: the last lines go out whole
   cx.out.flush();
 }
 
@@ -76,11 +77,13 @@ TranslationResult translate_text(std::string_view source, const Settings& settin
   TranslationResult result;
   InputStream stream(source);
   Context cx(&stream, settings);
+  Diagnostics diag;
+  diag.attach(cx);
   cx.out.text = &result.output;
-  cx.diag.text = &result.diagnostics;
-  translate(cx);
-  result.status = cx.diag.any ? 1 : 0;
-  result.stopped = cx.diag.stopped;
+  diag.text = &result.diagnostics;
+  translate(cx, diag);
+  result.status = diag.any ? 1 : 0;
+  result.stopped = diag.stopped;
   return result;
 }
 
@@ -133,20 +136,24 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
     output.use(out);
   }
 
-  Context cx(source.get(), cl.settings);
-  if (std::optional<FileId> id = output.id()) cx.files.written.push_back(*id);
+  RunFiles files;
+  if (std::optional<FileId> id = output.id()) files.written.push_back(*id);
   // A source that is the output (a standard output appended to it) would be
   // read back as it is written.
-  if (cx.files.is_written(source->file())) {
+  if (!files.admit(source->file())) {
     report(err, file_failure(gnu, cl.source, "cannot open", "it is the output"));
     return 1;
   }
-  cx.files.add_read(source->file());
+  Context cx(source.get(), cl.settings);
+  Diagnostics diag;
+  diag.attach(cx);
+  diag.source_file_name = cl.source_is_stdin() ? "standard input" : cl.source;
+  cx.files = &files;
   cx.out.file = output.stream();
-  cx.diag.file = err;
-  translate(cx);
+  diag.file = err;
+  translate(cx, diag);
 
-  int status = cx.diag.any ? 1 : 0;
+  int status = diag.any ? 1 : 0;
   bool write_failed = cx.out.write_failed;
   int write_error = cx.out.write_error;
   if (!output.close()) {
@@ -154,7 +161,7 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
     write_failed = true;
   }
   // The output does not replace a file that the translation has read.
-  if (!output.commit(cx.files.read)) {
+  if (!output.commit(files.read)) {
     report(err, file_failure(gnu, output_name, "cannot create", "it would replace a file that the translation read"));
     return 1;
   }

@@ -2,11 +2,11 @@
 #include "input/chars.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#include "driver/diagnostics.h"
 
 namespace ratfor {
 
@@ -40,9 +40,18 @@ std::unique_ptr<InputStream> InputStream::open(const char* path) {
 }
 
 bool InputStream::refill() {
-  if (!file_) return false;
+  if (!file_ || failed_) return false;
   std::size_t n = std::fread(buffer_.get(), 1, kBufferSize, file_);
-  if (n == 0) return false;  // the end, or a read error, which reads as the end
+  if (n == 0) {
+    // A read error ends the input as the end of the file does, but it is
+    // reported, once: what was read is translated, and the run fails.
+    if (std::ferror(file_)) {
+      failed_ = true;
+      const int error = errno;
+      if (reporter_) reporter_->read_error(error);
+    }
+    return false;
+  }
   if (p_ > start_) before_start_ = p_[-1];
   base_ += static_cast<uint64_t>(p_ - start_);
   start_ = p_ = buffer_.get();
@@ -85,7 +94,7 @@ void CharSource::push_back_string(const char* s) {
 }
 
 void CharSource::skip_blanks() {
-  if (fast && pushback_top < 0) {
+  if (reads_straight()) {
     // Blanks straight from the buffer. Leaving the first other byte there
     // unread is the same as reading it and pushing it back: every caller
     // reads it next.
@@ -112,8 +121,12 @@ void CharSource::switch_stream(InputStream* next) {
   other_streams_ += stream->consumed();
   other_streams_ -= next->consumed();
   stream = next;
+  stream->report_to(reporter);
 }
 
-void CharSource::overflow() { diag->fatal_error("too many characters pushed back."); }
+void CharSource::overflow() {
+  reporter->fatal_error("too many characters pushed back.");
+  std::abort();  // a reporter's fatal_error does not return
+}
 
 }  // namespace ratfor

@@ -6,6 +6,7 @@
 // buffer; refills, carriage returns and end-of-file bytes take the slow path.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <memory>
@@ -16,10 +17,24 @@
 
 namespace ratfor {
 
-struct Diagnostics;
+/// Where the character source reports what goes wrong under it. The
+/// translation's diagnostics implement it; the reading chain's own
+/// interface (reporter.h) builds on it.
+class CharReporter {
+ public:
+  /// Reports `message` and ends the translation: it does not return.
+  [[noreturn]] virtual void fatal_error(const char* message) = 0;
+  /// Reports that reading the current stream failed with the errno `error`;
+  /// the stream's input ends there, as at its end.
+  virtual void read_error(int error) = 0;
+
+ protected:
+  ~CharReporter() = default;
+};
 
 /// A source file, or a text held in memory, read one byte at a time as a
-/// text stream: CR LF reads as LF, a Ctrl-Z (26) or a byte 255 ends it for good.
+/// text stream: CR LF reads as LF, a Ctrl-Z (26) or a byte 255 ends it for good,
+/// and so does a failed read, which is reported (report_to).
 class InputStream {
  public:
   /// Reads `text`, which must outlive the stream (useful for tests).
@@ -76,6 +91,9 @@ class InputStream {
   /// The file read; null for a text in memory.
   std::FILE* file() const { return file_; }
 
+  /// Where a failed read of the file is reported (once; the input ends there).
+  void report_to(CharReporter* reporter) { reporter_ = reporter; }
+
   /// Characters taken from the stream so far, a supplied line end included;
   /// it grows whenever a character is read.
   uint64_t consumed() const { return base_ + static_cast<uint64_t>(p_ - start_) + supplied_; }
@@ -87,6 +105,8 @@ class InputStream {
 
   std::FILE* file_ = nullptr;
   bool close_file_ = false;
+  bool failed_ = false;                ///< a read of the file has failed: it reads as ended
+  CharReporter* reporter_ = nullptr;
   std::unique_ptr<unsigned char[]> buffer_;
   const unsigned char* start_ = nullptr;
   const unsigned char* p_ = nullptr;
@@ -146,7 +166,7 @@ struct CharSource {
   bool fast = true;               ///< the fast paths are on (Settings::fast_paths)
   bool word_has_upper = true;     ///< the word scanned last holds a letter A-Z
   InputStream* stream = nullptr;  ///< the stream of the current include level; see switch_stream
-  Diagnostics* diag = nullptr;    ///< reports an overfull stack
+  CharReporter* reporter = nullptr;  ///< reports an overfull stack and failed reads; see report_to
 
   /// Returns the next character (a signed value, END_OF_FILE at the end) and
   /// stores it as one byte at `dest`: pushed-back characters first.
@@ -181,6 +201,7 @@ struct CharSource {
   /// stepped back over before `q` is unread: the stream steps back over it,
   /// as push_back_char would.
   void push_back_taken(const unsigned char* q) {
+    assert(pushback_top < 0);
     stream->skip_to(q);
     unread_in = stream;
     unread_at = stream->consumed() + 1;
@@ -189,9 +210,20 @@ struct CharSource {
   /// Nothing is pushed back: the next character comes from the stream's
   /// buffer, where a reader may take it straight.
   bool reads_stream() const { return pushback_top < 0; }
+  /// The stream when a fast path may take characters straight from its
+  /// buffer: the fast paths are on and nothing is pushed back; else null.
+  InputStream* straight() const { return reads_straight() ? stream : nullptr; }
+  /// Whether straight() gives the stream.
+  bool reads_straight() const { return fast && pushback_top < 0; }
 
   /// Makes `next` the stream that characters come from after the stack.
   void switch_stream(InputStream* next);
+
+  /// Sends the reports of the stack and of every stream read from now on to `r`.
+  void report_to(CharReporter* r) {
+    reporter = r;
+    if (stream) stream->report_to(r);
+  }
 
   /// Characters taken from all streams so far; one stepped back over is read
   /// and pushed back.

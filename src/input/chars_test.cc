@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "context.h"
+#include "driver/diagnostics.h"
 
 namespace ratfor {
 namespace {
@@ -122,6 +127,74 @@ TEST(InputStream, AnIncludeStreamEndsWithALineEnd) {
   EXPECT_EQ(read_all(main_source), "x = 1");
 }
 
+// A file whose reads give `text` and then fail with EIO, as a failing disk's do.
+std::FILE* failing_file(const std::string& text) {
+  struct Cookie {
+    std::string text;
+    std::size_t at = 0;
+  };
+  cookie_io_functions_t io = {};
+  io.read = [](void* c, char* buf, std::size_t size) -> ssize_t {
+    Cookie& k = *static_cast<Cookie*>(c);
+    if (k.at == k.text.size()) {
+      errno = EIO;
+      return -1;
+    }
+    std::size_t n = std::min(size, k.text.size() - k.at);
+    std::memcpy(buf, k.text.data() + k.at, n);
+    k.at += n;
+    return static_cast<ssize_t>(n);
+  };
+  io.close = [](void* c) {
+    delete static_cast<Cookie*>(c);
+    return 0;
+  };
+  return fopencookie(new Cookie{text}, "r", io);
+}
+
+// The read errors reported to it.
+struct ReadErrors final : CharReporter {
+  [[noreturn]] void fatal_error(const char*) override { throw FatalExit{}; }
+  void read_error(int error) override { errors.push_back(error); }
+  std::vector<int> errors;
+};
+
+// A read that fails ends the stream where it failed, as its end would (an
+// include stream still gets its last line end), and is reported once, however
+// often the stream is read after it.
+TEST(InputStream, AReadErrorEndsTheStreamAndIsReportedOnce) {
+  struct Case {
+    std::string text;
+    bool include;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"", false, ""},
+      {"x = 1\ny", false, "x = 1\ny"},
+      {"ab\r", false, "ab\r"},  // the failure comes where a line feed may follow
+      {"x = 1", true, "x = 1\n"},
+      {std::string(64 * 1024 + 3, 'x'), false, std::string(64 * 1024 + 3, 'x')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 10));
+    std::FILE* f = failing_file(c.text);
+    ASSERT_NE(f, nullptr);
+    InputStream s(f);
+    if (c.include) s.end_with_line_end();
+    ReadErrors reports;
+    s.report_to(&reports);
+    EXPECT_EQ(read_all(s), c.read);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(s.get(), END_OF_FILE);
+    EXPECT_EQ(reports.errors, std::vector<int>{EIO});
+  }
+  // A file that ends is no error.
+  InputStream fine = file_stream("x = 1\n");
+  ReadErrors none;
+  fine.report_to(&none);
+  EXPECT_EQ(read_all(fine), "x = 1\n");
+  EXPECT_TRUE(none.errors.empty());
+}
+
 TEST(InputStream, OpenRefusesMissingFilesAndDirectories) {
   EXPECT_EQ(InputStream::open("/nonexistent/ratfor/source.r"), nullptr);
   EXPECT_EQ(InputStream::open("/"), nullptr);
@@ -170,7 +243,9 @@ TEST(CharSource, ThreeHundredCharactersFitAndOneMoreEndsTheRun) {
   InputStream s("");
   Context cx(&s);
   std::string reports;
-  cx.diag.text = &reports;
+  Diagnostics diag;
+  diag.attach(cx);
+  diag.text = &reports;
   for (int i = 0; i < CharSource::kPushbackSize; ++i) cx.chars.push_back_char('a' + i % 26);
   EXPECT_EQ(reports, "");
   EXPECT_THROW(cx.chars.push_back_char('!'), FatalExit);
@@ -184,7 +259,9 @@ TEST(CharSource, ThreeHundredCharactersFitAndOneMoreEndsTheRun) {
   InputStream s2("");
   Context cx2(&s2);
   std::string reports2;
-  cx2.diag.text = &reports2;
+  Diagnostics diag2;
+  diag2.attach(cx2);
+  diag2.text = &reports2;
   for (int i = 0; i < CharSource::kPushbackSize; ++i) cx2.chars.push_back_char('a');
   char c;
   cx2.chars.get_char(&c);
@@ -200,7 +277,9 @@ TEST(CharSource, TheByteJustReadPushedBackCountsAsPushedBack) {
   InputStream s("abc");
   Context cx(&s);
   std::string reports;
-  cx.diag.text = &reports;
+  Diagnostics diag;
+  diag.attach(cx);
+  diag.text = &reports;
   char c;
   EXPECT_EQ(cx.chars.get_char(&c), 'a');
   EXPECT_EQ(cx.chars.get_char(&c), 'b');
@@ -212,7 +291,9 @@ TEST(CharSource, TheByteJustReadPushedBackCountsAsPushedBack) {
 
   InputStream t("abc");
   Context cxt(&t);
-  cxt.diag.text = &reports;
+  Diagnostics diagt;
+  diagt.attach(cxt);
+  diagt.text = &reports;
   cxt.chars.get_char(&c);
   cxt.chars.push_back_char('a');
   for (int i = 1; i < CharSource::kPushbackSize; ++i) cxt.chars.push_back_char('p');

@@ -53,7 +53,6 @@ void note_text(DefinitionEntry* e) {
   bool number = digits > 0 && digits <= 130;
   for (std::size_t i = first; number && i < e->text_length; ++i) number = e->text[i] >= '0' && e->text[i] <= '9';
   e->text_is_number = number;
-  e->rendering.generation = 0;
 }
 
 }  // namespace
@@ -109,22 +108,7 @@ void DefinitionTable::index_entry(DefinitionEntry* e, std::size_t length) {
   ++entries_;
 }
 
-void DefinitionTable::note_change(const char* name, std::size_t length) {
-  const uint32_t h = hash_bytes(name, length);
-  for (uint32_t k = 0; k < kWatchHashes; ++k) {
-    const std::size_t bit = watch_bit(h, k);
-    if (!(watched_[bit / 64] >> (bit % 64) & 1)) return;
-  }
-  std::memset(watched_, 0, sizeof watched_);
-  if (++generation_ != 0) return;
-  // Wrapped round: no rendering may hold in the generations that come again.
-  generation_ = 1;
-  for (const Slot& s : index_)
-    if (s.entry) s.entry->rendering.generation = 0;
-}
-
 DefinitionEntry* DefinitionTable::install_definition(const char* name, const char* text) {
-  note_change(name, std::strlen(name));
   DefinitionEntry* e = find_entry(name);
   if (e) {
     // The new text is copied before the old one goes, so a failed copy keeps it.
@@ -133,6 +117,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
     delete[] e->text;
     e->text = copy;
     note_text(e);
+    if (watch_) watch_->changed(*e, std::strlen(name));
     return e;
   }
   e = new (std::nothrow) DefinitionEntry;
@@ -141,7 +126,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
   e->text = save_string(text);
   std::size_t length = std::strlen(name);
   bool indexed = false;
-  if (e->name && e->text) {
+  if (e->name && e->text && (!watch_ || watch_->make_room(next_id_))) {
     try {
       index_entry(e, length);
       indexed = true;
@@ -158,6 +143,8 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
   if (name[0] >= 'a' && name[0] <= 'z' && !(length == 6 && std::memcmp(name, "define", 6) == 0))
     lower_case_names_ = true;
   note_text(e);
+  e->id = next_id_++;
+  if (watch_) watch_->changed(*e, length);
   return e;
 }
 

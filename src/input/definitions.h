@@ -10,23 +10,6 @@
 
 namespace ratfor {
 
-/// A reader's rendering of a replacement text, kept with its entry so that
-/// the text need not be read again at every use. What the fields mean beyond
-/// the bytes is the reader's own; the table only says, through its
-/// generation, when a rendering may no longer hold.
-struct TextRendering {
-  static constexpr int kSize = 36;  ///< the longest rendering kept
-  uint32_t generation = 0;  ///< the table's generation it was made in; 0 for none
-  uint8_t length = 0;
-  uint8_t follows = 0;      ///< what the bytes after a use must be for it to hold
-  int8_t depth = 0;         ///< the parenthesis count it adds
-  int8_t lowest = 0;        ///< the lowest that count comes to on the way, 0 or less
-  uint8_t expansions = 0;   ///< the texts read for it, nested ones among them
-  bool in_statement = false;  ///< made where tokens are read twice, which holds in a condition too
-  bool rereads = false;     ///< its first token reads again alike after a continuation token
-  char bytes[kSize] = {};   ///< the rendering, `length` bytes of it
-};
-
 /// One defined name with its replacement text.
 struct DefinitionEntry {
   char* name = nullptr;  ///< own heap copy of the name
@@ -36,8 +19,25 @@ struct DefinitionEntry {
   /// The text is a number of at most 130 digits, maybe after one blank: read
   /// in front of a byte that ends no number, it reads as it stands.
   bool text_is_number = false;
-  /// A reader's rendering of the text; it goes when the text changes.
-  TextRendering rendering;
+  /// The entry's number, from 0 in the order entered, for a reader that
+  /// keeps something of its own per entry.
+  uint32_t id = 0;
+};
+
+/// Told of each change to the table: a reader that keeps something made
+/// from the texts (the statement copiers' kept renderings) drops what may
+/// no longer hold.
+struct DefinitionWatch {
+  /// Makes room for what it keeps of the entry that is about to be entered
+  /// with the number `id`; false when memory runs out, and the name then
+  /// stays undefined.
+  virtual bool make_room(uint32_t id) = 0;
+  /// `e` has been entered, or given a new text; its name has
+  /// `name_length` bytes.
+  virtual void changed(const DefinitionEntry& e, std::size_t name_length) = 0;
+
+ protected:
+  ~DefinitionWatch() = default;
 };
 
 /// The table of definitions; it owns every entry and string it holds.
@@ -76,19 +76,14 @@ struct DefinitionTable {
   /// The number of names entered.
   std::size_t size() const { return entries_; }
 
-  /// Moves on, from 1, whenever a name that is watched is entered or given
-  /// a new text: a rendering made from texts whose words are all watched
-  /// holds while the generation it was made in lasts. The watched names are
-  /// forgotten each time it moves on.
-  uint32_t generation() const { return generation_; }
-  /// Watches the `length` bytes at `name` as a name (a word of a text that a
-  /// rendering was made from, whether it is defined or not).
-  void watch(const char* name, std::size_t length) {
-    const uint32_t h = hash_bytes(name, length);
-    for (uint32_t k = 0; k < kWatchHashes; ++k) {
-      const std::size_t bit = watch_bit(h, k);
-      watched_[bit / 64] |= uint64_t{1} << (bit % 64);
-    }
+  /// The hash of the `length` bytes at `name` that the index uses; a
+  /// reader's own filters of names may use it too.
+  static uint32_t hash_bytes(const char* name, std::size_t length);
+  /// Told of every change from now on (and made room for every entry
+  /// already entered); null for none. False when memory runs out for it.
+  bool set_watch(DefinitionWatch* w) {
+    watch_ = w;
+    return !w || next_id_ == 0 || w->make_room(next_id_ - 1);
   }
 
  private:
@@ -101,21 +96,8 @@ struct DefinitionTable {
   /// A bit for a name length, modulo 64: a longer name shares the bit of a
   /// shorter one, and the probe tells them apart.
   static uint64_t length_bit(std::size_t length) { return uint64_t{1} << (length & 63); }
-  static uint32_t hash_bytes(const char* name, std::size_t length);
   DefinitionEntry* probe(const char* name, std::size_t length) const;
   void index_entry(DefinitionEntry* e, std::size_t length);
-  /// The watched names' filter: kWatchHashes bits of kWatchBits for each,
-  /// by its hash, few enough that a name not watched is rarely taken for one.
-  static constexpr std::size_t kWatchBits = 65536;
-  static constexpr uint32_t kWatchHashes = 3;
-  static std::size_t watch_bit(uint32_t h, uint32_t k) {
-    constexpr uint32_t kMix[kWatchHashes] = {0x9e3779b1u, 0x85ebca6bu, 0xc2b2ae35u};
-    static_assert(kWatchBits == uint64_t{1} << 16, "a bit is the high half of a 32-bit product");
-    return (h * kMix[k]) >> 16;
-  }
-  /// Moves the generation on when the name may be watched.
-  void note_change(const char* name, std::size_t length);
-
   /// Every entry by a hash of its name, open addressing, at most half full.
   std::vector<Slot> index_;
   std::size_t entries_ = 0;
@@ -123,9 +105,8 @@ struct DefinitionTable {
   uint64_t entered_[256] = {};
   /// Whether a name beginning with 'a' to 'z', define aside, was entered.
   bool lower_case_names_ = false;
-  uint32_t generation_ = 1;
-  /// The filter of the watched names.
-  uint64_t watched_[kWatchBits / 64] = {};
+  uint32_t next_id_ = 0;
+  DefinitionWatch* watch_ = nullptr;
 };
 
 /// A new heap copy of `text`, or null when memory runs out.

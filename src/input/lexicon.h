@@ -40,6 +40,11 @@ constexpr int STMT_UNTIL = 13;
 constexpr int STMT_WHILE = 14;
 constexpr int STMT_RETURN = 15;
 constexpr int STMT_STRING = 18;
+constexpr int STMT_SWITCH = 19;
+/// case and default: keywords only where a statement begins directly inside
+/// a switch's braces, ordinary words (STMT_OTHER) elsewhere.
+constexpr int STMT_CASE = 20;
+constexpr int STMT_DEFAULT = 21;
 /// The semicolon, the braces and the end of input stand for themselves.
 constexpr int STMT_SEMICOLON = ';';
 constexpr int STMT_LEFT_BRACE = '{';
@@ -120,6 +125,9 @@ inline constexpr Keyword kKeywords[] = {
     {"string", STMT_STRING},
     {"until", STMT_UNTIL},
     {"while", STMT_WHILE},
+    {"switch", STMT_SWITCH},
+    {"case", STMT_CASE},
+    {"default", STMT_DEFAULT},
 };
 
 /// The word whose following name the token reader remembers.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "context.h"
+#include "driver/diagnostics.h"
 #include "driver/translator.h"
 #include "input/scanner.h"
 
@@ -31,7 +32,9 @@ std::vector<Tok> scan_all(const std::string& source, bool fast) {
   InputStream stream(source);
   Context cx(&stream);
   std::string reports;
-  cx.diag.text = &reports;
+  Diagnostics diag;
+  diag.attach(cx);
+  diag.text = &reports;
   cx.chars.fast = fast;
   std::vector<Tok> out;
   for (int i = 0; i < 16; ++i) {
@@ -298,9 +301,9 @@ TEST(Lexicon, TheKeywordTableGrows) {
   }
   // A word of eight letters or more is none of seven.
   EXPECT_EQ(table.kind_of_text("defaults\0\0\0\0\0\0\0"), STMT_OTHER);
-  // The keywords of today keep the places they have always had.
-  EXPECT_EQ(lexicon::kKeywordTable.multiplier, 0xbb968a437d5c8dfdu);
-  EXPECT_EQ(lexicon::kKeywordTable.bits, 4);
+  // The fourteen keywords of today, switch, case and default among them,
+  // find no sixteen places in the search, and take 32.
+  EXPECT_EQ(lexicon::kKeywordTable.bits, 5);
 }
 
 // Each keyword begins its statement in the translator: its word translates
@@ -311,8 +314,14 @@ TEST(Lexicon, KeywordsBeginTheirStatements) {
     s.fast_paths = fast;
     for (const lexicon::Keyword& k : lexicon::kKeywords) {
       const std::string w(k.word);
-      const TranslationResult r = translate_text(w + " x\n", s);
-      EXPECT_NE(r.output, "      " + w + " x\n") << w;
+      // switch begins one before a brace, case and default directly inside one.
+      const bool in_switch = k.kind == STMT_CASE || k.kind == STMT_DEFAULT;
+      const std::string statement = w + (k.kind == STMT_SWITCH ? " (x) {" : " x");
+      const std::string source = in_switch               ? "switch (y) {\n" + statement + "\n}\n"
+                                 : k.kind == STMT_SWITCH ? statement + "\n}\n"
+                                                         : statement + "\n";
+      const TranslationResult r = translate_text(source, s);
+      EXPECT_EQ(r.output.find("      " + statement + "\n"), std::string::npos) << w;
     }
     EXPECT_EQ(translate_text("iff x\n", s).output, "      iff x\n");
   }

@@ -3,18 +3,17 @@
 // are read here and never reach the parser.
 #include "input/macros.h"
 
-#include "context.h"
 #include "input/lexicon.h"
+#include "input/origin.h"
 #include "input/text.h"
-#include "translate/origin.h"
 
 namespace ratfor {
 
-void count_expansion(Context& cx) {
-  if (!count_expansions(cx, 1)) cx.diag.fatal_error("definition loops.");
+void count_expansion(Reading& cx) {
+  if (!count_expansions(cx, 1)) cx.reporter->fatal_error("definition loops.");
 }
 
-int expand_word(Context& cx, char* buf, int n) {
+int expand_word(Reading& cx, char* buf, int n) {
   char text[kDefinitionSize];
   int kind = WORD;
   while (kind == WORD) {
@@ -26,7 +25,7 @@ int expand_word(Context& cx, char* buf, int n) {
     } else {
       count_expansion(cx);
       cx.chars.push_back_string(e->text);
-      if (cx.out.line_markers) note_replacement_lines(cx, e->text);
+      if (cx.origins.markers) note_replacement_lines(cx, e->text);
     }
     kind = scan_token(cx, buf, n);
   }
@@ -34,14 +33,14 @@ int expand_word(Context& cx, char* buf, int n) {
   return kind;
 }
 
-void getdef(Context& cx, char* name, int name_size, char* text, int text_size) {
+void getdef(Reading& cx, char* name, int name_size, char* text, int text_size) {
   CharSource& src = cx.chars;
   char lookahead[kTokenSize];
   src.skip_blanks();
   bool parenthesised = scan_token(cx, lookahead, kTokenSize) == '(';
   if (!parenthesised) src.push_back_string(lookahead);
   src.skip_blanks();
-  if (scan_token(cx, name, name_size) != WORD) cx.diag.fatal_error("non-alphanumeric name.");
+  if (scan_token(cx, name, name_size) != WORD) cx.reporter->fatal_error("non-alphanumeric name.");
   src.skip_blanks();
   int kind = scan_token(cx, lookahead, kTokenSize);
   int stored = 0;
@@ -51,17 +50,17 @@ void getdef(Context& cx, char* name, int name_size, char* text, int text_size) {
     src.push_back_string(lookahead);
     int c;
     do {
-      if (stored >= text_size) cx.diag.fatal_error("definition too long.");
+      if (stored >= text_size) cx.reporter->fatal_error("definition too long.");
       c = src.get_char(&text[stored++]);
     } while (c != lexicon::kCommentByte && c != '\n' && c != END_OF_FILE);
     if (c == lexicon::kCommentByte || (c == '\n' && stored > 1)) src.push_back_char(c);
   } else {
-    if (kind != ',') cx.diag.fatal_error("missing comma in define.");
+    if (kind != ',') cx.reporter->fatal_error("missing comma in define.");
     int depth = 0;
     for (;;) {
-      if (stored >= text_size) cx.diag.fatal_error("definition too long.");
+      if (stored >= text_size) cx.reporter->fatal_error("definition too long.");
       int c = src.get_char(&text[stored++]);
-      if (c == END_OF_FILE) cx.diag.fatal_error("missing right paren.");
+      if (c == END_OF_FILE) cx.reporter->fatal_error("missing right paren.");
       // A line end inside the text is read here, not counted.
       if (c == '\n' && cx.include.include_level >= 0) ++cx.include.uncounted_lines[cx.include.include_level];
       if (c == '(') ++depth;

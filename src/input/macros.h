@@ -4,7 +4,7 @@
 // through from the scanner.
 #pragma once
 
-#include "context.h"
+#include "input/reading.h"
 #include "input/scanner.h"
 
 namespace ratfor {
@@ -12,7 +12,7 @@ namespace ratfor {
 /// Counts `n` replacement texts about to be read, as n calls of
 /// count_expansion would, when none of them would end the run; false, with
 /// nothing counted, when one would.
-inline bool count_expansions(Context& cx, int n) {
+inline bool count_expansions(Reading& cx, int n) {
   const uint64_t seen = cx.chars.chars_read();
   const int before = seen != cx.macros.chars_seen ? 0 : cx.macros.expansions;
   if (before + n > MacroState::kMaxExpansions) return false;
@@ -23,16 +23,16 @@ inline bool count_expansions(Context& cx, int n) {
 
 /// Counts one replacement text about to be read; a long run of them with no
 /// file character read in between is a definition that loops, which ends the run.
-void count_expansion(Context& cx);
+void count_expansion(Reading& cx);
 
 /// expand_token's work for a WORD just scanned into `buf`.
-int expand_word(Context& cx, char* buf, int n);
+int expand_word(Reading& cx, char* buf, int n);
 
 /// Reads the rest of a define statement into `name` and `text`.
-void getdef(Context& cx, char* name, int name_size, char* text, int text_size);
+void getdef(Reading& cx, char* name, int name_size, char* text, int text_size);
 
 /// The next token after expansion; a WORD comes back in lower case.
-inline int expand_token(Context& cx, char* buf, int n) {
+inline int expand_token(Reading& cx, char* buf, int n) {
   int kind = scan_token(cx, buf, n);
   return kind == WORD ? expand_word(cx, buf, n) : kind;
 }

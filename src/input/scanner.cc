@@ -6,10 +6,9 @@
 
 #include <cstdint>
 
-#include "context.h"
 #include "input/lexicon.h"
+#include "input/origin.h"
 #include "input/text.h"
-#include "translate/origin.h"
 
 namespace ratfor {
 
@@ -63,7 +62,7 @@ constexpr lexicon::ByteTable kCommentChars{lexicon::kCommentBody};
 int skip_comment(CharSource& src) {
   char c;
   for (;;) {
-    if (src.fast && src.pushback_top < 0) src.stream->skip_while(kCommentChars.table);
+    if (InputStream* in = src.straight()) in->skip_while(kCommentChars.table);
     int k = src.get_char(&c);
     if (k == '\n') return NEWLINE;
     if (k == END_OF_FILE) return END_OF_FILE;
@@ -71,21 +70,21 @@ int skip_comment(CharSource& src) {
 }
 
 // Adds `n` to the lines of the current file that the line count leaves out.
-void add_uncounted(Context& cx, int n) {
+void add_uncounted(Reading& cx, int n) {
   if (cx.include.include_level >= 0) cx.include.uncounted_lines[cx.include.include_level] += n;
 }
 
 // Ends a string that reached its last position without its closing quote.
-void cut_string(Context& cx, char* buf, int last, char quote) {
-  cx.diag.syntax_error("missing quote.");
+void cut_string(Reading& cx, char* buf, int last, char quote) {
+  cx.reporter->syntax_error("missing quote.");
   buf[last] = quote;
   buf[last + 1] = 0;
   cx.chars.push_back_char('\n');
-  if (cx.out.line_markers) note_replacement_lines(cx, "\n");  // a line end the file does not hold
-  cx.diag.syntax_error("token too long.");
+  if (cx.origins.markers) note_replacement_lines(cx, "\n");  // a line end the file does not hold
+  cx.reporter->syntax_error("token too long.");
 }
 
-int scan_string(Context& cx, char* buf, int n, char quote) {
+int scan_string(Reading& cx, char* buf, int n, char quote) {
   CharSource& src = cx.chars;
   const int last = n - 2;  // the last position a character may take
   for (int i = 1;; ++i) {
@@ -115,10 +114,10 @@ int scan_string(Context& cx, char* buf, int n, char quote) {
     } else if (c == '\n' || c == END_OF_FILE) {
       buf[i] = quote;
       buf[i + 1] = 0;
-      cx.diag.syntax_error("missing quote.");
+      cx.reporter->syntax_error("missing quote.");
       src.push_back_char('\n');
-      if (c == END_OF_FILE && cx.out.line_markers) note_replacement_lines(cx, "\n");  // one the file does not hold
-      if (i == last) cx.diag.syntax_error("token too long.");
+      if (c == END_OF_FILE && cx.origins.markers) note_replacement_lines(cx, "\n");  // one the file does not hold
+      if (i == last) cx.reporter->syntax_error("token too long.");
       return quote;
     }
     if (i == last) {
@@ -132,7 +131,7 @@ int scan_string(Context& cx, char* buf, int n, char quote) {
 
 }  // namespace
 
-int scan_relational(Context& cx, char* buf) {
+int scan_relational(Reading& cx, char* buf) {
   CharSource& src = cx.chars;
   const unsigned char c = static_cast<unsigned char>(buf[0]);
   int d = src.get_char(&buf[1]);
@@ -146,11 +145,11 @@ int scan_relational(Context& cx, char* buf) {
   return text.width - 1;
 }
 
-int scan_blank(Context& cx, char* buf) {
+int scan_blank(Reading& cx, char* buf) {
   CharSource& src = cx.chars;
   char scratch;
   int k;
-  if (src.fast && src.pushback_top < 0) {
+  if (src.reads_straight()) {
     src.stream->skip_while(kBlankChars.table);
     const unsigned char* p = src.stream->pos();
     if (p < src.stream->limit() && kEndsBlank.table[*p]) {
@@ -176,11 +175,11 @@ int scan_blank(Context& cx, char* buf) {
   return BLANK;
 }
 
-int scan_word(Context& cx, char* buf, int n, int c) {
+int scan_word(Reading& cx, char* buf, int n, int c) {
   CharSource& src = cx.chars;
   int i = 1;
   bool upper = is_upper(static_cast<unsigned char>(c));
-  if (src.fast && src.pushback_top < 0) {
+  if (src.reads_straight()) {
     i = take_word(*src.stream, buf, i, n - 2, &upper);
     const unsigned char* p = src.stream->pos();
     if (i < n - 2 && p < src.stream->limit() && kPlain.table[*p]) {
@@ -205,12 +204,12 @@ int scan_word(Context& cx, char* buf, int n, int c) {
   return WORD;
 }
 
-int scan_token_slow(Context& cx, char* buf, int n) {
+int scan_token_slow(Reading& cx, char* buf, int n) {
   int c = cx.chars.get_char(&buf[0]);
   return scan_rest(cx, buf, n, c);
 }
 
-int scan_rest(Context& cx, char* buf, int n, int c) {
+int scan_rest(Reading& cx, char* buf, int n, int c) {
   CharSource& src = cx.chars;
   int kind;
   switch (lexicon::class_of(static_cast<unsigned char>(c))) {

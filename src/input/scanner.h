@@ -5,30 +5,30 @@
 
 #include <cstdint>
 
-#include "context.h"
 #include "input/lexicon.h"
+#include "input/reading.h"
 
 namespace ratfor {
 
 /// Reads one raw token into `buf` of size `n` (words and numbers hold at most
 /// n - 2 characters, strings n - 1) and returns its kind; counts line ends.
-inline int scan_token(Context& cx, char* buf, int n);
+inline int scan_token(Reading& cx, char* buf, int n);
 
 /// scan_token without its fast path.
-int scan_token_slow(Context& cx, char* buf, int n);
+int scan_token_slow(Reading& cx, char* buf, int n);
 
 /// The rest of scan_token once the first character `c` is in buf[0].
-int scan_rest(Context& cx, char* buf, int n, int c);
+int scan_rest(Reading& cx, char* buf, int n, int c);
 
 /// The rest of a word whose first character `c` is in buf[0].
-int scan_word(Context& cx, char* buf, int n, int c);
+int scan_word(Reading& cx, char* buf, int n, int c);
 
 /// The rest of a run of blanks (or a line end after it) begun at buf[0].
-int scan_blank(Context& cx, char* buf);
+int scan_blank(Reading& cx, char* buf);
 
 /// Completes the operator whose first character is at buf[0]; returns the
 /// index of its last character (0 for a lone =).
-int scan_relational(Context& cx, char* buf);
+int scan_relational(Reading& cx, char* buf);
 
 namespace scan_detail {
 
@@ -59,12 +59,11 @@ inline constexpr StartClass kStart;
 
 }  // namespace scan_detail
 
-inline int scan_token(Context& cx, char* buf, int n) {
+inline int scan_token(Reading& cx, char* buf, int n) {
   using namespace scan_detail;
   CharSource& src = cx.chars;
   InputStream& in = *src.stream;
-  if (!src.fast) return scan_token_slow(cx, buf, n);
-  if (!src.reads_stream()) return scan_token_slow(cx, buf, n);
+  if (!src.reads_straight()) return scan_token_slow(cx, buf, n);
   const unsigned char* p = in.pos();
   if (p >= in.limit()) return scan_token_slow(cx, buf, n);
   unsigned char c = *p;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "context.h"
+#include "driver/diagnostics.h"
 
 namespace ratfor {
 namespace {
@@ -24,7 +25,8 @@ const std::string kTooLong = "error at line 1: \n      token too long.\n";
 // A scanner over a text held in memory, with its reports collected.
 struct Scanner {
   explicit Scanner(std::string text) : source(std::move(text)), stream(source), cx(&stream) {
-    cx.diag.text = &reports;
+    diag.attach(cx);
+    diag.text = &reports;
   }
 
   // Scans one token into a buffer of size n and checks that nothing was
@@ -44,6 +46,7 @@ struct Scanner {
   std::string reports;
   InputStream stream;
   Context cx;
+  Diagnostics diag;
 };
 
 struct Row {
@@ -295,7 +298,9 @@ TEST(ScanToken, ReadsPushedBackTextBeforeTheStream) {
 std::vector<std::string> scan_all(InputStream& stream) {
   Context cx(&stream);
   std::string reports;
-  cx.diag.text = &reports;
+  Diagnostics diag;
+  diag.attach(cx);
+  diag.text = &reports;
   std::vector<std::string> out;
   char buf[kTokenSize];
   for (int kind = 0; kind != END_OF_FILE;) {

@@ -9,11 +9,10 @@
 #include <cstring>
 #include <string>
 
-#include "context.h"
 #include "input/lexicon.h"
 #include "input/macros.h"
+#include "input/origin.h"
 #include "input/text.h"
-#include "translate/origin.h"
 
 namespace ratfor {
 
@@ -32,27 +31,25 @@ struct IncludeName {
 
   bool passed_through() const { return length >= 2 && text[1] == '\''; }
 
-  void add(Output& out, const char* token) {
+  void add(IncludeLines* lines, const char* token) {
     for (; *token; ++token) {
       if (streaming) {
-        out.out_char(*token);
+        if (lines) lines->add_to_include_line(*token);
       } else if (length < kIncludeNameSize - 1) {
         text[length++] = *token;
       } else if (passed_through()) {
         streaming = true;
-        start_line(out);
-        out.out_char(*token);
+        start_line(lines);
+        if (lines) lines->add_to_include_line(*token);
       } else {
         too_long = true;
       }
     }
   }
 
-  void start_line(Output& out) {
+  void start_line(IncludeLines* lines) {
     text[length] = 0;
-    out.out_tab();
-    out.out_literal("include");
-    out.out_string(text);
+    if (lines) lines->begin_include_line(text);
   }
 };
 
@@ -92,7 +89,7 @@ struct OpenFailure {
 };
 
 // open_include_file for one place; a failure is noted in `failure`.
-std::unique_ptr<InputStream> try_include(Context& cx, const std::string& path, OpenFailure& failure) {
+std::unique_ptr<InputStream> try_include(Reading& cx, const std::string& path, OpenFailure& failure) {
   std::string why;
   std::unique_ptr<InputStream> stream = open_include_file(cx, path, &why);
   if (!stream) failure.note(why, why == std::strerror(ENOENT));
@@ -102,7 +99,7 @@ std::unique_ptr<InputStream> try_include(Context& cx, const std::string& path, O
 // Opens the include file `name`: as written, then, unless it begins with
 // '/', beside the file that includes it, then in each include directory in
 // the order given. Leaves the path that opened in `path`.
-std::unique_ptr<InputStream> find_include(Context& cx, const std::string& name, std::string& path,
+std::unique_ptr<InputStream> find_include(Reading& cx, const std::string& name, std::string& path,
                                           OpenFailure& failure) {
   path = name;
   std::unique_ptr<InputStream> stream = try_include(cx, path, failure);
@@ -124,7 +121,7 @@ std::unique_ptr<InputStream> find_include(Context& cx, const std::string& name, 
 
 // Opens the named include file at the next level; false when it cannot, with
 // the name and the reason in `detail`.
-bool open_include(Context& cx, const IncludeName& name, std::string& detail) {
+bool open_include(Reading& cx, const IncludeName& name, std::string& detail) {
   IncludeState& inc = cx.include;
   // Blanks at either end belong to the statement, not to the file's name.
   const char* first = name.text;
@@ -163,18 +160,18 @@ bool open_include(Context& cx, const IncludeName& name, std::string& detail) {
 
 // Acts on an include statement whose word include has just been read; returns
 // the kind of the token that ended the statement, read again, in `buf`.
-int read_include(Context& cx, char* buf, int n) {
+int read_include(Reading& cx, char* buf, int n) {
   IncludeState& inc = cx.include;
   IncludeName name;
   char token[kIncludeNameSize];
   int kind;
   // A passed-through include comes from its own line; the statement being
   // translated around it keeps its origin.
-  if (cx.out.line_markers) take_include_origin(cx);
+  if (cx.origins.markers) take_include_origin(cx);
   for (;;) {
     kind = expand_token(cx, token, kIncludeNameSize);
     if (kind == NEWLINE || kind == ';' || kind == END_OF_FILE) break;
-    name.add(cx.out, token);
+    name.add(cx.include_lines, token);
   }
   name.text[name.length] = 0;
   int level = inc.include_level;
@@ -186,25 +183,25 @@ int read_include(Context& cx, char* buf, int n) {
 
   bool opened = false;
   if (name.streaming) {
-    cx.out.out_line_end();
+    if (cx.include_lines) cx.include_lines->end_include_line();
   } else if (name.passed_through()) {
-    name.start_line(cx.out);
-    cx.out.out_line_end();
+    name.start_line(cx.include_lines);
+    if (cx.include_lines) cx.include_lines->end_include_line();
   } else if (inc.include_level >= IncludeState::kMaxLevel) {
-    cx.diag.syntax_error("includes nested too deeply.");
+    cx.reporter->syntax_error("includes nested too deeply.");
   } else if (name.too_long) {
     const char* first = name.text;
     while (*first == ' ') ++first;
-    cx.diag.syntax_error("can't open include.", std::string(first) + "...: the name is longer than " +
-                                                    std::to_string(kIncludeNameSize - 1) + " characters");
+    cx.reporter->syntax_error("can't open include.", std::string(first) + "...: the name is longer than " +
+                                                         std::to_string(kIncludeNameSize - 1) + " characters");
   } else if (std::string detail; !open_include(cx, name, detail)) {
-    cx.diag.syntax_error("can't open include.", detail);
+    cx.reporter->syntax_error("can't open include.", detail);
   } else {
     opened = true;
     // The statement's line end, read again next, counts in this file.
-    if (cx.out.line_markers) carry_pushed_lines(cx, level + 1, ended_by_line_end ? 1 : 0);
+    if (cx.origins.markers) carry_pushed_lines(cx, level + 1, ended_by_line_end ? 1 : 0);
   }
-  if (cx.out.line_markers) restore_statement_origin(cx);
+  if (cx.origins.markers) restore_statement_origin(cx);
 
   kind = expand_token(cx, buf, n);
   if (ended_by_line_end && opened) {
@@ -215,7 +212,7 @@ int read_include(Context& cx, char* buf, int n) {
 }
 
 // Closes the include file that has ended and goes back to the one before.
-void end_of_file(Context& cx) {
+void end_of_file(Reading& cx) {
   IncludeState& inc = cx.include;
   int level = inc.include_level;
   if (level > 0) {
@@ -229,27 +226,26 @@ void end_of_file(Context& cx) {
 
 }  // namespace
 
-std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path, std::string* why) {
+std::unique_ptr<InputStream> open_include_file(Reading& cx, const std::string& path, std::string* why) {
   std::unique_ptr<InputStream> stream = InputStream::open(path.c_str());
   if (!stream) {
     if (why) *why = std::strerror(errno);
     return nullptr;
   }
   // Reading the output back would translate the run's own Fortran, without end.
-  if (cx.files.is_written(stream->file())) {
+  if (cx.files && !cx.files->admit(stream->file())) {
     if (why) *why = "it is the output";
     return nullptr;
   }
-  cx.files.add_read(stream->file());
   return stream;
 }
 
-int read_token(Context& cx, char* buf, int n) {
+int read_token(Reading& cx, char* buf, int n) {
   if (cx.include.include_level < 0) return end_of_input(buf);
   return read_token_after(cx, buf, n, expand_token(cx, buf, n));
 }
 
-int read_token_after(Context& cx, char* buf, int n, int kind) {
+int read_token_after(Reading& cx, char* buf, int n, int kind) {
   IncludeState& inc = cx.include;
   for (;;) {
     for (;;) {
@@ -264,7 +260,7 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
         do {
           name_kind = expand_token(cx, inc.function_name, kNameSize);
         } while (name_kind == BLANK);
-        if (name_kind != WORD) cx.diag.syntax_error("missing function name.");
+        if (name_kind != WORD) cx.reporter->syntax_error("missing function name.");
         push_back_token(cx, name_kind, inc.function_name);
         cx.chars.push_back_char(' ');
         return kind;
@@ -278,12 +274,12 @@ int read_token_after(Context& cx, char* buf, int n, int kind) {
   }
 }
 
-void push_back_token(Context& cx, int kind, const char* text) {
+void push_back_token(Reading& cx, int kind, const char* text) {
   if (kind == NEWLINE && cx.include.include_level >= 0) --cx.include.line_number[cx.include.include_level];
   cx.chars.push_back_string(text);
 }
 
-int read_nonblank_token(Context& cx, char* buf, int n) {
+int read_nonblank_token(Reading& cx, char* buf, int n) {
   if (cx.include.include_level < 0) return read_token(cx, buf, n);
   cx.chars.skip_blanks();
   int kind;
@@ -313,7 +309,7 @@ static_assert([] {
 // Whether `text`, the replacement of a defined name ended by the byte at q,
 // is one word that reads as it stands (a name that is not defined itself,
 // nor function or include): then its text, in lower case, goes to `buf`.
-bool alias_of_a_word(Context& cx, const char* text, const unsigned char* q, char* buf) {
+bool alias_of_a_word(Reading& cx, const char* text, const unsigned char* q, char* buf) {
   if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) return false;
   const unsigned char* t = reinterpret_cast<const unsigned char*>(text);
   if (!is_letter(t[0])) return false;
@@ -353,7 +349,7 @@ constexpr lexicon::ByteTable kCommentStops{lexicon::ByteSet::range(0, 256) - lex
 // read_statement_start's end for a word of `length` bytes at p, folded into
 // `buf`, whose first byte and length a defined name may have: kept out of
 // line, so that the statement start calls nothing on its common paths.
-[[gnu::noinline]] int start_with_name(Context& cx, char* buf, const unsigned char* p, int length) {
+[[gnu::noinline]] int start_with_name(Reading& cx, char* buf, const unsigned char* p, int length) {
   InputStream& in = *cx.chars.stream;
   const unsigned char* q = p + length;
   if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
@@ -411,7 +407,7 @@ inline uint64_t short_word_value(const unsigned char* p, int length) {
 
 }  // namespace
 
-int read_statement_word(Context& cx, char* buf) {
+int read_statement_word(Reading& cx, char* buf) {
   InputStream& in = *cx.chars.stream;
   const unsigned char* const p = in.pos();
   const unsigned char* const e = in.limit();
@@ -429,11 +425,10 @@ int read_statement_word(Context& cx, char* buf) {
   return WORD;
 }
 
-int read_statement_start(Context& cx, char* buf, uint64_t& word) {
-  CharSource& src = cx.chars;
-  if (!src.fast || cx.include.include_level < 0) return 0;
-  InputStream& in = *src.stream;
-  if (!src.reads_stream()) return 0;
+int read_statement_start(Reading& cx, char* buf, uint64_t& word) {
+  InputStream* const stream = straight_stream(cx);
+  if (!stream) return 0;
+  InputStream& in = *stream;
   int64_t& line_number = cx.include.line_number[cx.include.include_level];
   const unsigned char* p = in.pos();
   const unsigned char* const e = in.limit();

@@ -31,9 +31,9 @@
 #include <memory>
 #include <string>
 
-#include "context.h"
 #include "input/lexicon.h"
 #include "input/macros.h"
+#include "input/reading.h"
 
 namespace ratfor {
 
@@ -41,21 +41,21 @@ namespace ratfor {
 /// or is a file the run writes (with the reason in `why`, when given), else
 /// the file is recorded as read. Every attempt to open an include file goes
 /// through here.
-std::unique_ptr<InputStream> open_include_file(Context& cx, const std::string& path, std::string* why = nullptr);
+std::unique_ptr<InputStream> open_include_file(Reading& cx, const std::string& path, std::string* why = nullptr);
 
 /// The next token, blanks included, with includes and function names handled.
-int read_token(Context& cx, char* buf, int n);
+int read_token(Reading& cx, char* buf, int n);
 
 /// read_token once its first expand_token has given `kind`.
-int read_token_after(Context& cx, char* buf, int n, int kind);
+int read_token_after(Reading& cx, char* buf, int n, int kind);
 
 /// The next token that is not a blank.
-int read_nonblank_token(Context& cx, char* buf, int n);
+int read_nonblank_token(Reading& cx, char* buf, int n);
 
 /// Pushes back the token of `kind` and `text` that the reader returned, to be
 /// read again. A line end is taken off the line count, as it counts again
 /// when it is read again.
-void push_back_token(Context& cx, int kind, const char* text);
+void push_back_token(Reading& cx, int kind, const char* text);
 
 // The fast half.
 
@@ -116,8 +116,15 @@ inline const unsigned char* skip_blank_blocks(const unsigned char* p, const unsi
   return p;
 }
 
+/// The one test of whether a fast path may read straight from the input
+/// buffer: the fast paths are on, the input has not ended and nothing is
+/// pushed back. The stream to read, or null when the chain must read.
+inline InputStream* straight_stream(Reading& cx) {
+  return cx.include.include_level >= 0 ? cx.chars.straight() : nullptr;
+}
+
 /// read_token, with its common case inline.
-inline int read_token_fast(Context& cx, char* buf, int n) {
+inline int read_token_fast(Reading& cx, char* buf, int n) {
   if (cx.include.include_level < 0) return read_token(cx, buf, n);
   int kind = expand_token(cx, buf, n);
   if (kind != END_OF_FILE && (kind != WORD || !lexicon::may_be_acted_on(buf[0]))) return kind;
@@ -132,13 +139,12 @@ inline constexpr lexicon::ByteTable kPlainSingles{lexicon::kPlainSingles};
 /// read_nonblank_token, with its common case inline: blanks and then one
 /// of kPlainSingles taken straight from the input buffer while nothing is
 /// pushed back.
-inline int read_nonblank_token_fast(Context& cx, char* buf, int n) {
-  CharSource& src = cx.chars;
-  if (src.fast && cx.include.include_level >= 0 && src.reads_stream()) {
-    src.stream->skip_while(kBlankChars.table);
-    const unsigned char* p = src.stream->pos();
-    if (p < src.stream->limit() && kPlainSingles.table[*p]) {
-      src.stream->skip_to(p + 1);
+inline int read_nonblank_token_fast(Reading& cx, char* buf, int n) {
+  if (InputStream* in = straight_stream(cx)) {
+    in->skip_while(kBlankChars.table);
+    const unsigned char* p = in->pos();
+    if (p < in->limit() && kPlainSingles.table[*p]) {
+      in->skip_to(p + 1);
       buf[0] = static_cast<char>(*p);
       buf[1] = 0;
       return *p;
@@ -174,7 +180,7 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
 /// 64-bit word with 0 after them. At any other word the result is
 /// kWordAhead, with what is before the word read: read_statement_word reads
 /// it, out of line, so that the common paths here call nothing.
-int read_statement_start(Context& cx, char* buf, uint64_t& word);
+int read_statement_start(Reading& cx, char* buf, uint64_t& word);
 
 /// read_statement_start's result at a word it leaves to read_statement_word.
 constexpr int kWordAhead = 256;
@@ -182,6 +188,6 @@ constexpr int kWordAhead = 256;
 /// The word that read_statement_start has left with kWordAhead, as it reads
 /// any other: WORD with its text in `buf`, or 0 with nothing read when the
 /// reading chain must read it.
-int read_statement_word(Context& cx, char* buf);
+int read_statement_word(Reading& cx, char* buf);
 
 }  // namespace ratfor

@@ -10,7 +10,7 @@
 #include "input/text.h"
 #include "input/token_reader.h"
 #include "translate/plain.h"
-#include "translate/plain_fast.h"
+#include "translate/fast/fast_path.h"
 
 namespace ratfor {
 
@@ -21,7 +21,7 @@ namespace {
 int open_increment(Context& cx) {
   ForState& f = cx.fors;
   const int offset = f.for_depth == 0 ? 0 : f.text_start[f.for_depth] + f.text_length[f.for_depth] + 1;
-  if (offset >= ForState::kAreaSize) cx.diag.fatal_error("for clause too long.");
+  if (offset >= ForState::kAreaSize) cx.reporter->fatal_error("for clause too long.");
   ++f.for_depth;
   f.text_start[f.for_depth] = offset;
   f.text_length[f.for_depth] = 0;
@@ -49,7 +49,7 @@ void read_increment(Context& cx, int offset) {
     }
     if (kind == NEWLINE || kind == '_') continue;
     int length = static_cast<int>(std::strlen(token));
-    if (end + length >= ForState::kAreaSize) cx.diag.fatal_error("for clause too long.");
+    if (end + length >= ForState::kAreaSize) cx.reporter->fatal_error("for clause too long.");
     copy_string_at(token, 0, f.for_increments, end);
     end += length;
   }
@@ -65,7 +65,7 @@ void begin_for(Context& cx, int& current_label) {
   out.out_continue(0);
   bool complete = false;
   if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
-    cx.diag.syntax_error("missing left paren.");
+    cx.reporter->syntax_error("missing left paren.");
   } else {
     // The first token of a clause is read and given back, or left unread
     // where that reads the same.
@@ -110,7 +110,7 @@ void begin_for(Context& cx, int& current_label) {
       if (complete) {
         out.out_char(')');
         out.out_paren_goto(L + 2);
-        if (depth < 0) cx.diag.syntax_error("invalid for clause.");
+        if (depth < 0) cx.reporter->syntax_error("invalid for clause.");
       }
     }
   }

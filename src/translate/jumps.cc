@@ -20,12 +20,11 @@ namespace {
 // after blanks taken from the buffer and counted as the scanner counts it.
 // Out of line: break, next and return share one copy of the reader's call.
 [[gnu::noinline]] int read_after_jump(Context& cx, char* token) {
-  CharSource& src = cx.chars;
-  if (src.fast && cx.include.include_level >= 0 && src.reads_stream()) {
-    src.stream->skip_while(kBlankChars.table);
-    const unsigned char* p = src.stream->pos();
-    if (p < src.stream->limit() && *p == '\n') {
-      src.stream->skip_to(p + 1);
+  if (InputStream* in = straight_stream(cx)) {
+    in->skip_while(kBlankChars.table);
+    const unsigned char* p = in->pos();
+    if (p < in->limit() && *p == '\n') {
+      in->skip_to(p + 1);
       ++cx.include.line_number[cx.include.include_level];
       token[0] = '\n';
       token[1] = 0;
@@ -61,7 +60,7 @@ void translate_break_next(Context& cx, const StatementStack& s, int kind) {
     cx.out.after_jump = 1;
     return;
   }
-  cx.diag.syntax_error(kind == STMT_BREAK ? "illegal break." : "illegal next.");
+  cx.reporter->syntax_error(kind == STMT_BREAK ? "illegal break." : "illegal next.");
 }
 
 void translate_return(Context& cx) {

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "driver/diagnostics.h"
 #include "input/text.h"
 
 namespace ratfor {
@@ -86,6 +85,8 @@ void Output::continue_line() {
 // Writes the marker that the pending line needs, if any, and counts the line
 // as the compiler will: each physical line after a marker is one more.
 void Output::mark_line() {
+  static const LineOrigin kNone;
+  const LineOrigin& from = origin ? *origin : kNone;
   // Text that broken input put into columns 1 to 6 can make the compiler
   // read a line as the continuation of the one before: no marker may stand
   // between them.
@@ -94,21 +95,21 @@ void Output::mark_line() {
                                      output_line[kContinuationColumn] != ' ' &&
                                      output_line[kContinuationColumn] != '0';
   if (!continuing_ && !reads_as_continuation &&
-      (!marked_ || counted_line_ != origin.line || marked_name_ != origin.name)) {
+      (!marked_ || counted_line_ != from.line || marked_name_ != from.name)) {
     std::string marker = "# ";
-    marker += std::to_string(origin.line);
+    marker += std::to_string(from.line);
     marker += " \"";
     // The compiler reads a backslash or a quote in the name after a
     // backslash; a line end would end the marker.
-    for (char c : origin.name) {
+    for (char c : from.name) {
       if (c == '\\' || c == '"' || c == '\n') marker += '\\';
       marker += c == '\n' ? 'n' : c;
     }
     marker += "\"\n";
     put_bytes(marker.data(), marker.size());
     marked_ = true;
-    marked_name_ = origin.name;
-    counted_line_ = origin.line;
+    marked_name_ = from.name;
+    counted_line_ = from.line;
   }
   continuing_ = false;
   // A line end inside the text (a line end read as a name) makes a line too.
@@ -170,7 +171,7 @@ void Output::out_continue_slow(int label) {
 
 int Output::new_labels(int count) {
   int first = next_label;
-  if (first + count - 1 > kLastLabel) diag->fatal_error("too many labels.");
+  if (first + count - 1 > kLastLabel) reporter->fatal_error("too many labels.");
   next_label += count;
   return first;
 }
@@ -187,8 +188,8 @@ void Output::flush() {
     }
   }
   used_ = 0;
-  if (write_failed && write_error == EPIPE && diag) diag->lose_reader();
-  if (diag) diag->count_written(n);
+  if (write_failed && write_error == EPIPE && reporter) reporter->lose_reader();
+  if (reporter) reporter->count_written(n);
 }
 
 }  // namespace ratfor

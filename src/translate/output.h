@@ -9,8 +9,9 @@
 // With line markers, each initial line whose Ratfor origin is not the line a
 // Fortran compiler would count for it gets a `# N "NAME"` line in front, so
 // that the compiler's messages and the debugger name Ratfor lines. The
-// statement code says where the lines it writes come from by setting
-// `origin`; continuation lines never get a marker of their own.
+// reading chain keeps `origin`, where the lines written come from, as the
+// statement code asks (origin.h); continuation lines never get a marker of
+// their own.
 #pragma once
 
 #include <cstddef>
@@ -20,18 +21,11 @@
 #include <memory>
 #include <string>
 
+#include "input/reading.h"
 #include "input/text.h"
 #include "translator_limits.h"
 
 namespace ratfor {
-
-struct Diagnostics;
-
-/// A line of Ratfor source: the file's name as it was opened, and the line.
-struct LineOrigin {
-  std::string name;
-  int64_t line = 0;
-};
 
 /// The three digits of each number from 0 to 999, four bytes apart, so
 /// that a label's first three digits are one copy of four bytes.
@@ -57,6 +51,10 @@ struct Output {
   static constexpr int kFirstLabel = limits::kFirstLabel;
   static constexpr int kLastLabel = limits::kLastLabel;
   static constexpr char kContinuationMark = '*';
+  /// Bytes of the line past its last column that writers may fill before
+  /// they continue it (a token, a span, its line end): a fast path copies a
+  /// short text in one go and moves what ran past the last column after.
+  static constexpr int kRoomPastLastColumn = 2 + limits::kTokenSize;
 
   Output();
   Output(const Output&) = delete;
@@ -227,7 +225,7 @@ struct Output {
 
   /// The pending line; past its last column there is room for a whole token,
   /// so that a copier may write one there before it knows whether it fits.
-  char output_line[kLastColumn + 2 + limits::kTokenSize] = {};
+  char output_line[kLastColumn + kRoomPastLastColumn] = {};
   int output_column = 0;  ///< characters in output_line; 0 when none is pending
   int next_label = kFirstLabel;
   int after_jump = 0;     ///< the statement written last ends in a jump
@@ -236,12 +234,12 @@ struct Output {
   std::string* text = nullptr;    ///< the sink, when a test reads the output back
   bool write_failed = false;      ///< a write to the stream came up short
   int write_error = 0;            ///< errno of the first short write
-  Diagnostics* diag = nullptr;
+  Reporter* reporter = nullptr;   ///< reports too many labels, and counts what is written
 
   bool line_markers = false;  ///< initial lines are preceded by markers of their origin
-  LineOrigin origin;          ///< where the lines written from now on come from (with markers)
-  bool origin_kept = false;   ///< the statements that complete the pending line keep its origin
-  LineOrigin statement_origin;  ///< the origin kept while a passed-through include writes its line
+  /// Where the lines written from now on come from (with markers): the
+  /// reading chain keeps it up (origin.h).
+  const LineOrigin* origin = nullptr;
 
  private:
   static constexpr std::size_t kFlushAt = 60 * 1024;
@@ -249,7 +247,7 @@ struct Output {
   static constexpr std::size_t kLineCopy = 80;
   static_assert(kLineCopy >= kLastColumn + 1, "a line and its line end fit in one copy");
   static_assert(kLineCopy >= 32, "a jump and a continue fit in the room whole_line_fits asks for");
-  static_assert(kLineCopy <= kLastColumn + 2 + limits::kTokenSize, "the copy stays within the line");
+  static_assert(kLineCopy <= kLastColumn + kRoomPastLastColumn, "the copy stays within the line");
   static constexpr std::size_t kBufferSize = kFlushAt + kLineCopy;
 
   /// Lines held before they go to the sink: kFlushAt, or less in a run

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "context.h"
+#include "driver/diagnostics.h"
 
 namespace ratfor {
 namespace {
@@ -15,7 +16,8 @@ namespace {
 struct Lines {
   Lines() : stream(""), cx(&stream) {
     cx.out.text = &text;
-    cx.diag.text = &reports;
+    diag.attach(cx);
+    diag.text = &reports;
   }
   // What has been written so far.
   const std::string& written() {
@@ -24,6 +26,7 @@ struct Lines {
   }
   InputStream stream;
   Context cx;
+  Diagnostics diag;
   std::string text;
   std::string reports;
 };
@@ -284,7 +287,7 @@ TEST(Output, MarkersCountEveryPhysicalLine) {
   Output& o = l.cx.out;
   o.line_markers = true;
   auto line = [&](const char* name, int64_t n, const std::string& text) {
-    o.origin = {name, n};
+    l.cx.origins.origin = {name, n};
     o.out_tab();
     o.out_string(text.c_str());
     o.out_line_end();

@@ -6,15 +6,16 @@
 #include <string>
 
 #include "context.h"
+#include "input/origin.h"
 #include "input/token_reader.h"
 #include "translate/for_loop.h"
 #include "translate/if_while.h"
 #include "translate/jumps.h"
 #include "translate/kinds.h"
-#include "translate/origin.h"
 #include "translate/plain.h"
 #include "translate/repeat_do.h"
 #include "translate/string_decl.h"
+#include "translate/switch_case.h"
 
 namespace ratfor {
 
@@ -58,14 +59,7 @@ int classify_read(Context& cx, char* buf) {
   do {
     kind = read_nonblank_token(cx, buf, kTokenSize);
   } while (kind == NEWLINE);
-  switch (kind) {
-    case END_OF_FILE: case STMT_SEMICOLON: case STMT_LEFT_BRACE: case STMT_RIGHT_BRACE:
-      return kind;
-    case DIGIT:
-      return STMT_LABEL;
-    default:
-      return keyword_kind(buf);
-  }
+  return statement_kind(kind, buf);
 }
 
 // Keeps the token of `kind` just classified into the parse loop's own
@@ -78,6 +72,17 @@ void keep_in_place(Context& cx, int kind, const char* buf) {
 }
 
 }  // namespace
+
+int statement_kind(int token_kind, const char* buf) {
+  switch (token_kind) {
+    case END_OF_FILE: case STMT_SEMICOLON: case STMT_LEFT_BRACE: case STMT_RIGHT_BRACE:
+      return token_kind;
+    case DIGIT:
+      return STMT_LABEL;
+    default:
+      return keyword_kind(buf);
+  }
+}
 
 namespace {
 
@@ -145,6 +150,9 @@ namespace {
       case STMT_FOR:
         end_for(cx, s.label[c]);
         break;
+      case STMT_SWITCH:  // closed only by its right brace
+        s.stack_top = c;
+        return next_kind;
       case STMT_REPEAT:
         if (next_kind == STMT_UNTIL) {
           // The until is consumed here, its token the one kept; what
@@ -186,6 +194,7 @@ const char* opened_what(int kind) {
     case STMT_REPEAT: return "'repeat'";
     case STMT_DO: return "'do'";
     case STMT_LEFT_BRACE: return "'{'";
+    case STMT_SWITCH: return "'switch'";
     case STMT_LABEL: return "the statement label";
     default: return "the statement";
   }
@@ -196,10 +205,21 @@ const char* opened_what(int kind) {
 // opened on `line` of `file`. Given values, not the stack, which a call out
 // of line would make the parse loop keep in memory.
 [[gnu::noinline, gnu::cold]] void report_open_at_end(Context& cx, int kind, int64_t line, std::size_t file) {
-  cx.diag.syntax_error("unexpected EOF.");
+  cx.reporter->syntax_error("unexpected EOF.");
   if (!cx.settings.gnu_diagnostics) return;
   const std::string& name = file == 0 ? cx.settings.source_name : cx.include.opened_includes[file - 1];
-  cx.diag.note(name, line, std::string(opened_what(kind)) + " opened here");
+  cx.reporter->note(name, line, std::string(opened_what(kind)) + " opened here");
+}
+
+// The kind of the first statement inside a switch's braces but for empty
+// ones, which are passed over, given the kind of the statement that follows
+// the brace (its first token in `buf`); one that is no case or default is
+// reported.
+[[gnu::noinline]] int first_in_switch(Context& cx, int kind, char* buf) {
+  while (kind == STMT_SEMICOLON) kind = classify_now(cx, buf);
+  if (kind != STMT_CASE && kind != STMT_DEFAULT && kind != STMT_RIGHT_BRACE && kind != END_OF_FILE)
+    cx.reporter->syntax_error("statement before first case.");
+  return kind;
 }
 
 }  // namespace
@@ -214,7 +234,7 @@ void parse_statements(Context& cx) {
   // needs, and one that completes a statement goes on to close what it may.
   while (kind != END_OF_FILE) {
     int next_kind = 0;  // the next statement's kind, once its first token is read
-    take_statement_origin(cx);
+    take_statement_origin(cx, cx.out.output_column > 0);
     switch (kind) {
       case STMT_IF:
         note_place(cx, s.stack_top);
@@ -245,18 +265,37 @@ void parse_statements(Context& cx) {
         if (s.kind[s.stack_top] == STMT_IF)
           begin_else(cx, s.label[s.stack_top]);
         else
-          cx.diag.syntax_error("illegal else.");
+          cx.reporter->syntax_error("illegal else.");
         goto open_entry;
       case STMT_LEFT_BRACE:
         note_place(cx, s.stack_top);
         goto open_entry;
+      case STMT_SWITCH:
+        note_place(cx, s.stack_top);
+        if (begin_switch(cx, statement_token, &next_kind)) goto open_entry;
+        break;
+      case STMT_CASE:
+      case STMT_DEFAULT:
+        // Keywords directly inside a switch's braces only; elsewhere words
+        // like any other.
+        if (s.kind[s.stack_top] != STMT_SWITCH) {
+          kind = STMT_OTHER;
+          goto other;
+        }
+        translate_case(cx, kind);
+        break;
       case STMT_RIGHT_BRACE:
-        if (s.kind[s.stack_top] == STMT_LEFT_BRACE)
+        if (s.kind[s.stack_top] == STMT_LEFT_BRACE) {
           --s.stack_top;
-        else
-          cx.diag.syntax_error("illegal right brace.");
+        } else if (s.kind[s.stack_top] == STMT_SWITCH) {
+          end_switch(cx);
+          --s.stack_top;
+        } else {
+          cx.reporter->syntax_error("illegal right brace.");
+        }
         break;
       case STMT_OTHER:
+      other:
         // With a brace or nothing open on top, no statement can be closed
         // by what follows: plain statements follow one another at once,
         // and the copier may go on through them itself.
@@ -264,7 +303,7 @@ void parse_statements(Context& cx) {
           int next = translate_plain_run(cx, statement_token);
           while (next == 0) {
             if ((next = classify_fast(cx, statement_token)) != STMT_OTHER) break;
-            take_statement_origin(cx);
+            take_statement_origin(cx, cx.out.output_column > 0);
             next = translate_plain_run(cx, statement_token);
           }
           // Nothing to close either: the next statement's first token is
@@ -292,11 +331,13 @@ void parse_statements(Context& cx) {
     kind = close_statements(cx, s, next_kind, statement_token);
     continue;
   open_entry:
-    if (s.stack_top >= StatementStack::kEntries - 1) cx.diag.fatal_error("stack overflow in parser.");
+    if (s.stack_top >= StatementStack::kEntries - 1) cx.reporter->fatal_error("stack overflow in parser.");
     ++s.stack_top;
     s.kind[s.stack_top] = kind;
     s.label[s.stack_top] = current_label;
     kind = classify_now(cx, statement_token);
+    if (s.kind[s.stack_top] == STMT_SWITCH) [[unlikely]]
+      kind = first_in_switch(cx, kind, statement_token);
   }
   if (s.stack_top != 0)
     report_open_at_end(cx, s.kind[s.stack_top], cx.parser.opened_line[s.stack_top], cx.parser.opened_file[s.stack_top]);

@@ -48,6 +48,11 @@ void parse_statements(Context& cx);
 /// returns the statement's kind.
 int classify_statement(Context& cx, char* buf);
 
+/// The kind of a statement whose first token, read as classify_statement
+/// reads it (not a blank or a line end), is of `token_kind` with its text in
+/// `buf` (132 bytes).
+int statement_kind(int token_kind, const char* buf);
+
 /// Drops the token that the parse loop kept, which the caller has seen the
 /// kind of; reads and drops the next statement's first token when none is.
 void drop_lookahead(Context& cx);

@@ -1,14 +1,14 @@
 // Plain statements and conditions.
 #include "translate/plain.h"
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+
+#include <string>
 
 #include "context.h"
 #include "input/lexicon.h"
 #include "input/token_reader.h"
-#include "translate/plain_fast.h"
+#include "translate/fast/vector16.h"
+#include "translate/fast/fast_path.h"
 
 namespace ratfor {
 
@@ -21,7 +21,7 @@ inline bool continues_line(int kind) { return lexicon::continues_line(kind); }
 // room on the line, is copied in one go, its terminator found among the
 // first sixteen bytes without a branch a byte.
 inline void out_token(Output& out, const char* token) {
-#if defined(__SSE2__)
+#if RATFOR_SSE2
   static_assert(kTokenSize >= 16, "the token's buffer holds sixteen bytes");
   if (out.output_column + 16 <= Output::kLastColumn) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(token));
@@ -72,51 +72,92 @@ int translate_other_ahead(Context& cx, char* first) { return translate_plain_on(
 void translate_label(Context& cx, const char* label) {
   cx.out.after_jump = 0;
   if (label[0] == '2' && label[1] == '3' && label[2] && label[3] && label[4] && !label[5])
-    cx.diag.syntax_error("warning: possible label conflict.");
+    cx.reporter->syntax_error("warning: possible label conflict.");
   cx.out.out_string(label);
   cx.out.out_tab();
 }
 
-bool copy_statement_rest(Context& cx, RunOn* run) {
-  char token[kTokenSize];
-  char lookahead[kTokenSize];
-  int depth = 0;
-  for (;;) {
+namespace {
+
+// Where copy_rest_token writes: the output line.
+struct LineSink {
+  Output& out;
+  void text(const char* s) { out.out_string(s); }
+  void blank() { out.out_char(' '); }
+};
+
+// Where copy_rest_token writes: a text kept aside.
+struct TextSink {
+  std::string& kept;
+  void text(const char* s) { kept += s; }
+  void blank() { kept += ' '; }
+};
+
+// What copy_statement_rest does with a token of `kind` in `token` that it
+// has read: the line ends after a continuation token are read past, and the
+// token is written to `sink`, the parentheses counted in `depth`. False when
+// the statement ends at the token.
+template <class Sink>
+[[gnu::always_inline]] inline bool copy_rest_token(Context& cx, int kind, char* token, int& depth, Sink sink) {
+  if (kind == ';' || kind == NEWLINE) return false;
+  if (kind == '{' || kind == '}') {
+    cx.chars.push_back_string(token);
+    return false;
+  }
+  if (kind == END_OF_FILE) {
+    cx.reporter->syntax_error("unexpected EOF.");
+    cx.chars.push_back_string(token);
+    return false;
+  }
+  bool blank_follows = false;
+  if (continues_line(kind)) {
+    char lookahead[kTokenSize];
+    int next;
+    while ((next = read_token_fast(cx, lookahead, kTokenSize)) == NEWLINE) {
+    }
+    // A blank pushed back is read again as the same blank, which the next
+    // round writes: write it now (when the push-back would not overflow).
+    if (next == BLANK && cx.chars.fast && cx.chars.pushback_top < CharSource::kPushbackSize - 1)
+      blank_follows = true;
+    else
+      cx.chars.push_back_string(lookahead);
+    if (kind == '_') token[0] = 0;
+  }
+  if (kind == '(') ++depth;
+  if (kind == ')') --depth;
+  sink.text(token);
+  if (blank_follows) sink.blank();
+  return depth >= 0;
+}
+
+// copy_statement_rest from `depth`, beginning, when `read` says so, with
+// the token of `kind` in `token` (kTokenSize bytes).
+[[gnu::always_inline]] inline bool copy_rest(Context& cx, RunOn* run, int depth, bool read, int kind, char* token) {
+  const LineSink sink{cx.out};
+  bool goes_on = !read || copy_rest_token(cx, kind, token, depth, sink);
+  while (goes_on) {
     PlainStop stop = copy_plain_tokens(cx, &depth, false, run);
     if (stop == PlainStop::kRunEnded) return true;
     if (stop != PlainStop::kHandOver) break;
-    int kind = read_token_fast(cx, token, kTokenSize);
-    if (kind == ';' || kind == NEWLINE) break;
-    if (kind == '{' || kind == '}') {
-      cx.chars.push_back_string(token);
-      break;
-    }
-    if (kind == END_OF_FILE) {
-      cx.diag.syntax_error("unexpected EOF.");
-      cx.chars.push_back_string(token);
-      break;
-    }
-    bool blank_follows = false;
-    if (continues_line(kind)) {
-      int next;
-      while ((next = read_token_fast(cx, lookahead, kTokenSize)) == NEWLINE) {
-      }
-      // A blank pushed back is read again as the same blank, which the next
-      // round writes: write it now (when the push-back would not overflow).
-      if (next == BLANK && cx.chars.fast && cx.chars.pushback_top < CharSource::kPushbackSize - 1)
-        blank_follows = true;
-      else
-        cx.chars.push_back_string(lookahead);
-      if (kind == '_') token[0] = 0;
-    }
-    if (kind == '(') ++depth;
-    if (kind == ')') --depth;
-    cx.out.out_string(token);
-    if (blank_follows) cx.out.out_char(' ');
-    if (depth < 0) break;
+    goes_on = copy_rest_token(cx, read_token_fast(cx, token, kTokenSize), token, depth, sink);
   }
-  if (depth != 0) cx.diag.syntax_error("unbalanced parentheses.");
+  if (depth != 0) cx.reporter->syntax_error("unbalanced parentheses.");
   return false;
+}
+
+}  // namespace
+
+bool copy_statement_rest(Context& cx, RunOn* run) {
+  char token[kTokenSize];
+  return copy_rest(cx, run, 0, false, 0, token);
+}
+
+void copy_statement_rest_from(Context& cx, int depth, int kind, char* token) {
+  copy_rest(cx, nullptr, depth, true, kind, token);
+}
+
+void copy_statement_token(Context& cx, std::string& kept, int kind, char* token, int& depth) {
+  copy_rest_token(cx, kind, token, depth, TextSink{kept});
 }
 
 namespace {
@@ -127,7 +168,7 @@ namespace {
   char token[kTokenSize];
   if (depth == 0) {
     if (read_nonblank_token_fast(cx, token, kTokenSize) != '(') {
-      cx.diag.syntax_error("missing left paren.");
+      cx.reporter->syntax_error("missing left paren.");
       return;
     }
     cx.out.out_char('(');
@@ -136,6 +177,13 @@ namespace {
   }
   while (stop != PlainStop::kClosed) {
     int kind = read_token_fast(cx, token, kTokenSize);
+    // An underscore at a line end joins the lines and writes nothing, as in
+    // a statement; any other is written, and the token after it is taken
+    // as read. (Blanks before a line end are part of the line end's token.)
+    while (kind == '_') {
+      kind = read_token_fast(cx, token, kTokenSize);
+      if (kind != NEWLINE) cx.out.out_char('_');
+    }
     if (kind == ';' || kind == '{' || kind == '}' || kind == END_OF_FILE) {
       cx.chars.push_back_string(token);
       break;
@@ -147,7 +195,7 @@ namespace {
     if (depth == 0) break;
     stop = copy_plain_tokens(cx, &depth, true);
   }
-  if (depth != 0) cx.diag.syntax_error("missing parenthesis in condition.");
+  if (depth != 0) cx.reporter->syntax_error("missing parenthesis in condition.");
 }
 
 }  // namespace

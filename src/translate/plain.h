@@ -2,6 +2,8 @@
 // is Fortran already, token by token, joining lines after operators.
 #pragma once
 
+#include <string>
+
 namespace ratfor {
 
 struct Context;
@@ -28,6 +30,15 @@ void translate_label(Context& cx, const char* label);
 /// copied too, their lines written; true when that happened, and the last
 /// line is written as well.
 bool copy_statement_rest(Context& cx, RunOn* run = nullptr);
+/// copy_statement_rest with `depth` parentheses open, beginning with the
+/// token of `kind` in `token` (132 bytes), already read.
+void copy_statement_rest_from(Context& cx, int depth, int kind, char* token);
+/// What copy_statement_rest does with a token of `kind` in `token` that it
+/// has read and that does not end the statement (no semicolon, line end,
+/// brace or end of input): the line ends after a continuation token are
+/// read past, the text it would write is appended to `kept`, and the
+/// parentheses are counted in `depth`.
+void copy_statement_token(Context& cx, std::string& kept, int kind, char* token, int& depth);
 /// Copies a parenthesised condition, both parentheses included.
 void copy_condition(Context& cx);
 

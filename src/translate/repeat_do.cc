@@ -2,9 +2,9 @@
 #include "translate/repeat_do.h"
 
 #include "context.h"
+#include "input/origin.h"
 #include "translate/if_while.h"
 #include "translate/kinds.h"
-#include "translate/origin.h"
 #include "translate/parser.h"
 #include "translate/plain.h"
 

@@ -30,7 +30,7 @@ void translate_string(Context& cx) {
   Output& out = cx.out;
   char name[kNameSize];
   char text[kTokenSize];
-  if (read_nonblank_token(cx, name, kNameSize) != WORD) cx.diag.syntax_error("missing string name.");
+  if (read_nonblank_token(cx, name, kNameSize) != WORD) cx.reporter->syntax_error("missing string name.");
 
   // The size as written: its leading decimal digits, without leading zeros.
   char size[kTokenSize] = "";
@@ -42,7 +42,7 @@ void translate_string(Context& cx) {
     while (*digits == '0') ++digits;
     int n = 0;
     while (digits[n] >= '0' && digits[n] <= '9') ++n;
-    if (digits[n] != 0) cx.diag.syntax_error("invalid string size.");
+    if (digits[n] != 0) cx.reporter->syntax_error("invalid string size.");
     if (n == 0) {
       std::strcpy(size, "0");
     } else {
@@ -50,7 +50,7 @@ void translate_string(Context& cx) {
       size[n] = 0;
     }
     if (read_nonblank_token(cx, text, kTokenSize) != ')')
-      cx.diag.syntax_error("missing right paren.");
+      cx.reporter->syntax_error("missing right paren.");
     else
       read_nonblank_token(cx, text, kTokenSize);
   }
@@ -86,7 +86,7 @@ void translate_string(Context& cx) {
   }
   cx.chars.push_back_string("EOS/");
   // The data line is the string's, whatever lines its text ran over.
-  if (out.line_markers) out.origin_kept = true;
+  if (cx.origins.markers) cx.origins.kept = true;
 }
 
 }  // namespace ratfor

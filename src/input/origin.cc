@@ -1,5 +1,5 @@
 // Where output lines come from, for line markers.
-#include "translate/origin.h"
+#include "input/origin.h"
 
 #include <utility>
 
@@ -10,7 +10,7 @@ namespace {
 // Whether replacement texts noted by note_replacement_lines may still be
 // being read: no file character has been read since, and the stack holds
 // more than it did beneath them.
-bool replacement_pending(Context& cx) {
+bool replacement_pending(Reading& cx) {
   IncludeState& inc = cx.include;
   if (inc.replacement_pending && (cx.chars.chars_read() != inc.replacement_read_at ||
                                   cx.chars.pushback_top <= inc.replacement_base))
@@ -19,7 +19,7 @@ bool replacement_pending(Context& cx) {
 }
 
 // The line ends of those texts still on the stack, read and counted later.
-int pending_lines(const Context& cx) {
+int pending_lines(const Reading& cx) {
   const CharSource& src = cx.chars;
   int lines = 0;
   // The last byte of a text pushed onto an empty stack may have stepped the
@@ -31,27 +31,27 @@ int pending_lines(const Context& cx) {
 
 }  // namespace
 
-void take_origin_now(Context& cx) {
+void take_origin_now(Reading& cx) {
   IncludeState& inc = cx.include;
   int level = inc.include_level < 0 ? 0 : inc.include_level;
-  cx.out.origin.name = level == 0 ? cx.settings.source_name : inc.opened_path[level];
+  cx.origins.origin.name = level == 0 ? cx.settings.source_name : inc.opened_path[level];
   int64_t line = inc.line_number[level] + inc.uncounted_lines[level];
   // The line ends of replacement texts are taken off when they are pushed;
   // those not read yet have not been counted either.
   if (replacement_pending(cx)) line += pending_lines(cx);
   // What the stack carries into an include file is read before its first
   // line, while line ends that are not its own are counted there.
-  cx.out.origin.line = line < 1 ? 1 : line;
+  cx.origins.origin.line = line < 1 ? 1 : line;
 }
 
-void take_include_origin(Context& cx) {
-  std::swap(cx.out.origin, cx.out.statement_origin);
+void take_include_origin(Reading& cx) {
+  std::swap(cx.origins.origin, cx.origins.statement);
   take_origin_now(cx);
 }
 
-void restore_statement_origin(Context& cx) { std::swap(cx.out.origin, cx.out.statement_origin); }
+void restore_statement_origin(Reading& cx) { std::swap(cx.origins.origin, cx.origins.statement); }
 
-void note_replacement_lines(Context& cx, const char* text) {
+void note_replacement_lines(Reading& cx, const char* text) {
   IncludeState& inc = cx.include;
   if (inc.include_level < 0) return;
   int lines = 0;
@@ -67,7 +67,7 @@ void note_replacement_lines(Context& cx, const char* text) {
   }
 }
 
-void carry_pushed_lines(Context& cx, int level, int kept) {
+void carry_pushed_lines(Reading& cx, int level, int kept) {
   const CharSource& src = cx.chars;
   if (level < 1) return;
   int lines = -kept;
@@ -77,11 +77,11 @@ void carry_pushed_lines(Context& cx, int level, int kept) {
   cx.include.uncounted_lines[level] -= lines;
 }
 
-void take_statement_origin_now(Context& cx) {
+void take_statement_origin_now(Reading& cx, bool line_pending) {
   // A string's data line may take more than one statement to complete (EOS
   // may read as a label and a slash).
-  if (cx.out.origin_kept && cx.out.output_column > 0) return;
-  cx.out.origin_kept = false;
+  if (cx.origins.kept && line_pending) return;
+  cx.origins.kept = false;
   take_origin_now(cx);
 }
 

@@ -1,0 +1,68 @@
+// Defined names met by the fast path, and the renderings of their texts
+// kept by it. A name whose text is a number is copied as it stands; any
+// other text is read from a scratch copy followed by the bytes after the
+// name, defined names inside it likewise, and whatever of it is left when
+// the copy hands over is pushed back as the chain would have left it. A
+// text read whole in a way that will read the same again is kept as the
+// characters it made (its rendering), and later uses copy them, for as long
+// as no word of the texts read has been defined or given a new text since.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "input/definitions.h"
+#include "translate/fast/fast_path.h"
+#include "translate/fast/renderings.h"
+#include "translate/fast/tables.h"
+#include "translate/fast/token_ends.h"
+
+namespace ratfor {
+struct Context;
+}
+
+namespace ratfor::fast {
+
+// Where a copy from a replacement text met a defined word of the text.
+struct NestedWord {
+  const DefinitionEntry* entry = nullptr;  // null when none was met
+  const unsigned char* start = nullptr;
+  bool read_twice = false;  // its first token is given back and read again
+};
+
+// What copy_text read of a text, for a rendering kept of it.
+struct TextRead {
+  static constexpr int kMaxNested = 8;
+  int expansions = 0;  // the texts read, nested ones among them
+  const DefinitionEntry* nested[kMaxNested];  // the nested texts read, the first kMaxNested of them
+  unsigned char last = 0;  // the last byte of the text read last, 0 when that is empty
+};
+
+// What the byte after a name must be for a kept rendering of its text to
+// hold there: anything (the text's last token ends at any byte that ends a
+// name), no '%' (a number would go on into a radix number), or a byte that
+// ends a blank (which would run on into blanks or a line end).
+enum : uint8_t { kFollowsAny, kFollowsNoPercent, kFollowsEndsBlank };
+
+inline bool kept_holds_before(uint8_t follows, unsigned char c) {
+  return follows == kFollowsAny || (follows == kFollowsNoPercent ? c != '%' : kEndsBlank.table[c]);
+}
+
+// Whether the first token of the text of `def`, put in front of the bytes
+// from q on, reads again alike after a continuation token (reads_again_alike).
+bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& def, const unsigned char* q,
+                            const unsigned char* e);
+
+// Reads the replacement text of a defined word that ends at q in place, as
+// if it had been pushed back (see defined_names.cc). Moves *at to where
+// reading goes on in the buffer; *pushed says whether what was left of the
+// text was pushed back. What it read goes to *read.
+PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, const unsigned char* e,
+                    const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read);
+
+// Keeps the rendering of the text of `def` that copy_text has just copied
+// whole onto the line from column `col0` (see defined_names.cc).
+void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition);
+
+}  // namespace ratfor::fast

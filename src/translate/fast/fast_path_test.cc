@@ -1,0 +1,159 @@
+// The fast path's seams: where it hands over to the token reader (what it
+// wrote, where it left the stream, the lines it counted), and the spans'
+// SSE2 form against their scalar form on random windows.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "context.h"
+#include "translate/fast/fast_path.h"
+#include "translate/fast/spans.h"
+#include "translate/fast/vector16.h"
+
+namespace ratfor {
+namespace {
+
+struct HandOverCase {
+  const char* input;
+  bool condition;     // a condition's copy, begun after its '('
+  PlainStop stop;     // why it stopped
+  const char* wrote;  // the text written from column 7
+  int left_at;        // the stream's offset where it left off
+  int lines;          // line ends counted
+};
+
+// N is a number, M a text that is read in place, q a lower-case name (Q,
+// read once, is no name; given back in lower case and read again, it is).
+const HandOverCase kHandOver[] = {
+    {"x = a + b\n", false, PlainStop::kLineEnd, "x = a + b", 10, 1},
+    {"x = 1; y = 2\n", false, PlainStop::kLineEnd, "x = 1", 6, 0},
+    {"x = a }", false, PlainStop::kBrace, "x = a ", 6, 0},
+    {"x = f(a)) y\n", false, PlainStop::kClosed, "x = f(a))", 9, 0},
+    {"x = a # note\ny\n", false, PlainStop::kLineEnd, "x = a", 13, 1},
+    {"x = 16%ff\n", false, PlainStop::kLineEnd, "x = 255", 10, 1},
+    {"x = N + M\n", false, PlainStop::kLineEnd, "x = 5 + (a+b)", 10, 1},
+    {"x = a +\n\n  b\n", false, PlainStop::kLineEnd, "x = a + b", 13, 3},
+    // Handed over: the byte where it stopped is the token reader's.
+    {"x = define(A,1)\n", false, PlainStop::kHandOver, "x = ", 4, 0},
+    {"x = function\n", false, PlainStop::kHandOver, "x = ", 4, 0},
+    {"x = a _\nb\n", false, PlainStop::kHandOver, "x = a ", 6, 0},
+    {"x = a\r\n", false, PlainStop::kHandOver, "x = a", 5, 0},
+    {"x = 'ab\n", false, PlainStop::kHandOver, "x = ", 4, 0},
+    {"x = 1  \x1a", false, PlainStop::kHandOver, "x = 1", 5, 0},
+    {"x = abc", false, PlainStop::kHandOver, "x = ", 4, 0},
+    {"x = 12\x02\n", false, PlainStop::kHandOver, "x = ", 4, 0},
+    // After a continuation token, a token that reads otherwise the second
+    // time: the continuation token is taken back, its line ends uncounted.
+    {"x = a +\n>b\n", false, PlainStop::kHandOver, "x = a ", 6, 0},
+    {"x = a +\nQ\n", false, PlainStop::kHandOver, "x = a ", 6, 0},
+    {"x = Q + N\n", false, PlainStop::kLineEnd, "x = q + 5", 10, 1},
+    // Conditions: a line end is nothing, a semicolon or a brace hands over.
+    {"a > 0) x\n", true, PlainStop::kClosed, "a .gt. 0)", 6, 0},
+    {"a\n & b) x\n", true, PlainStop::kClosed, "a .and. b)", 7, 1},
+    {"a; b)\n", true, PlainStop::kHandOver, "a", 1, 0},
+    {"a { b)\n", true, PlainStop::kHandOver, "a ", 2, 0},
+    {"a && b)\n", true, PlainStop::kHandOver, "a ", 2, 0},
+};
+
+TEST(FastPathHandOver, StopsWhereTheTokenReaderMustRead) {
+  for (const HandOverCase& c : kHandOver) {
+    SCOPED_TRACE(testing::Message() << '"' << c.input << '"');
+    const std::string_view text(c.input);
+    InputStream stream(text);
+    Context cx(&stream);
+    cx.defs.install_definition("N", "5");
+    cx.defs.install_definition("M", "(a+b)");
+    cx.defs.install_definition("q", "y");
+    cx.out.out_tab();
+    int depth = c.condition ? 1 : 0;
+    const PlainStop stop = copy_plain_tokens(cx, &depth, c.condition);
+    EXPECT_EQ(stop, c.stop);
+    const int column = cx.out.output_column;
+    EXPECT_EQ(std::string(cx.out.output_line + Output::kTextColumn, column - Output::kTextColumn), c.wrote);
+    EXPECT_EQ(stream.pos() - reinterpret_cast<const unsigned char*>(text.data()), c.left_at);
+    EXPECT_EQ(cx.include.line_number[0] - 1, c.lines);
+  }
+}
+
+TEST(FastPathHandOver, NothingIsCopiedWhileSomethingIsPushedBack) {
+  InputStream stream("x = a\n");
+  Context cx(&stream);
+  cx.chars.push_back_char('(');
+  cx.chars.push_back_char('y');
+  cx.out.out_tab();
+  int depth = 0;
+  EXPECT_EQ(copy_plain_tokens(cx, &depth, false), PlainStop::kHandOver);
+  EXPECT_EQ(cx.out.output_column, Output::kTextColumn);
+  EXPECT_EQ(stream.consumed(), 0u);
+}
+
+#if RATFOR_SSE2
+// Random windows of bytes that spans take or stop at, with the words that
+// the spans look up; a window is 64 bytes, of which a span reads at most 32.
+std::string random_window(std::mt19937& rng) {
+  static const char* const kPieces[] = {
+      "a",  "b",  "x",   "z",  "q1",     "ab",      "xyz",      "define", "include", "function", "defin",
+      "i",  "f",  "d",   "A",  "Z",      "N",       "0",        "7",      "12",      "16%",      " ",
+      " ",  " ",  "  ",  "\t", "\n",     "#",       "(",        ")",      ")",       ",",        "+",
+      "-",  "*",  "/",   "=",  "==",     "<",       ">=",       "~",      "^=",      "!",        "!=",
+      "&",  "&&", "|",   "||", ";",      "%",       ".",        "$",      "_",       "'",        "\"",
+      "\r", "{",  "\x01", "\x02", "\x1a", "\xff",  "longname", "b2c3",
+  };
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kPieces / sizeof kPieces[0] - 1);
+  std::string w;
+  while (w.size() < 64) w += kPieces[pick(rng)];
+  w.resize(64);
+  return w;
+}
+
+template <class V>
+fast::Span span_of(const DefinitionTable& defs, const unsigned char* p, int d, int room, bool condition, char* dst) {
+  return condition ? fast::condition_span<V>(defs, p, d, dst) : fast::simple_span<V>(defs, p, d, room, dst);
+}
+
+TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
+  std::mt19937 rng(17);
+  InputStream none("");
+  Context upper(&none);  // no lower-case name: define, function and include are looked up alone
+  upper.defs.install_definition("N", "1");
+  Context lower(&none);  // lower-case names: every word passes through the filter
+  lower.defs.install_definition("ab", "1");
+  lower.defs.install_definition("xyz", "2");
+  lower.defs.install_definition("b2c3", "3");
+  std::uniform_int_distribution<int> depth(0, 70), room(-2, 20);
+  int spans = 0, with_operators = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const std::string w = random_window(rng);
+    const auto* p = reinterpret_cast<const unsigned char*>(w.data());
+    const bool condition = round % 2 != 0;
+    const DefinitionTable& defs = (round / 2) % 2 ? lower.defs : upper.defs;
+    const int d = condition ? 1 + depth(rng) : depth(rng) % 4;
+    const int r = room(rng);
+    char sse2_line[128] = {}, scalar_line[128] = {};
+    const fast::Span a = span_of<fast::Sse2Bytes>(defs, p, d, r, condition, sse2_line);
+    const fast::Span b = span_of<fast::ScalarBytes>(defs, p, d, r, condition, scalar_line);
+    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d << " room " << r);
+    ASSERT_EQ(a.length, b.length);
+    ASSERT_EQ(a.written, b.written);
+    ASSERT_EQ(a.depth, b.depth);
+    ASSERT_EQ(a.closed, b.closed);
+    ASSERT_EQ(std::memcmp(sse2_line, scalar_line, sizeof sse2_line), 0);
+    spans += a.length > 0;
+    with_operators += a.written > a.length;
+    char sse2_word[16], scalar_word[16];
+    ASSERT_EQ(fast::fold_short_word<fast::Sse2Bytes>(p, sse2_word), fast::fold_short_word<fast::ScalarBytes>(p, scalar_word));
+    ASSERT_EQ(std::memcmp(sse2_word, scalar_word, sizeof sse2_word), 0);
+  }
+  // The windows make spans of every kind, not only empty ones.
+  EXPECT_GT(spans, 4000);
+  EXPECT_GT(with_operators, 500);
+}
+#else
+TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) { GTEST_SKIP() << "built without SSE2"; }
+#endif
+
+}  // namespace
+}  // namespace ratfor

@@ -1,0 +1,33 @@
+// The one out-of-line step of writing onto the line: a span that ran past
+// the last column is moved onto a continuation line.
+#include "translate/fast/line.h"
+
+#include "translate/fast/vector16.h"
+
+namespace ratfor::fast {
+
+// Takes the characters that a span wrote onto the line past its last
+// column, up to `col`: the line is continued before the first of them, as
+// appending them one at a time would, and they go to the continuation line;
+// returns the new column.
+int continue_past_line(Output& out, int col) {
+  const int n = col - Output::kLastColumn;
+  if (n <= 16) {
+    // Sixteen bytes from the last column on, which the line has room for,
+    // taken before the line end is written there: the first goes through
+    // the continuation, the others after it in one copy.
+    const NativeBytes v = NativeBytes::load(out.output_line + Output::kLastColumn);
+    out.output_column = Output::kLastColumn;
+    out.out_char(out.output_line[Output::kLastColumn]);
+    const int at = out.output_column - 1;
+    v.store(out.output_line + at);
+    return at + n;
+  }
+  char over[kTokenSize];
+  std::memcpy(over, out.output_line + Output::kLastColumn, static_cast<std::size_t>(n));
+  out.output_column = Output::kLastColumn;
+  out.out_text(over, n);
+  return out.output_column;
+}
+
+}  // namespace ratfor::fast

@@ -1,0 +1,2 @@
+// The driver's diagnostics.
+#pragma once

@@ -1,0 +1,2 @@
+// A file in no layer.
+#pragma once

@@ -1,0 +1,3 @@
+// A character source that reaches up to the driver.
+#include "driver/diagnostics.h"
+#include "input/chars.h"

@@ -1,0 +1,2 @@
+// The character source.
+#pragma once
