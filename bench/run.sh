@@ -22,15 +22,15 @@ seed=${SEED:-1}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DRATFOR_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target ratfor gen_ratfor bench_measure bench_floor >/dev/null
 ratfor=${RATFOR:-$build/ratfor}
-gen=$build/bench/gen_ratfor
+gen=$build/gen/gen_ratfor
 measure=$build/bench/bench_measure
 floor=$build/bench/bench_floor
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/ratfor-bench.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 
-# generate MODE SIZE SEED NAME
-generate() { "$gen" --mode "$1" --size "$2" --seed "$3" --out "$work/$4.r"; }
+# generate PRESET SIZE SEED NAME
+generate() { "$gen" --preset "$1" --size "$2" --seed "$3" --out "$work/$4.r"; }
 
 echo "generating inputs in $work ..." >&2
 generate mixed 1M "$seed" mixed1
@@ -43,6 +43,7 @@ for i in $(seq 1 20); do
 done
 generate defines 5M "$seed" defines
 generate nested 5M "$seed" nested
+generate hard 5M "$seed" hard
 
 # bytes FILE... : their total size
 bytes() { cat "$@" | wc -c; }
@@ -93,6 +94,7 @@ row "mixed 100 MiB" --in "$work/mixed100.r"
 row "control 20 x 5 MiB" "${corpus[@]}"
 row "defines 5 MiB" --in "$work/defines.r"
 row "nested 5 MiB" --in "$work/nested.r"
+row "hard 5 MiB" --in "$work/hard.r"
 
 echo "load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
@@ -103,6 +105,7 @@ if command -v valgrind >/dev/null; then
   instructions "control 5 MiB" "$work/control1.r"
   instructions "defines 5 MiB" "$work/defines.r"
   instructions "nested 5 MiB" "$work/nested.r"
+  instructions "hard 5 MiB" "$work/hard.r"
 else
   echo
   echo "callgrind: valgrind not installed (apt-get install valgrind)"

@@ -11,8 +11,14 @@
 //
 // A few short inputs expand into millions of reports (definitions of
 // definitions), and would come to fill the corpus and slow the search to a
-// crawl: both runs stop once they have written more than kBound bytes of
-// output and reports, at the same point when the two paths agree.
+// crawl: both runs stop once they have written more than bound() bytes of
+// output and reports, at the same point when the two paths agree. The time
+// of an input goes with what its runs write, hardly with its size: in a
+// corpus of 2,500 inputs that 2 processes grew in 8 minutes, those that
+// wrote 64 KiB (all of them expansions of definitions, many with a report
+// per expansion) were 15% of the inputs and took two thirds of the time.
+// So the bound is eight times the input, which real code stays well under,
+// between 16 and 64 KiB, and a bounded run counts its output by the KiB.
 //
 // Paths given to the target (corpus, dictionary, artifacts) must be absolute:
 // it changes its working directory when it starts.
@@ -24,8 +30,17 @@
 // '/' in the input is read as '?' (both are characters that begin no token),
 // so that no input can name a file outside that directory, such as a device
 // that never ends.
+//
+// An input also builds include files of its own: after the main source, each
+// part that begins with kPart is the file inc1.r, then inc2.r. The part's
+// first byte says how the file ends (see file_end): with its last byte, or
+// with a Ctrl-Z or a byte 255 that ends it, after blanks, a tab or a carriage
+// return or not, and with bytes after the end byte that are never read. A
+// file that no part gives does not exist; a file may include the files
+// after it, not itself or one before it.
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +57,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint64_t kBound = 64 * 1024;
+// The most bytes of output and reports a run of an input of `size` bytes
+// writes before it is stopped.
+uint64_t bound(std::size_t size) {
+  constexpr uint64_t kLeast = 16 * 1024, kMost = 64 * 1024;
+  return std::clamp<uint64_t>(8 * static_cast<uint64_t>(size), kLeast, kMost);
+}
 
 fs::path g_dir;
 
@@ -53,6 +73,70 @@ void remove_dir() {
 
 void write_file(const char* name, const std::string& text) {
   std::ofstream(g_dir / name, std::ios::binary) << text;
+}
+
+// What begins each include file's part of an input.
+constexpr std::string_view kPart = "\n@@@";
+constexpr int kIncludeFiles = 2;
+const char* const kIncludeNames[kIncludeFiles] = {"inc1.r", "inc2.r"};
+
+// How an include file ends, from the first byte of its part: the blanks
+// before the end, then the end byte (none, Ctrl-Z or 255), then, after an
+// end byte, text that must never be read.
+std::string file_end(uint8_t how) {
+  static const char* const kBefore[] = {"", " ", "  ", "\t", " \t", "\r"};
+  static const char* const kEnd[] = {"", "\x1a", "\xff"};
+  std::string end = kBefore[how % 6];
+  const char* byte = kEnd[how / 6 % 3];
+  if (*byte == 0) return end;
+  end += byte;
+  if (how / 18 % 2) end += "y = 9\n";
+  return end;
+}
+
+// A file may include the files after it, never itself or one before it:
+// otherwise two include statements of inc1.r in inc1.r read it 2^6 times,
+// and such inputs, a few bytes long, take most of the time. In the part of
+// file `i`, the names of files 0 to i are made names of no file.
+void no_includes_back(int i, std::string* text) {
+  for (int j = 0; j <= i; ++j) {
+    std::string name = kIncludeNames[j];
+    for (std::size_t at = text->find(name); at != std::string::npos; at = text->find(name, at + 1))
+      (*text)[at + 3] = 'X';  // incX.r
+  }
+}
+
+// Splits the input into the main source and the include files it carries,
+// and writes those files (only when they changed, to spare the disk).
+std::string split_include_files(const std::string& input) {
+  static std::string written[kIncludeFiles];
+  static bool exists[kIncludeFiles];
+  std::size_t at = input.find(kPart);
+  std::string source = input.substr(0, at);
+  for (int i = 0; i < kIncludeFiles; ++i) {
+    bool given = at != std::string::npos;
+    std::string text;
+    if (given) {
+      std::size_t start = at + kPart.size();
+      at = input.find(kPart, start);
+      std::size_t end = at == std::string::npos ? input.size() : at;
+      uint8_t how = start < end ? static_cast<uint8_t>(input[start]) : 0;
+      if (start < end) ++start;
+      text = input.substr(start, end - start);
+      no_includes_back(i, &text);
+      text += file_end(how);
+    }
+    if (given == exists[i] && text == written[i]) continue;
+    if (given) {
+      write_file(kIncludeNames[i], text);
+    } else {
+      std::error_code ec;
+      fs::remove(g_dir / kIncludeNames[i], ec);
+    }
+    exists[i] = given;
+    written[i] = text;
+  }
+  return source;
 }
 
 // Every report is two lines: "error at line N[ in NAME]: " and the message
@@ -115,11 +199,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::string source(reinterpret_cast<const char*>(data), size);
-  for (char& c : source)
+  std::string input(reinterpret_cast<const char*>(data), size);
+  for (char& c : input)
     if (c == '/') c = '?';
+  std::string source = split_include_files(input);
   ratfor::Settings fast;
-  fast.stop_after_bytes = kBound;
+  fast.stop_after_bytes = bound(size);
   ratfor::Settings reference = fast;
   reference.fast_paths = false;
   ratfor::TranslationResult r = ratfor::translate_text(source, fast);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz target with clang and runs it for SECONDS seconds over a
-# corpus seeded from the end-to-end cases; exits non-zero on any finding
-# (crash, sanitizer report, failed check, hang, memory blow-up).
+# corpus seeded from the end-to-end cases and fuzz/seeds; exits non-zero on
+# any finding (crash, sanitizer report, failed check, hang, memory blow-up).
 #
 #   fuzz/run.sh SECONDS
 #
@@ -28,6 +28,7 @@ findings=$build/fuzz-findings
 rm -rf "$seeds" "$findings"
 mkdir -p "$seeds" "$corpus" "$findings"
 cp "$root"/tests/cases/*.r "$seeds"/
+for f in "$root"/fuzz/seeds/*; do cp "$f" "$seeds/fuzz_$(basename "$f")"; done
 if [ -d "$root/tests/cases/inc" ]; then
   for f in "$root"/tests/cases/inc/*; do
     [ -f "$f" ] && cp "$f" "$seeds/inc_$(basename "$f")"

@@ -10,6 +10,8 @@ Context::Context(InputStream* main_source, Settings run_settings)
     : Reading(main_source, std::move(run_settings)) {
   out.reporter = reporter;
   out.line_markers = settings.line_markers;
+  // A bounded run counts its output by the KiB, not by the 60 KiB block.
+  if (settings.stop_after_bytes) out.flush_sooner(1024);
   out.origin = &origins.origin;
   include_lines = &passed_;
   if (!defs.set_watch(&renderings)) throw std::bad_alloc();

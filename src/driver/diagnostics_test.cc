@@ -101,7 +101,8 @@ TEST(TranslateText, StatusIsZeroWithoutErrors) {
 }
 
 // The bound the fuzz target sets: a run that writes too much stops at the
-// report or output block that passes it, and says so; no bound, no stop.
+// report, or the KiB of output, that passes it, and says so; no bound, no
+// stop.
 TEST(StopAfterBytes, StopsARunThatWritesTooMuch) {
   std::string many_reports;
   for (int i = 0; i < 2000; ++i) many_reports += "x = 1)\n";
@@ -123,7 +124,7 @@ TEST(StopAfterBytes, StopsARunThatWritesTooMuch) {
   EXPECT_TRUE(r.stopped);
   EXPECT_EQ(r.status, 0);
   EXPECT_GT(r.output.size(), 1000u);
-  EXPECT_LT(r.output.size(), 128u * 1024);
+  EXPECT_LT(r.output.size(), 2100u);
   EXPECT_EQ(translate_text(many_lines).output.size(), 20000u * 12);
 }
 

@@ -71,7 +71,7 @@ void Output::out_line_end_slow() {
   output_line[output_column++] = '\n';
   put_bytes(output_line, static_cast<std::size_t>(output_column));
   output_column = 0;
-  if (used_ >= kFlushAt) flush();
+  if (used_ >= flush_at_) flush();
 }
 
 void Output::continue_line() {

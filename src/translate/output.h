@@ -128,7 +128,7 @@ struct Output {
     std::memcpy(buffer_.get() + used, output_line, kLineCopy);
     used_ = used + static_cast<std::size_t>(col) + 1;
     output_column = 0;
-    if (used_ >= kFlushAt) flush();
+    if (used_ >= flush_at_) flush();
   }
   /// Completes the statement with "goto label"; nothing while after_jump is 1.
   void out_goto(int label) {
@@ -218,6 +218,10 @@ struct Output {
 
   /// Sends the buffered lines to the sink.
   void flush();
+  /// Sends the lines on to the sink once `bytes` of them are held (at most
+  /// the usual block), so that a run with a bound on what it writes
+  /// (Settings::stop_after_bytes) counts its output at that grain.
+  void flush_sooner(std::size_t bytes) { flush_at_ = bytes < kFlushAt ? bytes : kFlushAt; }
 
   /// The pending line; past its last column there is room for a whole token,
   /// so that a copier may write one there before it knows whether it fits.
@@ -246,6 +250,10 @@ struct Output {
   static_assert(kLineCopy <= kLastColumn + kRoomPastLastColumn, "the copy stays within the line");
   static constexpr std::size_t kBufferSize = kFlushAt + kLineCopy;
 
+  /// Lines held before they go to the sink: kFlushAt, or less in a run
+  /// with a bound on what it writes.
+  std::size_t flush_at_ = kFlushAt;
+
   /// out_line_end with line markers, or when the buffer may not hold the line.
   void out_line_end_slow();
   /// Whether a line of at most kLineCopy bytes may go to the buffer whole,
@@ -257,7 +265,7 @@ struct Output {
   /// would have.
   void end_whole_line(std::size_t n) {
     used_ += n;
-    if (used_ >= kFlushAt) flush();
+    if (used_ >= flush_at_) flush();
   }
   /// Whether `value` has the five digits of a generated label.
   static bool five_digits(int value) { return value >= 10000 && value <= 99999; }

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-using ratfor_test::GeneratedProgram;
+using GeneratedProgram = ratfor_gen::Program;
 
 // RATFOR_SEEDS and RATFOR_COMPILED_SEEDS run more seeds by hand.
 int seeds(const char* variable, int otherwise) {
@@ -87,7 +87,7 @@ TEST_F(GeneratedPrograms, TranslateCleanlyIntoWellFormedFortran) {
   std::map<std::string, int> seen;
   long lines = 0;
   for (int seed = 1; seed <= kSeeds && failed < 5; ++seed) {
-    GeneratedProgram p = ratfor_test::generate_program(seed);
+    GeneratedProgram p = ratfor_gen::generate_program(seed);
     std::string all = p.source;
     for (const auto& [name, text] : p.files) all += text;
     for (const char* f : kFeatures)
@@ -132,7 +132,7 @@ ratfor::Settings with_line_markers() {
 TEST_F(GeneratedPrograms, LineMarkersNameTheLinesStatementsComeFrom) {
   int failed = 0;
   for (int seed = 1; seed <= kSeeds && failed < 5; ++seed) {
-    GeneratedProgram p = ratfor_test::generate_program(seed);
+    GeneratedProgram p = ratfor_gen::generate_program(seed);
     ratfor::TranslationResult plain = translate(p);
     ratfor::TranslationResult marked = translate(p, with_line_markers());
     std::vector<std::string> faults =
@@ -152,7 +152,7 @@ TEST_F(GeneratedPrograms, LineMarkersNameTheLinesStatementsComeFrom) {
 // string, a comment, a CR LF pair.
 TEST_F(GeneratedPrograms, ReadFromAFileAsFromMemory) {
   for (int seed = 1; seed <= 4; ++seed) {
-    GeneratedProgram p = ratfor_test::generate_program(seed);
+    GeneratedProgram p = ratfor_gen::generate_program(seed);
     std::string body;
     while (body.size() < 150 * 1024) body += with_crlf(p.source);
     for (int shift = 0; shift < 16; ++shift) {
@@ -182,7 +182,7 @@ TEST_F(GeneratedPrograms, ReadFromAFileAsFromMemory) {
 TEST_F(GeneratedPrograms, CompileWithGfortran) {
   write("common.inc", "      integer icom\n");
   for (int seed = 1; seed <= kCompiledSeeds; ++seed) {
-    GeneratedProgram p = ratfor_test::generate_program(seed);
+    GeneratedProgram p = ratfor_gen::generate_program(seed);
     ratfor::TranslationResult r = translate(p);
     ASSERT_EQ(r.status, 0) << "seed " << seed << "\n" << r.diagnostics;
     std::string f = (dir_ / "prog.f").string();

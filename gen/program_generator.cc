@@ -1,7 +1,9 @@
 // A generator of valid Ratfor programs.
 //
 // Each program is one file of program units (subroutines and integer
-// functions) and the files it includes. Validity is kept by construction:
+// functions) and the files it includes; a source of a given size is a run of
+// units that stays within the translator's limits (generated labels, open
+// statements, definitions). Validity is kept by construction:
 //  - an if that has an else takes one plain statement or a group as its
 //    then-part, so that the else cannot bind to an if nested inside it; a
 //    repeat with until takes the same, so that the until is its own;
@@ -20,19 +22,26 @@
 //  - defined names start with Z and no variable does; a definition names
 //    only names defined before it, so none leads back to itself;
 //  - numbers are small and no two products follow each other, so that the
-//    Fortran compiler's folding of constants cannot overflow.
+//    Fortran compiler's folding of constants cannot overflow;
+//  - a compound statement opens only while its labels fit in what is left
+//    of 23000 to 99999, and while the statement stack has room for it.
+//
+// A preset's knobs change only choices that its defaults do not make, so the
+// invariants preset gives the programs it always gave.
 //
 // Pieces are joined with Text and <<, which evaluates left to right, so the
 // random choices are made in the order the text is written: the same seed
 // gives the same program with every compiler.
 #include "program_generator.h"
 
+#include <algorithm>
+#include <climits>
 #include <set>
 #include <string>
 
 #include "translator_limits.h"
 
-namespace ratfor_test {
+namespace ratfor_gen {
 
 namespace {
 
@@ -51,6 +60,22 @@ class Rng {
   bool chance(int percent) { return below(100) < percent; }
   template <class T, std::size_t N>
   const T& pick(const T (&items)[N]) { return items[below(static_cast<int>(N))]; }
+  /// One of the first `n` items.
+  template <class T, std::size_t N>
+  const T& pick(const T (&items)[N], int n) { return items[below(n)]; }
+  const std::string& pick(const std::vector<std::string>& items) {
+    return items[below(static_cast<int>(items.size()))];
+  }
+  /// An index from 0 to N - 1, each as likely as its weight.
+  template <std::size_t N>
+  int weighted(const int (&weights)[N]) {
+    int total = 0;
+    for (int w : weights) total += w;
+    int r = below(total);
+    int i = 0;
+    while (r >= weights[i]) r -= weights[i++];
+    return i;
+  }
 
  private:
   uint64_t state_;
@@ -72,6 +97,7 @@ struct Where {
   int do_depth = 0;       // enclosing do loops
   int for_bytes = 0;      // bytes of for_increments the enclosing fors hold
   int depth = 0;          // enclosing compound statements
+  int entries = 0;        // entries on the translator's statement stack
   int include_depth = 0;  // include files open around the statement
   bool top = false;       // directly in the body of a program unit
 };
@@ -85,14 +111,48 @@ struct Body {
   bool no_semicolon = false;  // a semicolon after it would be an empty statement
 };
 
+// Generated labels a source of a given size may take, less a margin for the
+// last unit; a compound statement takes 2 or 3.
+constexpr int kLabelBudget = ratfor::limits::kLastLabel - ratfor::limits::kFirstLabel + 1 - 400;
+// Statement stack entries a statement may leave open, less room for one more
+// compound statement with its group.
+constexpr int kMaxEntries = ratfor::limits::kStatementEntries - 8;
+// Functions of earlier units that expressions call.
+constexpr std::size_t kMaxFunctions = 50;
+
 class Generator {
  public:
-  explicit Generator(uint64_t seed) : rng_(seed * 0x2545F4914F6CDD1Dull + 12345) {}
+  Generator(uint64_t seed, const Preset& preset) : p_(preset), rng_(seed * 0x2545F4914F6CDD1Dull + 12345) {}
 
-  GeneratedProgram run() {
+  Program run() {
+    Text s;
+    s << header();
+    for (int units = rng_.range(1, 3); units > 0; --units) s << unit();
+    program_.source = s;
+    return program_;
+  }
+
+  /// Writes units to `out` until `size` bytes are written.
+  bool run(uint64_t size, std::FILE* out, SourceStats* stats) {
+    size_ = size;
+    label_budget_ = kLabelBudget;
+    bool ok = put(header(), out);
+    while (ok && written_ < size_) ok = put(unit(), out);
+    if (stats) *stats = {generated_, deepest_};
+    return ok;
+  }
+
+ private:
+  bool put(const std::string& text, std::FILE* out) {
+    written_ += text.size();
+    return std::fwrite(text.data(), 1, text.size(), out) == text.size();
+  }
+
+  // What comes before the first unit: EOS, other defines, keyword aliases.
+  std::string header() {
     Text s;
     s << "# generated program\n";
-    if (rng_.chance(30)) {
+    if (p_.include_files && rng_.chance(30)) {
       std::string name = new_file_name("defs");
       Text defs;
       defs << eos_define();
@@ -102,19 +162,41 @@ class Generator {
     } else {
       s << eos_define();
     }
-    for (int i = rng_.range(0, 4); i > 0; --i) s << define_line();
-    alias_defines(s);
-    for (int units = rng_.range(1, 3); units > 0; --units) s << unit();
-    program_.source = s;
-    return program_;
+    for (int i = rng_.range(p_.start_defines_min, p_.start_defines_max); i > 0; --i) s << define_line();
+    for (int i = 0; i < p_.variable_aliases; ++i) s << variable_alias();
+    if (p_.keyword_aliases) alias_defines(s);
+    return s;
   }
 
- private:
+  // ---- the translator's limits
+
+  static int label_cost(int kind) { return kind == 'r' || kind == 'f' ? 3 : 2; }
+
+  // May a compound statement of `kind` (i, w, r, d, f) open now? Takes its
+  // labels when it may.
+  bool take_labels(int kind) {
+    int cost = label_cost(kind);
+    if (generated_ + cost > label_budget_) return false;
+    if (p_.spread_labels) {
+      double allowed = kLabelBudget * (static_cast<double>(written_) / static_cast<double>(size_));
+      if (generated_ + cost > allowed + 200) return false;
+    }
+    generated_ += cost;
+    return true;
+  }
+
+  // Is `w` as deep as a compound statement may stand?
+  bool too_deep(const Where& w) {
+    deepest_ = std::max(deepest_, w.entries);
+    return w.depth >= p_.max_depth || w.entries > kMaxEntries;
+  }
+
   // ---- words
 
   std::string kw(const std::string& word) {
     for (const auto& [keyword, alias] : aliases_)
       if (keyword == word && rng_.chance(25)) return alias;
+    if (!p_.keyword_case) return word;
     int r = rng_.below(20);
     std::string s = word;
     if (r == 0)
@@ -181,7 +263,8 @@ class Generator {
 
   std::string define_line() {
     int position = static_cast<int>(constants_.size());
-    if (position > 0 && rng_.chance(10)) position = rng_.below(position);  // a redefinition
+    bool full = p_.max_names > 0 && position >= p_.max_names;
+    if (position > 0 && (full || rng_.chance(p_.redefine))) position = rng_.below(position);  // a redefinition
     bool fresh = position == static_cast<int>(constants_.size());
     std::string name = fresh ? Text() << "ZN" << next_define_++ : constants_[position];
     std::string text = constant_text(position);
@@ -209,6 +292,14 @@ class Generator {
     }
   }
 
+  // A defined name for a variable or an array element, used in its place.
+  std::string variable_alias() {
+    static const char* const kTexts[] = {"i", "j", "k", "m", "n", "a(1)", "b(2)", "a(k)"};
+    std::string name = Text() << "ZV" << next_define_++;
+    variable_aliases_.push_back(name);
+    return Text() << "define(" << name << ", " << rng_.pick(kTexts) << ")\n";
+  }
+
   // ---- expressions and conditions
 
   std::string radix_number() {
@@ -228,12 +319,34 @@ class Generator {
   std::string variable(const Where& w) {
     static const char* const kVariables[] = {"i", "j", "k", "m", "n", "I", "J", "K"};
     if (w.do_depth > 0 && rng_.chance(20)) return Text() << "id" << rng_.range(1, w.do_depth);
+    if (p_.alias_uses > 0 && rng_.chance(p_.alias_uses)) return rng_.pick(variable_aliases_);
+    if (p_.long_names && rng_.chance(p_.long_share)) return long_name();
+    if (p_.lower_case_only) return rng_.pick(kVariables, 5);  // i, j, k, m, n
     return rng_.pick(kVariables);
+  }
+
+  // A variable named by a word, in lower case or (mixed_case percent of
+  // them) in upper or mixed case; none is a keyword or begins with Z.
+  std::string long_name() {
+    static const char* const kNames[] = {"sum", "total", "count", "len", "pos", "val", "tmp", "res",
+                                         "idx", "lo", "hi", "mid", "flag", "state", "nchar", "nline",
+                                         "width", "limit", "base", "step", "last", "first", "top", "level"};
+    std::string name = rng_.pick(kNames);
+    if (p_.mixed_case == 0 || !rng_.chance(p_.mixed_case)) return name;
+    bool all = rng_.chance(50);
+    for (std::size_t i = 0; i < name.size(); ++i)
+      if (all || i == 0) name[i] = static_cast<char>(name[i] - 'a' + 'A');
+    return name;
   }
 
   std::string element(const Where& w) {
     Text s;
-    s << (rng_.chance(50) ? "a(" : "b(");
+    if (p_.long_names && rng_.chance(p_.long_share)) {
+      static const char* const kArrays[] = {"buf(", "line(", "stack(", "table(", "work(", "outb("};
+      s << rng_.pick(kArrays);
+    } else {
+      s << (rng_.chance(50) ? "a(" : "b(");
+    }
     if (rng_.chance(50))
       s << rng_.range(1, 10);
     else
@@ -242,7 +355,7 @@ class Generator {
   }
 
   std::string atom(const Where& w, int d) {
-    switch (rng_.below(12)) {
+    switch (rng_.weighted(p_.atom_weights)) {
       case 0: case 1: case 2: return variable(w);
       case 3: return std::to_string(rng_.range(0, 99));
       case 4: return radix_number();
@@ -268,12 +381,18 @@ class Generator {
   // What may follow a continuation token: a blank, or a line end and the
   // next line's indentation, sometimes with a comment or blank lines between.
   std::string wrap() {
-    if (!rng_.chance(12)) return " ";
+    if (!rng_.chance(p_.wrap)) return blank_run();
     Text s;
-    if (rng_.chance(20)) s << " " << comment();
+    if (rng_.chance(p_.wrap_extras)) s << " " << comment();
     s << "\n";
-    if (rng_.chance(20)) s << "\n";
+    if (rng_.chance(p_.wrap_extras)) s << "\n";
     return s << "          ";
+  }
+  // The blank after an operator: one, or now and then a run of blanks and tabs.
+  std::string blank_run() {
+    static const char* const kRuns[] = {"  ", "\t", "   \t", "    ", " \t "};
+    if (p_.blank_runs == 0 || !rng_.chance(p_.blank_runs)) return " ";
+    return rng_.pick(kRuns);
   }
   std::string wrap_after_paren() { return rng_.chance(10) ? "\n        " : ""; }
 
@@ -281,11 +400,11 @@ class Generator {
     Text s;
     s << atom(w, d);
     bool long_sum = d >= 2 && rng_.chance(15);
-    int terms = long_sum ? rng_.range(3, 25) : rng_.range(0, 2);
+    int terms = long_sum ? rng_.range(3, 25) : rng_.range(0, p_.terms_max);
     bool product = false;
     for (int t = 0; t < terms; ++t) {
       static const char* const kOps[] = {"+", "-", "*", "+", "-"};
-      if (underscore_joins_ && rng_.chance(4)) s << " _\n        ";  // an underscore joins the next line
+      if (underscore_joins_ && rng_.chance(p_.underscores)) s << " _\n        ";  // an underscore joins the next line
       const char* op = product ? "+" : rng_.pick(kOps);
       product = op[0] == '*';
       s << " " << op << wrap() << atom(w, long_sum || d == 0 ? 0 : d - 1);
@@ -325,6 +444,9 @@ class Generator {
 
   std::string variable_target() {
     static const char* const kTargets[] = {"i", "j", "k", "m", "I", "j"};
+    if (p_.alias_uses > 0 && rng_.chance(p_.alias_uses)) return rng_.pick(variable_aliases_);
+    if (p_.long_names && rng_.chance(p_.long_share)) return long_name();
+    if (p_.lower_case_only) return rng_.pick(kTargets, 4);  // i, j, k, m
     return rng_.pick(kTargets);
   }
 
@@ -397,6 +519,7 @@ class Generator {
   Where nested(const Where& w) {
     Where inner = w;
     inner.depth++;
+    inner.entries++;
     inner.top = false;
     return inner;
   }
@@ -413,11 +536,11 @@ class Generator {
   Body body(const Where& w, const std::string& ind, bool restricted) {
     Body b;
     int r = rng_.below(100);
-    if (r < 35 || w.depth >= 6 || budget_ <= 0) {
+    if (r < p_.body_simple || too_deep(w) || budget_ <= 0) {
       --budget_;
       std::string s = simple(w, true);
       b.no_semicolon = s == ";" || ends_in_count(s);
-      if (s != ";" && rng_.chance(15)) s = Text() << new_label() << " " << s;
+      if (s != ";" && rng_.chance(p_.labels + p_.labels / 2)) s = Text() << new_label() << " " << s;
       b.plain = s;
       b.text = Text() << (rng_.chance(50) ? " " : "\n" + ind + "  ") << s;
       return b;
@@ -440,6 +563,7 @@ class Generator {
     if (rng_.chance(4)) return s << "}";
     Where inner = w;
     inner.top = false;
+    inner.entries++;
     return s << "\n" << sequence(inner, ind + "  ", rng_.range(1, 4)) << ind << "}";
   }
 
@@ -458,11 +582,17 @@ class Generator {
     s << then_part.text;
     if (!has_else) return s << "\n";
     s << before_else(then_part, ind) << kw("else");
-    if (rng_.chance(30) && budget_ > 0) {
+    // The if stays on the statement stack under its else, and the else
+    // under an if after it.
+    Where chain = w;
+    chain.entries += 2;
+    if (rng_.chance(30) && budget_ > 0 && !too_deep(chain) && take_labels('i')) {
       --budget_;
-      return s << " " << if_statement(w, ind, 0);  // else if
+      return s << " " << if_statement(chain, ind, 0);  // else if
     }
-    return s << body(nested(w), ind, false).text << "\n";
+    Where otherwise = nested(w);
+    otherwise.entries++;
+    return s << body(otherwise, ind, false).text << "\n";
   }
 
   std::string while_statement(const Where& w, const std::string& ind, int label) {
@@ -519,16 +649,36 @@ class Generator {
   // One statement with its line end.
   std::string statement(const Where& w, const std::string& ind, int label) {
     --budget_;
-    if (label == 0 && rng_.chance(10)) label = new_label();
-    int r = w.depth >= 6 || budget_ <= 0 ? 0 : rng_.below(100);
+    if (label == 0 && rng_.chance(p_.labels)) label = new_label();
+    int r = too_deep(w) || budget_ <= 0 ? 0 : rng_.below(100);
+    int kind = statement_kind(r, w);
+    if (kind != 's' && !take_labels(kind)) kind = 's';
+    Where at = w;  // a label is an entry of its own under the statement
+    if (label != 0) at.entries++;
     Text s;
     s << ind;
-    if (r < 40) return s << label_prefix(label) << simple(w, label == 0) << line_end();
-    if (r < 55) return s << if_statement(w, ind, label);
-    if (r < 65) return s << while_statement(w, ind, label);
-    if (r < 75) return s << repeat_statement(w, ind, label);
-    if (r < 85 && w.do_depth < 6) return s << do_statement(w, ind, label);
-    return s << for_statement(w, ind, label);
+    switch (kind) {
+      case 's': return s << label_prefix(label) << simple(w, label == 0) << line_end();
+      case 'i': return s << if_statement(at, ind, label);
+      case 'w': return s << while_statement(at, ind, label);
+      case 'r': return s << repeat_statement(at, ind, label);
+      case 'd': return s << do_statement(at, ind, label);
+      default: return s << for_statement(at, ind, label);
+    }
+  }
+
+  // The kind of statement that `r` (0 to 99) chooses: s (simple), i, w, r,
+  // d or f; the compound ones share what simple statements leave in the
+  // proportions 15, 10, 10, 10, 15.
+  char statement_kind(int r, const Where& w) const {
+    int rest = 100 - p_.simple;
+    int at = p_.simple;
+    if (r < at) return 's';
+    if (r < (at += 15 * rest / 60)) return 'i';
+    if (r < (at += 10 * rest / 60)) return 'w';
+    if (r < (at += 10 * rest / 60)) return 'r';
+    if (r < at + 10 * rest / 60 && w.do_depth < 6) return 'd';
+    return 'f';
   }
 
   // Statements in a row, as in a group or a unit's body, with defines,
@@ -537,9 +687,9 @@ class Generator {
     Text s;
     for (int i = 0; i < count; ++i) {
       int r = rng_.below(100);
-      if (r < 4) {
+      if (r < p_.defines) {
         s << ind << define_line();
-      } else if (r < 8 && w.include_depth < 4) {
+      } else if (r < 8 && w.include_depth < 4 && p_.include_files) {
         s << include_statement(w, ind);
       } else if (r < 11) {
         s << ind << comment() << "\n";
@@ -642,29 +792,37 @@ class Generator {
     s << "integer n, m\n";
     s << "integer i, j, k, a(10), b(10)\n";
     s << "integer id1, id2, id3, id4, id5, id6\n";
-    for (int i = rng_.range(0, 3); i > 0; --i) s << string_declaration();
-    if (rng_.chance(20)) {
+    for (int i = rng_.range(0, p_.strings_max); i > 0; --i) s << string_declaration();
+    if (p_.include_files && rng_.chance(20)) {
       std::string name = new_file_name("decl");
       Text decls;
       for (int i = rng_.range(1, 2); i > 0; --i) decls << string_declaration();
       program_.files.emplace_back(name, decls);
       s << "include " << name << "\n";
     }
-    if (rng_.chance(20)) s << "include 'common.inc'\n";
+    if (p_.include_files && rng_.chance(20)) s << "include 'common.inc'\n";
     if (in_function_) s << unit_name_ << " = 0\n";
 
     Where w;
     w.top = true;
-    budget_ = rng_.range(15, 80);
-    s << sequence(w, "  ", rng_.range(4, 16));
+    budget_ = rng_.range(p_.statements_min, p_.statements_max);
+    s << sequence(w, "  ", rng_.range(p_.unit_items_min, p_.unit_items_max));
     for (int label : pending_targets_) s << label << " continue\n";
     s << "end\n";
     if (in_function_) functions_.push_back(unit_name_);
+    if (functions_.size() > kMaxFunctions) functions_.erase(functions_.begin());
     return s;
   }
 
+  const Preset p_;
   Rng rng_;
-  GeneratedProgram program_;
+  Program program_;
+  uint64_t size_ = 0;               // bytes a source of a given size is to hold
+  uint64_t written_ = 0;            // bytes of it written so far
+  int label_budget_ = INT_MAX;      // generated labels the source may take
+  int generated_ = 0;               // generated labels taken
+  int deepest_ = 0;                 // most stack entries seen
+  std::vector<std::string> variable_aliases_;  // defined names of variables
   std::vector<std::string> constants_;                       // defined names with integer values
   std::vector<std::pair<std::string, std::string>> aliases_;  // keyword, defined name
   std::vector<std::string> functions_;                       // functions of earlier units
@@ -684,6 +842,11 @@ class Generator {
 
 }  // namespace
 
-GeneratedProgram generate_program(uint64_t seed) { return Generator(seed).run(); }
+Program generate_program(uint64_t seed, const Preset& preset) { return Generator(seed, preset).run(); }
 
-}  // namespace ratfor_test
+bool write_source(const Preset& preset, uint64_t seed, uint64_t size, std::FILE* out, SourceStats* stats) {
+  if (preset.include_files) return false;
+  return Generator(seed, preset).run(size, out, stats);
+}
+
+}  // namespace ratfor_gen
