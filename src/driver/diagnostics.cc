@@ -70,10 +70,7 @@ void Diagnostics::report(const char* message, const std::string* detail) {
   const bool warning = is_warning(message);
   const bool as_warning = warning && !(settings && settings->warnings_are_errors);
   if (warning && settings && settings->suppress_warnings) return;
-  if (as_warning)
-    warned = true;
-  else
-    any = true;
+  if (!as_warning) any = true;
   std::string report;
   if (include && settings && settings->gnu_diagnostics) {
     report = one_line_report(*include, *settings, message, as_warning, detail);
