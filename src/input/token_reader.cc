@@ -104,9 +104,7 @@ std::unique_ptr<InputStream> find_include(Reading& cx, const std::string& name, 
   path = name;
   std::unique_ptr<InputStream> stream = try_include(cx, path, failure);
   if (stream || name.empty() || name[0] == '/') return stream;
-  const IncludeState& inc = cx.include;
-  const int level = inc.include_level < 0 ? 0 : inc.include_level;
-  const std::string& including = level > 0 ? inc.opened_path[level] : cx.settings.source_name;
+  const std::string& including = cx.include.current_path(cx.settings.source_name);
   const std::size_t slash = including.rfind('/');
   if (slash != std::string::npos) {
     path = including.substr(0, slash + 1) + name;

@@ -172,7 +172,7 @@ namespace {
 inline void note_place(Context& cx, int top) {
   if (!cx.settings.gnu_diagnostics) return;
   const IncludeState& inc = cx.include;
-  const int level = inc.include_level < 0 ? 0 : inc.include_level;
+  const int level = inc.current_level();
   cx.parser.opened_line[top + 1] = inc.line_number[level];
   cx.parser.opened_file[top + 1] = inc.opened_number[level];
 }
