@@ -2,21 +2,49 @@
 #include "driver/definition_option.h"
 
 #include "context.h"
-#include "driver/diagnostics.h"
 #include "input/macros.h"
+#include "input/reporter.h"
 #include "input/scanner.h"
 
 namespace ratfor {
+
+namespace {
+
+// Keeps the message of the first report, as it was given; a fatal one ends
+// the reading, as in a translation.
+class FirstReport final : public Reporter {
+ public:
+  bool any = false;
+  std::string message;
+
+  [[noreturn]] void fatal_error(const char* m) override {
+    keep(m);
+    throw FatalExit{};
+  }
+  void read_error(int) override {}
+  void syntax_error(const char* m) override { keep(m); }
+  void syntax_error(const char* m, const std::string&) override { keep(m); }
+  void note(const std::string&, int64_t, const std::string&) override {}
+  void lose_reader() override {}
+  void count_written(std::size_t) override {}
+
+ private:
+  void keep(const char* m) {
+    if (any) return;
+    any = true;
+    message = m;
+  }
+};
+
+}  // namespace
 
 std::string definition_of(const std::string& name, const std::string& text, std::string* stored) {
   // The line as it follows the word define: the name, a blank, the text.
   const std::string line = name + " " + text + "\n";
   InputStream stream(line);
+  FirstReport first;
   Context cx(&stream);
-  std::string reports;
-  Diagnostics diag;
-  diag.attach(cx);
-  diag.text = &reports;
+  cx.report_to(&first);
   char scanned[kTokenSize] = {};
   char body[kDefinitionSize] = {};
   try {
@@ -24,12 +52,7 @@ std::string definition_of(const std::string& name, const std::string& text, std:
   } catch (const FatalExit&) {
   }
   if (name != scanned) return "'" + name + "' is not a name";
-  if (!reports.empty()) {
-    // The message of the first report, without its line.
-    const std::size_t at = reports.find("\n      ");
-    const std::size_t from = at == std::string::npos ? 0 : at + 7;
-    return reports.substr(from, reports.find('\n', from) - from);
-  }
+  if (first.any) return first.message;
   // Nothing may follow but the line end, after a comment perhaps.
   char rest[kTokenSize];
   int kind;

@@ -28,7 +28,6 @@ struct Diagnostics final : Reporter {
   /// input" for -); the name in `settings` when empty.
   std::string source_file_name;
   bool any = false;                      ///< some report that fails the run has been written
-  bool warned = false;                   ///< some warning has been reported
   uint64_t stop_after_bytes = 0;         ///< see Settings; 0 for no bound
   uint64_t bytes_written = 0;            ///< output and reports so far, counted against the bound
   bool stopped = false;                  ///< the bound has stopped the run
