@@ -1,18 +1,22 @@
 // -D NAME=TEXT read by the define statement's reader.
 #include "driver/definition_option.h"
 
+#include "context.h"
 #include "input/macros.h"
-#include "input/reading.h"
+#include "input/reporter.h"
 #include "input/scanner.h"
 
 namespace ratfor {
 
 namespace {
 
-// Keeps the first message that the define statement's reader reports.
-class FirstMessage final : public Reporter {
+// Keeps the message of the first report, as it was given; a fatal one ends
+// the reading, as in a translation.
+class FirstReport final : public Reporter {
  public:
+  bool any = false;
   std::string message;
+
   [[noreturn]] void fatal_error(const char* m) override {
     keep(m);
     throw FatalExit{};
@@ -26,7 +30,9 @@ class FirstMessage final : public Reporter {
 
  private:
   void keep(const char* m) {
-    if (message.empty()) message = m;
+    if (any) return;
+    any = true;
+    message = m;
   }
 };
 
@@ -36,9 +42,9 @@ std::string definition_of(const std::string& name, const std::string& text, std:
   // The line as it follows the word define: the name, a blank, the text.
   const std::string line = name + " " + text + "\n";
   InputStream stream(line);
-  Reading cx(&stream);
-  FirstMessage reports;
-  cx.report_to(&reports);
+  FirstReport first;
+  Context cx(&stream);
+  cx.report_to(&first);
   char scanned[kTokenSize] = {};
   char body[kDefinitionSize] = {};
   try {
@@ -46,7 +52,7 @@ std::string definition_of(const std::string& name, const std::string& text, std:
   } catch (const FatalExit&) {
   }
   if (name != scanned) return "'" + name + "' is not a name";
-  if (!reports.message.empty()) return reports.message;
+  if (first.any) return first.message;
   // Nothing may follow but the line end, after a comment perhaps.
   char rest[kTokenSize];
   int kind;

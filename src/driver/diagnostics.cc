@@ -29,10 +29,9 @@ bool is_warning(const char* message) { return std::strncmp(message, "warning:", 
 // NAME the file that the current line belongs to.
 std::string one_line_report(const IncludeState& inc, const Settings& settings, const char* message,
                             bool as_warning, const std::string* detail) {
-  int level = inc.include_level < 0 ? 0 : inc.include_level;
-  std::string report = level > 0 ? inc.opened_path[level] : settings.source_name;
+  std::string report = inc.current_path(settings.source_name);
   report += ':';
-  report += std::to_string(inc.line_number[level]);
+  report += std::to_string(inc.line_number[inc.current_level()]);
   if (is_warning(message)) {
     message += std::strlen("warning:");
     while (*message == ' ') ++message;
@@ -78,8 +77,7 @@ void Diagnostics::report(const char* message, const std::string* detail) {
   } else {
     report = "error at line ";
     if (include) {
-      int level = include->include_level < 0 ? 0 : include->include_level;
-      report += std::to_string(include->line_number[level]);
+      report += std::to_string(include->line_number[include->current_level()]);
       if (const char* name = current_file_name(*include)) {
         report += " in ";
         report += name;

@@ -44,6 +44,16 @@ struct IncludeState {
   std::vector<std::string> opened_includes;  ///< every include file opened, by path, in order (repeats kept)
   /// Each level's file as its place in opened_includes plus 1; 0 for the main source.
   std::size_t opened_number[kMaxLevel + 1] = {};
+
+  /// The level whose line is the current one: include_level, or 0 (the main
+  /// source) once the input has ended.
+  int current_level() const { return include_level < 0 ? 0 : include_level; }
+  /// The path the current level's file was opened by; `source_name` for the
+  /// main source.
+  const std::string& current_path(const std::string& source_name) const {
+    const int level = current_level();
+    return level > 0 ? opened_path[level] : source_name;
+  }
 };
 
 }  // namespace ratfor

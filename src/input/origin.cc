@@ -33,8 +33,8 @@ int pending_lines(const Reading& cx) {
 
 void take_origin_now(Reading& cx) {
   IncludeState& inc = cx.include;
-  int level = inc.include_level < 0 ? 0 : inc.include_level;
-  cx.origins.origin.name = level == 0 ? cx.settings.source_name : inc.opened_path[level];
+  const int level = inc.current_level();
+  cx.origins.origin.name = inc.current_path(cx.settings.source_name);
   int64_t line = inc.line_number[level] + inc.uncounted_lines[level];
   // The line ends of replacement texts are taken off when they are pushed;
   // those not read yet have not been counted either.

@@ -59,6 +59,14 @@ class IncludeLines {
   ~IncludeLines() = default;
 };
 
+/// Include lines that go nowhere: a passed-through include is dropped.
+class NoIncludeLines final : public IncludeLines {
+ public:
+  void begin_include_line(const char*) override {}
+  void add_to_include_line(char) override {}
+  void end_include_line() override {}
+};
+
 /// Everything the reading chain reads and writes.
 struct Reading {
   /// Starts reading `main_source`; reports go nowhere until report_to.
@@ -73,7 +81,8 @@ struct Reading {
   }
 
  private:
-  NoReporter quiet_;  // the reporter until report_to
+  NoReporter quiet_;        // the reporter until report_to
+  NoIncludeLines dropped_;  // the include lines until the output's are given
 
  public:
   Settings settings;
@@ -83,8 +92,8 @@ struct Reading {
   DefinitionTable defs;
   MacroState macros;
   LineOrigins origins;
-  IncludeLines* include_lines = nullptr;  ///< null: an include passed through is dropped
-  FileRecord* files = nullptr;            ///< null: every include file that opens is read
+  IncludeLines* include_lines = &dropped_;  ///< where an include passed through is written
+  FileRecord* files = nullptr;              ///< null: every include file that opens is read
 };
 
 }  // namespace ratfor

@@ -31,25 +31,25 @@ struct IncludeName {
 
   bool passed_through() const { return length >= 2 && text[1] == '\''; }
 
-  void add(IncludeLines* lines, const char* token) {
+  void add(IncludeLines& lines, const char* token) {
     for (; *token; ++token) {
       if (streaming) {
-        if (lines) lines->add_to_include_line(*token);
+        lines.add_to_include_line(*token);
       } else if (length < kIncludeNameSize - 1) {
         text[length++] = *token;
       } else if (passed_through()) {
         streaming = true;
         start_line(lines);
-        if (lines) lines->add_to_include_line(*token);
+        lines.add_to_include_line(*token);
       } else {
         too_long = true;
       }
     }
   }
 
-  void start_line(IncludeLines* lines) {
+  void start_line(IncludeLines& lines) {
     text[length] = 0;
-    if (lines) lines->begin_include_line(text);
+    lines.begin_include_line(text);
   }
 };
 
@@ -104,9 +104,7 @@ std::unique_ptr<InputStream> find_include(Reading& cx, const std::string& name, 
   path = name;
   std::unique_ptr<InputStream> stream = try_include(cx, path, failure);
   if (stream || name.empty() || name[0] == '/') return stream;
-  const IncludeState& inc = cx.include;
-  const int level = inc.include_level < 0 ? 0 : inc.include_level;
-  const std::string& including = level > 0 ? inc.opened_path[level] : cx.settings.source_name;
+  const std::string& including = cx.include.current_path(cx.settings.source_name);
   const std::size_t slash = including.rfind('/');
   if (slash != std::string::npos) {
     path = including.substr(0, slash + 1) + name;
@@ -171,7 +169,7 @@ int read_include(Reading& cx, char* buf, int n) {
   for (;;) {
     kind = expand_token(cx, token, kIncludeNameSize);
     if (kind == NEWLINE || kind == ';' || kind == END_OF_FILE) break;
-    name.add(cx.include_lines, token);
+    name.add(*cx.include_lines, token);
   }
   name.text[name.length] = 0;
   int level = inc.include_level;
@@ -183,10 +181,10 @@ int read_include(Reading& cx, char* buf, int n) {
 
   bool opened = false;
   if (name.streaming) {
-    if (cx.include_lines) cx.include_lines->end_include_line();
+    cx.include_lines->end_include_line();
   } else if (name.passed_through()) {
-    name.start_line(cx.include_lines);
-    if (cx.include_lines) cx.include_lines->end_include_line();
+    name.start_line(*cx.include_lines);
+    cx.include_lines->end_include_line();
   } else if (inc.include_level >= IncludeState::kMaxLevel) {
     cx.reporter->syntax_error("includes nested too deeply.");
   } else if (name.too_long) {

@@ -156,10 +156,7 @@ inline int read_nonblank_token_fast(Reading& cx, char* buf, int n) {
 /// Whether the token reader acts on a word of this lower-case text of
 /// `length` characters: function, or include.
 inline bool acted_on(const char* word, int length) {
-  using lexicon::kFunction, lexicon::kInclude;
-  constexpr int kFunctionLength = sizeof kFunction - 1, kIncludeLength = sizeof kInclude - 1;
-  return (length == kFunctionLength && std::memcmp(word, kFunction, kFunctionLength) == 0) ||
-         (length == kIncludeLength && std::memcmp(word, kInclude, kIncludeLength) == 0);
+  return lexicon::acted_on({word, static_cast<std::size_t>(length)});
 }
 
 /// The text the reading chain gives a word of `length` bytes at `p`: the

@@ -21,23 +21,16 @@ namespace ratfor {
 
 namespace {
 
-// The keyword of a word of up to seven bytes given as its eight bytes, the
-// bytes after it 0; STMT_OTHER when it is none.
-inline int keyword_kind_of(uint64_t v) { return lexicon::keyword_kind(v); }
-
-// The keyword of a word in a buffer of kTokenSize bytes, by its whole text;
-// STMT_OTHER when it is none. Found without a branch on the word, so that
-// the parse loop's dispatch on the kind is the only one a statement takes.
-int keyword_kind(const char* t) {
-  static_assert(kTokenSize >= 8, "eight bytes of the buffer are read");
-  return lexicon::keyword_kind_text(t);
-}
+// A word's keyword is found by its text in a buffer of kTokenSize bytes
+// (lexicon::keyword_kind_text), without a branch on the word, so that the
+// parse loop's dispatch on the kind is the only one a statement takes.
+static_assert(kTokenSize >= 8, "eight bytes of the buffer are read");
 
 // classify_fast at a word that read_statement_start leaves to
 // read_statement_word: kept out of line, so that classify_fast keeps no
 // registers for a call.
 [[gnu::noinline]] int classify_word_ahead(Context& cx, char* buf) {
-  return read_statement_word(cx, buf) == WORD ? keyword_kind(buf) : 0;
+  return read_statement_word(cx, buf) == WORD ? lexicon::keyword_kind_text(buf) : 0;
 }
 
 // classify_statement's fast path: the kind of a statement whose first token
@@ -46,7 +39,7 @@ int keyword_kind(const char* t) {
 int classify_fast(Context& cx, char* buf) {
   uint64_t word = 0;
   const int kind = read_statement_start(cx, buf, word);
-  if (kind == WORD) return keyword_kind_of(word);
+  if (kind == WORD) return lexicon::keyword_kind(word);
   if (kind == kWordAhead) return classify_word_ahead(cx, buf);
   if (kind == DIGIT) return STMT_LABEL;
   static_assert(STMT_SEMICOLON == ';' && STMT_LEFT_BRACE == '{' && STMT_RIGHT_BRACE == '}');
@@ -80,7 +73,7 @@ int statement_kind(int token_kind, const char* buf) {
     case DIGIT:
       return STMT_LABEL;
     default:
-      return keyword_kind(buf);
+      return lexicon::keyword_kind_text(buf);
   }
 }
 
@@ -113,7 +106,7 @@ void drop_lookahead(Context& cx) {
     cx.parser.have_lookahead = false;
     return;
   }
-  char token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
+  char token[kTokenSize] = {};  // keyword_kind_text compares whole keywords with it
   classify_statement(cx, token);
 }
 
@@ -179,7 +172,7 @@ namespace {
 inline void note_place(Context& cx, int top) {
   if (!cx.settings.gnu_diagnostics) return;
   const IncludeState& inc = cx.include;
-  const int level = inc.include_level < 0 ? 0 : inc.include_level;
+  const int level = inc.current_level();
   cx.parser.opened_line[top + 1] = inc.line_number[level];
   cx.parser.opened_file[top + 1] = inc.opened_number[level];
 }
@@ -227,7 +220,7 @@ const char* opened_what(int kind) {
 void parse_statements(Context& cx) {
   StatementStack s;
   s.kind[0] = END_OF_FILE;
-  char statement_token[kTokenSize] = {};  // keyword_kind compares whole keywords with it
+  char statement_token[kTokenSize] = {};  // keyword_kind_text compares whole keywords with it
   int& current_label = cx.parser.current_label;
   int kind = classify_now(cx, statement_token);
   // One dispatch on the kind a statement: each case does all its statement

@@ -14,9 +14,6 @@ namespace ratfor {
 
 namespace {
 
-// Token kinds after which a statement goes on past the end of its line.
-inline bool continues_line(int kind) { return lexicon::continues_line(kind); }
-
 // out_string of a token in a buffer of kTokenSize bytes: a short one, with
 // room on the line, is copied in one go, its terminator found among the
 // first sixteen bytes without a branch a byte.
@@ -110,7 +107,7 @@ template <class Sink>
     return false;
   }
   bool blank_follows = false;
-  if (continues_line(kind)) {
+  if (lexicon::continues_line(kind)) {
     char lookahead[kTokenSize];
     int next;
     while ((next = read_token_fast(cx, lookahead, kTokenSize)) == NEWLINE) {
