@@ -12,10 +12,13 @@
 # of those .f files in the order given. The .f files are marked as generated
 # fixed-form Fortran.
 #
-# An include file is looked for by the name written in the source, relative
-# to the directory of each .r file (or to <dir> when WORKING_DIRECTORY is
-# given), then in each INCLUDE_DIRECTORIES <dir> in the order given (ratfor
-# -I). Relative directories are taken from the current source directory.
+# An include file is looked for beside the file that includes it, then by
+# the name written in the source, relative to the directory of each .r file
+# (or to <dir> when WORKING_DIRECTORY is given), then in each
+# INCLUDE_DIRECTORIES <dir> in the order given (ratfor -I). So a file beside
+# the including file wins over one of the same name in <dir>, where ratfor
+# run in <dir> would take the one in <dir>. Relative directories are taken
+# from the current source directory.
 # INCLUDE_DIRECTORIES comes last: every argument after it is a directory.
 #
 # A .f file is made again when its .r file, any file that it includes
@@ -126,9 +129,10 @@ function(ratfor_add_sources out_var)
 
   # The translator runs in an empty directory, with the directory that
   # include names are relative to as its first -I: each include file opens
-  # as it would from there, but by its absolute path, which the depfile and
-  # the line markers then carry to the build tool, the compiler and the
-  # debugger, none of which runs in that directory.
+  # as it would from there (but that one beside the including file comes
+  # first), by its absolute path, which the depfile and the line markers
+  # then carry to the build tool, the compiler and the debugger, none of
+  # which runs in that directory.
   set(empty_dir "${CMAKE_BINARY_DIR}/CMakeFiles/ratfor_empty_dir")
   file(MAKE_DIRECTORY "${empty_dir}")
 

@@ -4,8 +4,8 @@
 # reports. The source is written to prog.r in a directory of its own and
 # translated there as "ratfor [OPTION]... prog.r"; the output must be the
 # Fortran exactly and the standard error stream the reports exactly. An
-# example without reports must translate with exit status 0 and no
-# messages; one with them, with status 1.
+# example without reports, or with warnings alone (and no -Werror), must
+# translate with exit status 0; one with any other report, with status 1.
 #
 # Two forms of document:
 #  - Markdown (DOC ends in .md): a fenced block marked ratfor is a source,
@@ -146,7 +146,13 @@ while(TRUE)
   endif()
   if(kind STREQUAL "diagnostics")
     set(expected_messages "${body}")
-    set(expected_status 1)
+    # Status 1 unless every report is a warning, in either form, and
+    # -Werror is not given.
+    string(REGEX REPLACE "error at line [^\n]*\n      warning:[^\n]*\n" "" errors "${body}")
+    string(REGEX REPLACE "[^\n]*:[0-9]+: warning: [^\n]*\n" "" errors "${errors}")
+    if(NOT errors STREQUAL "" OR "-Werror" IN_LIST options)
+      set(expected_status 1)
+    endif()
     set(position ${after})
   endif()
   # A Markdown source without a fortran block writes nothing.

@@ -38,7 +38,9 @@ TEST(Presets, EachWritesAValidSourceOfTheSizeAskedFor) {
     EXPECT_EQ(text, source_of(name, 3, kSize)) << name;
     EXPECT_NE(text, source_of(name, 4, kSize)) << name;
     ratfor::TranslationResult r = ratfor::translate_text(text, ratfor::Settings{});
-    EXPECT_EQ(r.status, 0) << name << "\n" << r.diagnostics.substr(0, 2000);
+    // A warning leaves the status 0, but the benchmark stops at it all the same.
+    EXPECT_EQ(r.diagnostics.substr(0, 2000), "") << name;
+    EXPECT_EQ(r.status, 0) << name;
     EXPECT_GT(stats.labels, 0) << name;
   }
 }

@@ -22,6 +22,9 @@ const char* current_file_name(const IncludeState& inc) {
   return inc.file_names + i;
 }
 
+// True for a message that is a warning.
+bool is_warning(const char* message) { return std::strncmp(message, "warning:", 8) == 0; }
+
 // "NAME:LINE: error: MESSAGE" (or "warning:" for a warning that stays one),
 // NAME the file that the current line belongs to.
 std::string one_line_report(const IncludeState& inc, const Settings& settings, const char* message,
@@ -45,8 +48,6 @@ std::string one_line_report(const IncludeState& inc, const Settings& settings, c
 }
 
 }  // namespace
-
-bool is_warning(const char* message) { return std::strncmp(message, "warning:", 8) == 0; }
 
 void Diagnostics::attach(Context& cx) {
   include = &cx.include;

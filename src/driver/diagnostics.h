@@ -53,8 +53,6 @@ struct Diagnostics final : Reporter {
   /// its lines and files.
   void attach(Context& cx);
 
-  /// Writes raw text to the error stream (the command line's own messages).
-  void write(const char* s, std::size_t n);
   /// Reports `message` at the current line and file; translation goes on.
   void syntax_error(const char* message) override;
   /// syntax_error, with what the one-line form adds after the message, its
@@ -72,12 +70,12 @@ struct Diagnostics final : Reporter {
   void read_error(int error) override;
 
  private:
+  // Writes the text of a report to the stream and the collected text, and
+  // counts it against the bound.
+  void write(const char* s, std::size_t n);
   void report(const char* message, const std::string* detail);
   [[noreturn]] void stop();
 };
-
-/// True for a message that is a warning.
-bool is_warning(const char* message);
 
 /// The message of a file named on the command line that failed: "NAME: WHAT.\n",
 /// or in the one-line form "ratfor: NAME: WHAT: REASON\n".
