@@ -174,7 +174,8 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
 // no string and the line was not continued on the way, with what they do to
 // the parenthesis count, the texts they took and what the text's last byte
 // asks of the byte after the name. The words of the texts read are watched,
-// so that a definition of any of them, or a new text for one, ends it.
+// so that a new name among them ends it, and it is noted with the entries
+// whose texts it read inside its own, so that a new text for one ends it.
 void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition) {
   static_assert(Output::kContinuationMark != ' ', "a continued line is told by its mark");
   Output& out = cx.out;
@@ -210,7 +211,10 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
     if (read.nested[k]->text_has_line_end) return;
   DefinitionTable& defs = cx.defs;
   watch_words(renderings, def.text, def.text_length);
-  for (int k = 0; k + 1 < read.expansions; ++k) watch_words(renderings, read.nested[k]->text, read.nested[k]->text_length);
+  for (int k = 0; k + 1 < read.expansions; ++k) {
+    watch_words(renderings, read.nested[k]->text, read.nested[k]->text_length);
+    renderings.depends(*read.nested[k], def);
+  }
   std::memcpy(kept.bytes, bytes, static_cast<std::size_t>(n));
   kept.length = static_cast<uint8_t>(n);
   kept.follows = follows;

@@ -5,7 +5,8 @@
 // the copy hands over is pushed back as the chain would have left it. A
 // text read whole in a way that will read the same again is kept as the
 // characters it made (its rendering), and later uses copy them, for as long
-// as no word of the texts read has been defined or given a new text since.
+// as none of the texts read has a new text and no word of them has been
+// entered as a new name since.
 #pragma once
 
 #include <cstddef>

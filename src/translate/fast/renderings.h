@@ -1,11 +1,15 @@
 // The fast path's own state: the renderings it keeps of defined names'
 // texts, one per entry of the definition table (by the entry's id), and
-// what tells when one may no longer hold. Each kept rendering is made in a
-// generation; the words of the texts it was made from are watched (a
-// filter of bits by hash, which may take a word for watched that is not,
-// never the other way round), and when a watched word is defined or given
-// a new text, the generation moves on and every rendering made before it
-// is dropped at once. The definition table tells it of each change.
+// what tells when one may no longer hold. A rendering holds while the texts
+// it was read from keep theirs and no word of them becomes a name. So each
+// kept rendering is noted with the entries whose texts it read inside its
+// own (its dependents there), and a new text for an entry drops its own
+// rendering and those of its dependents, no others. The words of the texts
+// are watched too (a filter of bits by hash, which may take a word for
+// watched that is not, never the other way round): when a watched word is
+// entered as a new name, the generation moves on and every rendering made
+// before it is dropped at once, as it is when an entry has more dependents
+// than it notes. The definition table tells it of each change.
 #pragma once
 
 #include <cstddef>
@@ -38,6 +42,17 @@ struct TextRendering {
 
 static_assert(sizeof(TextRendering) == 32, "a rendering's slot is found by a shift");
 
+/// The renderings that read an entry's text inside their own, while they
+/// hold: noted when they are kept, dropped with them when the text changes.
+struct Dependents {
+  static constexpr int kMax = 6;  ///< more than these, and a change drops every rendering
+  uint32_t generation = 0;        ///< the generation the notes were made in; others are void
+  uint32_t count = 0;             ///< notes made, kMax + 1 once they overflowed
+  uint32_t ids[kMax] = {};        ///< the entries whose renderings depend, `count` of them
+};
+
+static_assert(sizeof(Dependents) == 32, "a dependents' slot is found by a shift");
+
 /// The kept renderings, by definition entry.
 class Renderings final : public DefinitionWatch {
  public:
@@ -54,11 +69,27 @@ class Renderings final : public DefinitionWatch {
       watched_[bit / 64] |= uint64_t{1} << (bit % 64);
     }
   }
+  /// Notes that the rendering of `user`, kept now, read the text of `used`
+  /// inside its own.
+  void depends(const DefinitionEntry& used, const DefinitionEntry& user) {
+    Dependents& d = dependents_[used.id];
+    if (d.generation != generation_) {
+      d.generation = generation_;
+      d.count = 0;
+    }
+    for (uint32_t k = 0; k < d.count && k < Dependents::kMax; ++k)
+      if (d.ids[k] == user.id) return;
+    if (d.count < Dependents::kMax)
+      d.ids[d.count++] = user.id;
+    else
+      d.count = Dependents::kMax + 1;
+  }
   /// Makes room for the rendering of the entry numbered `id`.
   bool make_room(uint32_t id) override;
   /// The table has entered `e` or given it a new text: its own rendering
-  /// goes, and every one goes when its name may be watched.
-  void changed(const DefinitionEntry& e, std::size_t name_length) override;
+  /// goes, and those that read its text; every one goes when a new name
+  /// may be watched or the dependents overflowed.
+  void changed(const DefinitionEntry& e, std::size_t name_length, bool entered) override;
 
  private:
   static constexpr std::size_t kBits = 65536;
@@ -69,7 +100,11 @@ class Renderings final : public DefinitionWatch {
     return (h * kMix[k]) >> 16;
   }
 
+  /// Moves to the next generation, which drops every rendering kept.
+  void next_generation();
+
   std::vector<TextRendering> kept_;  ///< by entry id, one for each entry of the table
+  std::vector<Dependents> dependents_;  ///< by entry id, beside kept_
   uint32_t generation_ = 1;
   uint64_t watched_[kBits / 64] = {};
 };
