@@ -239,6 +239,41 @@ template <bool condition, bool scratch>
     c.col = put_char_slow(out, c.col, b);
 }
 
+// An underscore. In a statement it continues the statement as any
+// continuation token does, and writes nothing: the token after it is read
+// twice. In a condition it writes nothing when a line end token follows it
+// (which is nothing too), and itself before any other token, which is then
+// read as ever.
+template <bool condition>
+[[gnu::always_inline]] inline Step underscore_step(Output& out, Copy& c) {
+  if (!condition) {
+    c.undo = c.p;
+    c.undo_column = c.col;
+    c.undo_depth = c.d;
+    c.undo_lines = 0;
+    ++c.p;
+    return Step::kNext;
+  }
+  const unsigned char* const next = c.p + 1;
+  if (next >= c.e) return Step::kStop;
+  bool line_end;
+  if (kCopy.ends_blank[*next]) {
+    line_end = false;  // a byte that begins no line end token
+  } else if (*next == '\n') {
+    line_end = true;
+  } else if (*next == '#') {
+    if (!comment_end(next, c.e)) return Step::kStop;
+    line_end = true;
+  } else if (*next == ' ' || *next == '\t') {
+    if (!blank_token_end(next, c.e, kCopy.ends_blank, &line_end)) return Step::kStop;
+  } else {
+    return Step::kStop;  // a CR or an end byte, which may make a line end
+  }
+  if (!line_end) put_byte(out, c, '_');
+  c.p = next;
+  return Step::kNext;
+}
+
 // Every token but a number, by its first byte.
 template <bool condition, bool scratch>
 [[gnu::always_inline]] inline Step token_step(Context& cx, Copy& c, First first, int* depth, NestedWord* nested,
@@ -304,6 +339,8 @@ template <bool condition, bool scratch>
       c.p = c.q;
       return Step::kNext;
     }
+    case First::kUnderscore:
+      return underscore_step<condition>(out, c);
     case First::kQuote: {
       const unsigned char* q = string_end(c.p, c.e);
       if (!q) return Step::kStop;

@@ -1,0 +1,36 @@
+      x = a  b
+      x = a  + b
+      x = a  b
+      x = a  b
+      x = f(a,  b)
+      x = a +  7
+      x = a   5 +  ( 5 + 1)
+      x = a  .ge. b
+      x = a  255
+      x = 1 
+      y = 2
+      if(.not.(a  .gt. b))goto 23000
+      x = 1
+23000 continue
+      if(.not.(a _ b))goto 23002
+      x = 1
+23002 continue
+      if(.not.(a _ b))goto 23004
+      x = 1
+23004 continue
+23006 if(.not.(a  .and.  ( 5 + 1)))goto 23007
+      x = 1
+      goto 23006
+23007 continue
+      if(.not.(a  .or. b))goto 23008
+      x = 1
+23008 continue
+      x = abc +  def
+      x = abc  + def
+      if(.not.(abc  .gt. def))goto 23010
+      x = 1
+23010 continue
+      if(.not.(abc  .gt. def))goto 23012
+      x = 1
+23012 continue
+      y = 1
