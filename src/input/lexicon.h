@@ -588,7 +588,7 @@ enum class First : uint8_t {
   kComment,    ///< a comment, which reads as its line end
   kSemicolon,  ///< ';'
   kBrace,      ///< '{' or '}'
-  kUnderscore, ///< '_': goes on past line ends and writes nothing; may join a line in a condition
+  kUnderscore, ///< '_': goes on past line ends and writes nothing, in a condition before a line end
 };
 
 namespace detail {

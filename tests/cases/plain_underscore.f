@@ -34,3 +34,21 @@
       x = 1
 23012 continue
       y = 1
+      i = 1
+23014 if(.not.(i  .lt. n))goto 23016
+      x = 1
+23015 i = i + 1
+      goto 23014
+23016 continue
+      i = 1
+23017 if(.not.(i  .lt. n))goto 23019
+      x = 1
+23018 i = i + 1
+      goto 23017
+23019 continue
+      i = 1
+23020 if(.not.(i  .lt. n))goto 23022
+      x = 1
+23021 i = i + 1
+      goto 23020
+23022 continue

@@ -3311,3 +3311,12 @@ if (abc _
 if (abc _
  > def) x = 1
 y = 1
+# a for's condition drops an underscore wherever it stands
+for (i = 1; i _ < n; i = i + 1)
+  x = 1
+for (i = 1; i _
+  < n; i = i + 1)
+  x = 1
+for (i = 1; i __
+  < n; i = i + 1)
+  x = 1

@@ -59,11 +59,12 @@ const HandOverCase kHandOver[] = {
     {"a; b)\n", true, PlainStop::kHandOver, "a", 1, 0},
     {"a { b)\n", true, PlainStop::kHandOver, "a ", 2, 0},
     {"a && b)\n", true, PlainStop::kHandOver, "a ", 2, 0},
-    // An underscore in a condition: nothing before a line end, else itself.
+    // An underscore in a condition: nothing before a line end, else handed
+    // over (an if's condition writes it, a for's does not).
     {"a _\n> b) x\n", true, PlainStop::kClosed, "a .gt. b)", 8, 1},
     {"a _  # note\n> b) x\n", true, PlainStop::kClosed, "a .gt. b)", 16, 1},
-    {"a _ b) x\n", true, PlainStop::kClosed, "a _ b)", 6, 0},
-    {"a __\nb) x\n", true, PlainStop::kClosed, "a _b)", 7, 1},
+    {"a _ b) x\n", true, PlainStop::kHandOver, "a ", 2, 0},
+    {"a __\nb) x\n", true, PlainStop::kHandOver, "a ", 2, 0},
     {"a _\r\nb) x\n", true, PlainStop::kHandOver, "a ", 2, 0},
 };
 

@@ -242,10 +242,10 @@ template <bool condition, bool scratch>
 // An underscore. In a statement it continues the statement as any
 // continuation token does, and writes nothing: the token after it is read
 // twice. In a condition it writes nothing when a line end token follows it
-// (which is nothing too), and itself before any other token, which is then
-// read as ever.
+// (which is nothing too); before any other token it hands over, as an if's
+// condition writes it there and a for's does not.
 template <bool condition>
-[[gnu::always_inline]] inline Step underscore_step(Output& out, Copy& c) {
+[[gnu::always_inline]] inline Step underscore_step(Copy& c) {
   if (!condition) {
     c.undo = c.p;
     c.undo_column = c.col;
@@ -269,7 +269,7 @@ template <bool condition>
   } else {
     return Step::kStop;  // a CR or an end byte, which may make a line end
   }
-  if (!line_end) put_byte(out, c, '_');
+  if (!line_end) return Step::kStop;
   c.p = next;
   return Step::kNext;
 }
@@ -340,7 +340,7 @@ template <bool condition, bool scratch>
       return Step::kNext;
     }
     case First::kUnderscore:
-      return underscore_step<condition>(out, c);
+      return underscore_step<condition>(c);
     case First::kQuote: {
       const unsigned char* q = string_end(c.p, c.e);
       if (!q) return Step::kStop;
