@@ -131,7 +131,7 @@ template <bool condition, bool scratch>
     // The first token of the text is the one read twice; a kept rendering
     // knows whether it reads again alike.
     const TextRendering& kept = cx.renderings.of(*def);
-    if (!(kept.generation == cx.renderings.generation() && kept.rereads && kept_holds_before(kept.follows, *q)) &&
+    if (!(cx.renderings.holds(kept) && kept.rereads && kept_holds_before(kept.follows, *q)) &&
         !text_reads_again_alike(defs, *def, q, c.e))
       return Step::kStop;
     c.undo = nullptr;
@@ -162,7 +162,7 @@ template <bool condition, bool scratch>
     return Step::kNext;
   }
   const TextRendering& kept = cx.renderings.of(*def);
-  const bool is_kept = kept.generation == cx.renderings.generation();
+  const bool is_kept = cx.renderings.holds(kept);
   if (is_kept && (condition || kept.in_statement) && c.d + kept.lowest >= (condition ? 1 : 0) &&
       kept_holds_before(kept.follows, *q)) {
     // Its text reads as it did when the rendering was kept: the rendering
