@@ -18,7 +18,7 @@
 // wrote 64 KiB (all of them expansions of definitions, many with a report
 // per expansion) were 15% of the inputs and took two thirds of the time.
 // So the bound is eight times the input, which real code stays well under,
-// between 16 and 64 KiB.
+// between 16 and 64 KiB, and a bounded run counts its output by the KiB.
 //
 // Paths given to the target (corpus, dictionary, artifacts) must be absolute:
 // it changes its working directory when it starts.

@@ -49,10 +49,13 @@ run_half() {
   fi
 }
 
-run_half release build -DCMAKE_BUILD_TYPE=Release -DRATFOR_WERROR=ON || failed=1
+# Every option is given, so that a build directory configured otherwise
+# before (say by the benchmark, without tests) is set back.
+common=(-DRATFOR_WERROR=ON -DRATFOR_BUILD_TESTS=ON -DRATFOR_FAST_PATHS=ON)
+run_half release build -DCMAKE_BUILD_TYPE=Release "${common[@]}" -DRATFOR_VECTOR=ON -DRATFOR_SANITIZE=OFF || failed=1
 TARGET=ratfor_tests TESTS='^(Cases|FastPath)' \
-  run_half scalar build-scalar -DCMAKE_BUILD_TYPE=Release -DRATFOR_WERROR=ON -DRATFOR_VECTOR=OFF || failed=1
-run_half sanitizer build-sanitize -DCMAKE_BUILD_TYPE=Debug -DRATFOR_WERROR=ON -DRATFOR_SANITIZE=ON || failed=1
+  run_half scalar build-scalar -DCMAKE_BUILD_TYPE=Release "${common[@]}" -DRATFOR_VECTOR=OFF -DRATFOR_SANITIZE=OFF || failed=1
+run_half sanitizer build-sanitize -DCMAKE_BUILD_TYPE=Debug "${common[@]}" -DRATFOR_VECTOR=ON -DRATFOR_SANITIZE=ON || failed=1
 if [ "$failed" -ne 0 ]; then
   echo "== FAILED"
   exit 1

@@ -79,6 +79,10 @@ static_assert((ByteSet::range(';', 4) | kSpanPunct | ByteSet::range(3, ' ' - 2))
               "simple_span's ends_word_v ends every word");
 static_assert(!ByteSet::range(3, ' ' - 2).has(lexicon::kLetterByte) && !ByteSet::range(3, ' ' - 2).has(lexicon::kDigitByte),
               "the low bytes that end a word leave out the control bytes that go on one");
+static_assert(ByteSet::range(0, 256) - lexicon::kEndsBlank ==
+                  ((ByteSet::range(3, ' ' - 2) | ByteSet::of("#") | ByteSet{}.add(kEndByte)) -
+                   lexicon::kEndsBlank),
+              "simple_span's holds_blank_v and condition_span's held_v: every byte that may hold a blank");
 static_assert(std::string_view(lexicon::kFunction) == "function" && std::string_view(lexicon::kInclude) == "include",
               "the spans look up words of 6 to 8 letters that begin with d, i or f: define, include, function");
 
@@ -210,8 +214,9 @@ template <class V>
   const V continues_v = andnot(close_v, in_range(v, '(', 6)) | equals_v;
   // Bytes from 3 to 32: blanks, tabs, line ends, CR and most control bytes.
   const V low_v = in_range(v, 3, ' ' - 2);
-  // Bytes after a blank that may make it part of a longer blank or a line end.
-  const V holds_blank_v = low_v | is('#');
+  // Bytes after a blank that may make it part of a longer blank or a line
+  // end: the low bytes, '#' and the byte 255, which ends a file.
+  const V holds_blank_v = low_v | is('#') | is(static_cast<char>(kEndByte));
   // Bytes that end a word or a number for sure: the punctuation above,
   // ; < = > and the low bytes; any other may go on it (a word byte, '%',
   // the control bytes 1 and 2) or is taken to.
@@ -375,10 +380,11 @@ template <class V>
   // ( ) * + , - / and the digits.
   const V punct_digit_v = andnot(is('.'), in_range(v, '(', 18));
   // Blanks before a byte that cannot make them part of a longer blank or a
-  // line end (the bytes 3 to 32 and '#' can), told by the sixteen bytes
-  // from the next one on.
+  // line end (the bytes 3 to 32, '#' and the byte 255 can), told by the
+  // sixteen bytes from the next one on.
   const V next_v = V::load(p + 1);
-  const V held_v = in_range(next_v, 3, ' ' - 2) | (next_v == V::splat('#'));
+  const V held_v = in_range(next_v, 3, ' ' - 2) | (next_v == V::splat('#')) |
+                   (next_v == V::splat(static_cast<char>(kEndByte)));
   const V blank_v = andnot(held_v, is(' '));
   // The bytes of operators, < = > among them; ^ and ~ are the bytes that
   // read as '~' with bit 5 set.

@@ -1,0 +1,2 @@
+if (a > 0 & b ÿy = 9
+zzzzzzzzzzzzzzzzzzzz

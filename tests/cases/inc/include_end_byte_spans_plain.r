@@ -1,0 +1,2 @@
+x = (a) ÿy = 9
+zzzzzzzzzzzzzzzzzzzz
