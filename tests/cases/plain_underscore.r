@@ -3320,3 +3320,11 @@ for (i = 1; i _
 for (i = 1; i __
   < n; i = i + 1)
   x = 1
+# a text with an underscore read in a statement, then in a condition, where
+# it writes the underscore
+define(N, 7)
+define(U, (N _v + 1))
+define(W, (U * 2))
+x = U + W
+if (U + W > 0) x = 1
+x = U + W

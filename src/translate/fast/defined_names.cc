@@ -210,6 +210,13 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   if (def.text_has_line_end) return;
   for (int k = 0; k + 1 < read.expansions; ++k)
     if (read.nested[k]->text_has_line_end) return;
+  // An underscore writes nothing in a statement, but itself in an if's
+  // condition, which a rendering made in a statement serves too.
+  if (!condition) {
+    if (std::memchr(def.text, '_', def.text_length)) return;
+    for (int k = 0; k + 1 < read.expansions; ++k)
+      if (std::memchr(read.nested[k]->text, '_', read.nested[k]->text_length)) return;
+  }
   DefinitionTable& defs = cx.defs;
   watch_words(renderings, def.text, def.text_length, def);
   for (int k = 0; k + 1 < read.expansions; ++k) {
