@@ -19,8 +19,9 @@ bool Renderings::make_room(uint32_t id) {
 
 Renderings::WatchedWord* Renderings::slot_for(uint32_t h) {
   const std::size_t mask = words_.size() - 1;
+  const std::size_t at = home(h);
   for (std::size_t k = 0; k < kProbes; ++k) {
-    WatchedWord& w = words_[(h + k) & mask];
+    WatchedWord& w = words_[(at + k) & mask];
     if (w.users.generation != generation_) {
       if (2 * (words_taken_ + 1) > words_.size() && words_.size() < kMostWordSlots) return nullptr;
       ++words_taken_;
@@ -31,7 +32,7 @@ Renderings::WatchedWord* Renderings::slot_for(uint32_t h) {
     if (w.hash == h) return &w;
   }
   if (words_.size() < kMostWordSlots) return nullptr;
-  WatchedWord& w = words_[h & mask];
+  WatchedWord& w = words_[at];
   w.mixed = 1;
   return &w;
 }
@@ -51,7 +52,7 @@ bool Renderings::grow_words() {
     if (w.users.generation != generation_) continue;
     WatchedWord* to = slot_for(w.hash);
     if (!to) {  // not met: the larger table is at most a quarter taken
-      to = &words_[w.hash & (words_.size() - 1)];
+      to = &words_[home(w.hash)];
       to->mixed = 1;
     }
     if (w.mixed) to->mixed = 1;
@@ -76,7 +77,7 @@ void Renderings::watch(const char* name, std::size_t length, const DefinitionEnt
     w = slot_for(h);
     if (!w) {
       // Still no room: taken as mixed into its own slot.
-      w = &words_[h & (words_.size() - 1)];
+      w = &words_[home(h)];
       w->mixed = 1;
     }
   }
@@ -99,9 +100,14 @@ void Renderings::changed(const DefinitionEntry& e, std::size_t name_length, bool
   // A new name: any text that held it as a word of its own reads otherwise now.
   const uint32_t h = DefinitionTable::hash_bytes(e.name, name_length);
   const std::size_t mask = words_.size() - 1;
+  const std::size_t at = home(h);
   for (std::size_t k = 0; k < kProbes; ++k) {
-    WatchedWord& w = words_[(h + k) & mask];
-    if (w.users.generation == generation_ && (w.hash == h || w.mixed)) drop(w.users);
+    WatchedWord& w = words_[(at + k) & mask];
+    if (w.users.generation == generation_ && (w.hash == h || w.mixed)) {
+      const uint32_t before = generation_;
+      drop(w.users);
+      if (generation_ == before) --words_taken_;  // the slot is free again
+    }
   }
 }
 

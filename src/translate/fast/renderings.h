@@ -13,6 +13,7 @@
 // change.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -94,7 +95,7 @@ class Renderings final : public DefinitionWatch {
 
  private:
   /// A watched word: the hash of its name and the renderings that watch
-  /// it, found by that hash among a few slots from its own on; when they
+  /// it, found by that hash among a few slots from its own (home()) on; when they
   /// are all taken by other words, the table grows, and at its largest the
   /// word shares its own slot with the word there (`mixed`), and any new
   /// name that comes to that slot drops both.
@@ -107,6 +108,12 @@ class Renderings final : public DefinitionWatch {
   static constexpr std::size_t kMostWordSlots = 32768;
   static constexpr std::size_t kProbes = 8;
 
+  /// The slot a word of hash `h` is looked for from: the top bits of its
+  /// product with an odd constant, as names that share a stem often have
+  /// hashes that differ in a few low bits.
+  std::size_t home(uint32_t h) const {
+    return (h * 0x9e3779b1u) >> (32 - std::countr_zero(words_.size()));
+  }
   /// Notes `id` in `d`, made void first when it is of an older generation.
   template <uint32_t N>
   void note(Notes<N>& d, uint32_t id) {
@@ -146,7 +153,7 @@ class Renderings final : public DefinitionWatch {
   std::vector<TextRendering> kept_;  ///< by entry id, one for each entry of the table
   std::vector<Dependents> dependents_;  ///< by entry id, beside kept_
   std::vector<WatchedWord> words_;  ///< the watched words, by hash; a power of two of them
-  std::size_t words_taken_ = 0;     ///< slots of words_ taken in this generation, at most
+  std::size_t words_taken_ = 0;     ///< slots of words_ taken in this generation
   uint32_t generation_ = 1;
   uint8_t nested_generation_ = 1;
 };
