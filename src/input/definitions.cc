@@ -117,7 +117,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
     delete[] e->text;
     e->text = copy;
     note_text(e);
-    if (watch_) watch_->changed(*e, std::strlen(name));
+    if (watch_) watch_->changed(*e, std::strlen(name), false);
     return e;
   }
   e = new (std::nothrow) DefinitionEntry;
@@ -144,7 +144,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
     lower_case_names_ = true;
   note_text(e);
   e->id = next_id_++;
-  if (watch_) watch_->changed(*e, length);
+  if (watch_) watch_->changed(*e, length, true);
   return e;
 }
 

@@ -32,9 +32,9 @@ struct DefinitionWatch {
   /// with the number `id`; false when memory runs out, and the name then
   /// stays undefined.
   virtual bool make_room(uint32_t id) = 0;
-  /// `e` has been entered, or given a new text; its name has
-  /// `name_length` bytes.
-  virtual void changed(const DefinitionEntry& e, std::size_t name_length) = 0;
+  /// `e` has been entered (`entered` true) or given a new text (false);
+  /// its name has `name_length` bytes.
+  virtual void changed(const DefinitionEntry& e, std::size_t name_length, bool entered) = 0;
 
  protected:
   ~DefinitionWatch() = default;

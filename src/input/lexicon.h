@@ -588,6 +588,7 @@ enum class First : uint8_t {
   kComment,    ///< a comment, which reads as its line end
   kSemicolon,  ///< ';'
   kBrace,      ///< '{' or '}'
+  kUnderscore, ///< '_': goes on past line ends and writes nothing, in a condition before a line end
 };
 
 namespace detail {
@@ -613,7 +614,7 @@ constexpr First first_of(unsigned char c) {
     case Role::kClose: return First::kClose;
     case Role::kSemicolon: return First::kSemicolon;
     case Role::kBrace: return First::kBrace;
-    case Role::kUnderscore: return First::kHandOver;  // may join a line
+    case Role::kUnderscore: return First::kUnderscore;
     case Role::kPlain: break;
   }
   return First::kSingle;

@@ -148,13 +148,14 @@ TEST(Lexicon, TheScannersTablesAgree) {
 }
 
 // The fast path's first-byte classes, byte by byte, against the rules it
-// has always had: control bytes, the underscore and the end byte 255 go to
-// the token reader.
+// has always had: control bytes and the end byte 255 go to the token
+// reader, and the underscore has a class of its own.
 TEST(Lexicon, FirstBytesFollowTheClasses) {
   auto expected = [](int c) {
     if (c == '\n') return First::kLineEnd;
     if (c == ' ' || c == '\t') return First::kBlank;
-    if (c < 32 || c == '_' || c == 255) return First::kHandOver;
+    if (c < 32 || c == 255) return First::kHandOver;
+    if (c == '_') return First::kUnderscore;
     if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return First::kLetter;
     if (c >= '0' && c <= '9') return First::kDigit;
     if (c == '\'' || c == '"') return First::kQuote;

@@ -80,6 +80,7 @@ void Output::continue_line() {
   output_line[kContinuationColumn] = kContinuationMark;
   output_column = kTextColumn;
   continuing_ = line_markers;
+  ++lines_continued;
 }
 
 // Writes the marker that the pending line needs, if any, and counts the line

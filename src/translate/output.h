@@ -227,6 +227,9 @@ struct Output {
   /// so that a copier may write one there before it knows whether it fits.
   char output_line[kLastColumn + kRoomPastLastColumn] = {};
   int output_column = 0;  ///< characters in output_line; 0 when none is pending
+  /// Continuation lines begun so far: a copier tells by it whether what it
+  /// wrote went onto one line.
+  uint64_t lines_continued = 0;
   int next_label = kFirstLabel;
   int after_jump = 0;     ///< the statement written last ends in a jump
 

@@ -17,10 +17,11 @@ namespace ratfor::fast {
 
 namespace {
 
-// Watches each word of `text` as the copy reads it, and its lower-case form,
-// which a word read twice is looked up in too: a word begins a run of word
-// bytes, or follows the digits of a number or a '.' or '$' in it.
-void watch_words(Renderings& renderings, const char* text, std::size_t n) {
+// Watches each word of `text` as the copy reads it for the rendering of
+// `user`, and its lower-case form, which a word read twice is looked up in
+// too: a word begins a run of word bytes, or follows the digits of a number
+// or a '.' or '$' in it.
+void watch_words(Renderings& renderings, const char* text, std::size_t n, const DefinitionEntry& user) {
   std::size_t i = 0;
   while (i < n) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -34,11 +35,11 @@ void watch_words(Renderings& renderings, const char* text, std::size_t n) {
       upper |= text[j] >= 'A' && text[j] <= 'Z';
       ++j;
     }
-    renderings.watch(text + i, j - i);
+    renderings.watch(text + i, j - i, user);
     if (upper) {
       char folded[kDefinitionSize];
       for (std::size_t k = i; k < j; ++k) folded[k - i] = static_cast<char>(kLower.table[static_cast<unsigned char>(text[k])]);
-      renderings.watch(folded, j - i);
+      renderings.watch(folded, j - i, user);
     }
     i = j;
   }
@@ -110,6 +111,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
   src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
   count_expansion(cx);
   read->expansions = 1;
+  read->lines_continued = cx.out.lines_continued;
   std::size_t text_length = def.text_length;
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
@@ -171,14 +173,14 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
 // Keeps the rendering of the text of `def` that copy_text has just copied
 // whole onto the line from column `col0`, the copy going on in the buffer
 // at the byte that ended the name: the characters written, when they hold
-// no string and the line was not continued on the way, with what they do to
-// the parenthesis count, the texts they took and what the text's last byte
-// asks of the byte after the name. The words of the texts read are watched,
-// so that a definition of any of them, or a new text for one, ends it.
+// no string and the line was not continued on the way (it may have been
+// before), with what they do to the parenthesis count, the texts they took
+// and what the text's last byte asks of the byte after the name. The words of the texts read are watched,
+// so that a new name among them ends it, and it is noted with the entries
+// whose texts it read inside its own, so that a new text for one ends it.
 void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition) {
-  static_assert(Output::kContinuationMark != ' ', "a continued line is told by its mark");
   Output& out = cx.out;
-  if (out.output_line[Output::kContinuationColumn] != ' ') return;  // maybe continued
+  if (out.lines_continued != read.lines_continued) return;  // not on one line
   const int n = out.output_column - col0;
   Renderings& renderings = cx.renderings;
   TextRendering& kept = renderings.of(def);
@@ -208,9 +210,19 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   if (def.text_has_line_end) return;
   for (int k = 0; k + 1 < read.expansions; ++k)
     if (read.nested[k]->text_has_line_end) return;
+  // An underscore writes nothing in a statement, but itself in an if's
+  // condition, which a rendering made in a statement serves too.
+  if (!condition) {
+    if (std::memchr(def.text, '_', def.text_length)) return;
+    for (int k = 0; k + 1 < read.expansions; ++k)
+      if (std::memchr(read.nested[k]->text, '_', read.nested[k]->text_length)) return;
+  }
   DefinitionTable& defs = cx.defs;
-  watch_words(renderings, def.text, def.text_length);
-  for (int k = 0; k + 1 < read.expansions; ++k) watch_words(renderings, read.nested[k]->text, read.nested[k]->text_length);
+  watch_words(renderings, def.text, def.text_length, def);
+  for (int k = 0; k + 1 < read.expansions; ++k) {
+    watch_words(renderings, read.nested[k]->text, read.nested[k]->text_length, def);
+    renderings.depends(*read.nested[k], def);
+  }
   std::memcpy(kept.bytes, bytes, static_cast<std::size_t>(n));
   kept.length = static_cast<uint8_t>(n);
   kept.follows = follows;
@@ -219,7 +231,7 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   kept.expansions = static_cast<uint8_t>(read.expansions);
   kept.in_statement = !condition;
   kept.rereads = first_token_reads_again(defs, def);
-  kept.generation = renderings.generation();
+  renderings.made(kept);
 }
 
 }  // namespace ratfor::fast

@@ -5,7 +5,8 @@
 // the copy hands over is pushed back as the chain would have left it. A
 // text read whole in a way that will read the same again is kept as the
 // characters it made (its rendering), and later uses copy them, for as long
-// as no word of the texts read has been defined or given a new text since.
+// as none of the texts read has a new text and no word of them has been
+// entered as a new name since.
 #pragma once
 
 #include <cstddef>
@@ -37,6 +38,7 @@ struct TextRead {
   int expansions = 0;  // the texts read, nested ones among them
   const DefinitionEntry* nested[kMaxNested];  // the nested texts read, the first kMaxNested of them
   unsigned char last = 0;  // the last byte of the text read last, 0 when that is empty
+  uint64_t lines_continued = 0;  // the output's count of continuation lines when the copy began
 };
 
 // What the byte after a name must be for a kept rendering of its text to

@@ -36,10 +36,11 @@ const HandOverCase kHandOver[] = {
     {"x = 16%ff\n", false, PlainStop::kLineEnd, "x = 255", 10, 1},
     {"x = N + M\n", false, PlainStop::kLineEnd, "x = 5 + (a+b)", 10, 1},
     {"x = a +\n\n  b\n", false, PlainStop::kLineEnd, "x = a + b", 13, 3},
+    {"x = a _\n  b\n", false, PlainStop::kLineEnd, "x = a  b", 12, 2},
+    {"x = a _ b\n", false, PlainStop::kLineEnd, "x = a  b", 10, 1},
     // Handed over: the byte where it stopped is the token reader's.
     {"x = define(A,1)\n", false, PlainStop::kHandOver, "x = ", 4, 0},
     {"x = function\n", false, PlainStop::kHandOver, "x = ", 4, 0},
-    {"x = a _\nb\n", false, PlainStop::kHandOver, "x = a ", 6, 0},
     {"x = a\r\n", false, PlainStop::kHandOver, "x = a", 5, 0},
     {"x = 'ab\n", false, PlainStop::kHandOver, "x = ", 4, 0},
     {"x = 1  \x1a", false, PlainStop::kHandOver, "x = 1", 5, 0},
@@ -49,6 +50,8 @@ const HandOverCase kHandOver[] = {
     // time: the continuation token is taken back, its line ends uncounted.
     {"x = a +\n>b\n", false, PlainStop::kHandOver, "x = a ", 6, 0},
     {"x = a +\nQ\n", false, PlainStop::kHandOver, "x = a ", 6, 0},
+    {"x = a _\n# note\n>b\n", false, PlainStop::kHandOver, "x = a ", 6, 0},
+    {"x = a _", false, PlainStop::kHandOver, "x = a ", 6, 0},
     {"x = Q + N\n", false, PlainStop::kLineEnd, "x = q + 5", 10, 1},
     // Conditions: a line end is nothing, a semicolon or a brace hands over.
     {"a > 0) x\n", true, PlainStop::kClosed, "a .gt. 0)", 6, 0},
@@ -56,6 +59,13 @@ const HandOverCase kHandOver[] = {
     {"a; b)\n", true, PlainStop::kHandOver, "a", 1, 0},
     {"a { b)\n", true, PlainStop::kHandOver, "a ", 2, 0},
     {"a && b)\n", true, PlainStop::kHandOver, "a ", 2, 0},
+    // An underscore in a condition: nothing before a line end, else handed
+    // over (an if's condition writes it, a for's does not).
+    {"a _\n> b) x\n", true, PlainStop::kClosed, "a .gt. b)", 8, 1},
+    {"a _  # note\n> b) x\n", true, PlainStop::kClosed, "a .gt. b)", 16, 1},
+    {"a _ b) x\n", true, PlainStop::kHandOver, "a ", 2, 0},
+    {"a __\nb) x\n", true, PlainStop::kHandOver, "a ", 2, 0},
+    {"a _\r\nb) x\n", true, PlainStop::kHandOver, "a ", 2, 0},
 };
 
 TEST(FastPathHandOver, StopsWhereTheTokenReaderMustRead) {

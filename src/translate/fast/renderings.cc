@@ -7,27 +7,125 @@
 namespace ratfor::fast {
 
 bool Renderings::make_room(uint32_t id) {
-  if (id < kept_.size()) return true;
+  if (id < dependents_.size()) return true;
   try {
     kept_.resize(id + 1);
+    dependents_.resize(id + 1);
   } catch (const std::bad_alloc&) {
     return false;
   }
   return true;
 }
 
-void Renderings::changed(const DefinitionEntry& e, std::size_t name_length) {
-  of(e).generation = 0;
-  const uint32_t h = DefinitionTable::hash_bytes(e.name, name_length);
-  for (uint32_t k = 0; k < kHashes; ++k) {
-    const std::size_t bit = bit_of(h, k);
-    if (!(watched_[bit / 64] >> (bit % 64) & 1)) return;
+Renderings::WatchedWord* Renderings::slot_for(uint32_t h) {
+  const std::size_t mask = words_.size() - 1;
+  const std::size_t at = home(h);
+  for (std::size_t k = 0; k < kProbes; ++k) {
+    WatchedWord& w = words_[(at + k) & mask];
+    if (w.users.generation != generation_) {
+      if (2 * (words_taken_ + 1) > words_.size() && words_.size() < kMostWordSlots) return nullptr;
+      ++words_taken_;
+      w.hash = h;
+      w.mixed = 0;
+      return &w;
+    }
+    if (w.hash == h) return &w;
   }
-  std::memset(watched_, 0, sizeof watched_);
+  if (words_.size() < kMostWordSlots) return nullptr;
+  WatchedWord& w = words_[at];
+  w.mixed = 1;
+  return &w;
+}
+
+bool Renderings::grow_words() {
+  std::vector<WatchedWord> old;
+  try {
+    old.resize(2 * words_.size());
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  old.swap(words_);
+  words_taken_ = 0;
+  // Each word watched goes to its place in the larger table, its notes
+  // with it; a mixed one keeps its notes where its hash takes it, mixed.
+  for (const WatchedWord& w : old) {
+    if (w.users.generation != generation_) continue;
+    WatchedWord* to = slot_for(w.hash);
+    if (!to) {  // not met: the larger table is at most a quarter taken
+      to = &words_[home(w.hash)];
+      to->mixed = 1;
+    }
+    if (w.mixed) to->mixed = 1;
+    if (w.users.count > w.users.kMax) {
+      to->users.generation = generation_;
+      to->users.count = w.users.kMax + 1;
+      continue;
+    }
+    for (uint32_t k = 0; k < w.users.count; ++k) note(to->users, w.users.ids[k]);
+  }
+  return true;
+}
+
+void Renderings::watch(const char* name, std::size_t length, const DefinitionEntry& user) {
+  const uint32_t h = DefinitionTable::hash_bytes(name, length);
+  WatchedWord* w = slot_for(h);
+  if (!w) {
+    if (!grow_words()) {
+      // No room to note it: what it would be noted with goes now.
+      next_generation();
+    }
+    w = slot_for(h);
+    if (!w) {
+      // Still no room: taken as mixed into its own slot.
+      w = &words_[home(h)];
+      w->mixed = 1;
+    }
+  }
+  note(w->users, user.id);
+}
+
+void Renderings::changed(const DefinitionEntry& e, std::size_t name_length, bool entered) {
+  of(e).generation = 0;
+  if (!entered) {
+    // A new text: what read the old one inside its own goes with it.
+    Dependents& d = dependents_[e.id];
+    if (d.generation == generation_ && d.count > Dependents::kMax) {
+      d.generation = 0;
+      next_nested_generation();
+      return;
+    }
+    drop(d);
+    return;
+  }
+  // A new name: any text that held it as a word of its own reads otherwise now.
+  const uint32_t h = DefinitionTable::hash_bytes(e.name, name_length);
+  const std::size_t mask = words_.size() - 1;
+  const std::size_t at = home(h);
+  for (std::size_t k = 0; k < kProbes; ++k) {
+    WatchedWord& w = words_[(at + k) & mask];
+    if (w.users.generation == generation_ && (w.hash == h || w.mixed)) {
+      const uint32_t before = generation_;
+      drop(w.users);
+      if (generation_ == before) --words_taken_;  // the slot is free again
+    }
+  }
+}
+
+void Renderings::next_nested_generation() {
+  if (++nested_generation_ != 0) return;
+  // Wrapped round: the generations that come again may not hold.
+  nested_generation_ = 1;
+  next_generation();
+}
+
+void Renderings::next_generation() {
+  words_taken_ = 0;
   if (++generation_ != 0) return;
-  // Wrapped round: no rendering may hold in the generations that come again.
+  // Wrapped round: no rendering or note may hold in the generations that come again.
   generation_ = 1;
   for (TextRendering& r : kept_) r.generation = 0;
+  for (Dependents& d : dependents_) d.generation = 0;
+  for (WatchedWord& w : words_) w.users.generation = 0;
 }
 
 }  // namespace ratfor::fast

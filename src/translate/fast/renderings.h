@@ -1,13 +1,19 @@
 // The fast path's own state: the renderings it keeps of defined names'
 // texts, one per entry of the definition table (by the entry's id), and
-// what tells when one may no longer hold. Each kept rendering is made in a
-// generation; the words of the texts it was made from are watched (a
-// filter of bits by hash, which may take a word for watched that is not,
-// never the other way round), and when a watched word is defined or given
-// a new text, the generation moves on and every rendering made before it
-// is dropped at once. The definition table tells it of each change.
+// what tells when one may no longer hold. A rendering holds while the texts
+// it was read from keep theirs and no word of them becomes a name. So each
+// kept rendering is noted with the entries whose texts it read inside its
+// own (its dependents there), and with the words of those texts (a table
+// by hash, which may take a word for one it watches, never the other way
+// round): a new text for an entry drops its own rendering and those of its
+// dependents, a new name those that watch it, no others. Where more depend
+// on an entry than are noted, every rendering that read texts inside its
+// own is dropped at once (they have a generation of their own); where more
+// watch a word, every rendering. The definition table tells it of each
+// change.
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -33,45 +39,123 @@ struct TextRendering {
   uint8_t expansions = 0;     ///< the texts read for it, nested ones among them
   bool in_statement = false;  ///< made where tokens are read twice, which holds in a condition too
   bool rereads = false;       ///< its first token reads again alike after a continuation token
+  /// With texts read inside its own (`expansions` above 1): the generation
+  /// of such renderings it was made in.
+  uint8_t nested_generation = 0;
   char bytes[kSize] = {};     ///< the rendering, `length` bytes of it
 };
 
 static_assert(sizeof(TextRendering) == 32, "a rendering's slot is found by a shift");
 
+/// The renderings that depend on something (an entry's text, a word), while
+/// they hold: noted when they are kept, dropped with it when it changes.
+template <uint32_t N>
+struct Notes {
+  static constexpr uint32_t kMax = N;  ///< more than these, and a change drops more than they
+  uint32_t generation = 0;             ///< the generation the notes were made in; others are void
+  uint32_t count = 0;                  ///< notes made, kMax + 1 once they overflowed
+  uint32_t ids[kMax] = {};             ///< the entries whose renderings depend, `count` of them
+};
+
+/// The renderings that read an entry's text inside their own.
+using Dependents = Notes<14>;
+static_assert(sizeof(Dependents) == 64, "an entry's dependents fill a cache line");
+
 /// The kept renderings, by definition entry.
 class Renderings final : public DefinitionWatch {
  public:
-  /// The rendering slot of `e`; its generation says whether it holds.
+  Renderings() : words_(kFirstWordSlots) {}
+  /// The rendering slot of `e`; holds() says whether it holds.
   TextRendering& of(const DefinitionEntry& e) { return kept_[e.id]; }
-  /// The generation now: a rendering made in it holds.
-  uint32_t generation() const { return generation_; }
-  /// Watches the `length` bytes at `name` as a name (a word of a text that
-  /// a rendering was made from, whether it is defined or not).
-  void watch(const char* name, std::size_t length) {
-    const uint32_t h = DefinitionTable::hash_bytes(name, length);
-    for (uint32_t k = 0; k < kHashes; ++k) {
-      const std::size_t bit = bit_of(h, k);
-      watched_[bit / 64] |= uint64_t{1} << (bit % 64);
-    }
+  /// Whether the rendering `r` holds: it was made in this generation, and
+  /// when it read texts inside its own, in this one of those.
+  bool holds(const TextRendering& r) const {
+    return r.generation == generation_ && (r.expansions <= 1 || r.nested_generation == nested_generation_);
+  }
+  /// Marks `r`, just made, as made now.
+  void made(TextRendering& r) const {
+    r.generation = generation_;
+    r.nested_generation = nested_generation_;
+  }
+  /// Watches the `length` bytes at `name` as a name for the rendering of
+  /// `user`, kept now (a word of a text it was made from, whether that is
+  /// defined or not): entered as a new name, it drops that rendering.
+  void watch(const char* name, std::size_t length, const DefinitionEntry& user);
+  /// Notes that the rendering of `user`, kept now, read the text of `used`
+  /// inside its own.
+  void depends(const DefinitionEntry& used, const DefinitionEntry& user) {
+    note(dependents_[used.id], user.id);
   }
   /// Makes room for the rendering of the entry numbered `id`.
   bool make_room(uint32_t id) override;
   /// The table has entered `e` or given it a new text: its own rendering
-  /// goes, and every one goes when its name may be watched.
-  void changed(const DefinitionEntry& e, std::size_t name_length) override;
+  /// goes, and those that read its text or watch its name; every one goes
+  /// when more of them depend on it than are noted.
+  void changed(const DefinitionEntry& e, std::size_t name_length, bool entered) override;
 
  private:
-  static constexpr std::size_t kBits = 65536;
-  static constexpr uint32_t kHashes = 3;
-  static std::size_t bit_of(uint32_t h, uint32_t k) {
-    constexpr uint32_t kMix[kHashes] = {0x9e3779b1u, 0x85ebca6bu, 0xc2b2ae35u};
-    static_assert(kBits == uint64_t{1} << 16, "a bit is the high half of a 32-bit product");
-    return (h * kMix[k]) >> 16;
+  /// A watched word: the hash of its name and the renderings that watch
+  /// it, found by that hash among a few slots from its own (home()) on; when they
+  /// are all taken by other words, the table grows, and at its largest the
+  /// word shares its own slot with the word there (`mixed`), and any new
+  /// name that comes to that slot drops both.
+  struct WatchedWord {
+    uint32_t hash = 0;
+    uint32_t mixed = 0;
+    Notes<6> users;
+  };
+  static constexpr std::size_t kFirstWordSlots = 1024;  ///< doubled while more than half are taken
+  static constexpr std::size_t kMostWordSlots = 32768;
+  static constexpr std::size_t kProbes = 8;
+
+  /// The slot a word of hash `h` is looked for from: the top bits of its
+  /// product with an odd constant, as names that share a stem often have
+  /// hashes that differ in a few low bits.
+  std::size_t home(uint32_t h) const {
+    return (h * 0x9e3779b1u) >> (32 - std::countr_zero(words_.size()));
   }
+  /// Notes `id` in `d`, made void first when it is of an older generation.
+  template <uint32_t N>
+  void note(Notes<N>& d, uint32_t id) {
+    if (d.generation != generation_) {
+      d.generation = generation_;
+      d.count = 0;
+    }
+    for (uint32_t k = 0; k < d.count && k < N; ++k)
+      if (d.ids[k] == id) return;
+    if (d.count < N)
+      d.ids[d.count++] = id;
+    else
+      d.count = N + 1;
+  }
+  /// Drops the renderings noted in `d`, every one when it overflowed, and
+  /// empties it.
+  template <uint32_t N>
+  void drop(Notes<N>& d) {
+    if (d.generation != generation_) return;
+    d.generation = 0;
+    if (d.count > N) {
+      next_generation();
+      return;
+    }
+    for (uint32_t k = 0; k < d.count; ++k) kept_[d.ids[k]].generation = 0;
+  }
+  /// Moves to the next generation, which drops every rendering kept.
+  void next_generation();
+  /// Drops every rendering that read texts inside its own.
+  void next_nested_generation();
+  /// Where a word of hash `h` is watched: its slot, or null when `words_`
+  /// must grow first (more than half taken, or no slot free for it).
+  WatchedWord* slot_for(uint32_t h);
+  /// Doubles `words_`, the words watched kept; false when it cannot.
+  bool grow_words();
 
   std::vector<TextRendering> kept_;  ///< by entry id, one for each entry of the table
+  std::vector<Dependents> dependents_;  ///< by entry id, beside kept_
+  std::vector<WatchedWord> words_;  ///< the watched words, by hash; a power of two of them
+  std::size_t words_taken_ = 0;     ///< slots of words_ taken in this generation
   uint32_t generation_ = 1;
-  uint64_t watched_[kBits / 64] = {};
+  uint8_t nested_generation_ = 1;
 };
 
 }  // namespace ratfor::fast

@@ -131,7 +131,7 @@ template <bool condition, bool scratch>
     // The first token of the text is the one read twice; a kept rendering
     // knows whether it reads again alike.
     const TextRendering& kept = cx.renderings.of(*def);
-    if (!(kept.generation == cx.renderings.generation() && kept.rereads && kept_holds_before(kept.follows, *q)) &&
+    if (!(cx.renderings.holds(kept) && kept.rereads && kept_holds_before(kept.follows, *q)) &&
         !text_reads_again_alike(defs, *def, q, c.e))
       return Step::kStop;
     c.undo = nullptr;
@@ -162,7 +162,7 @@ template <bool condition, bool scratch>
     return Step::kNext;
   }
   const TextRendering& kept = cx.renderings.of(*def);
-  const bool is_kept = kept.generation == cx.renderings.generation();
+  const bool is_kept = cx.renderings.holds(kept);
   if (is_kept && (condition || kept.in_statement) && c.d + kept.lowest >= (condition ? 1 : 0) &&
       kept_holds_before(kept.follows, *q)) {
     // Its text reads as it did when the rendering was kept: the rendering
@@ -239,6 +239,41 @@ template <bool condition, bool scratch>
     c.col = put_char_slow(out, c.col, b);
 }
 
+// An underscore. In a statement it continues the statement as any
+// continuation token does, and writes nothing: the token after it is read
+// twice. In a condition it writes nothing when a line end token follows it
+// (which is nothing too); before any other token it hands over, as an if's
+// condition writes it there and a for's does not.
+template <bool condition>
+[[gnu::always_inline]] inline Step underscore_step(Copy& c) {
+  if (!condition) {
+    c.undo = c.p;
+    c.undo_column = c.col;
+    c.undo_depth = c.d;
+    c.undo_lines = 0;
+    ++c.p;
+    return Step::kNext;
+  }
+  const unsigned char* const next = c.p + 1;
+  if (next >= c.e) return Step::kStop;
+  bool line_end;
+  if (kCopy.ends_blank[*next]) {
+    line_end = false;  // a byte that begins no line end token
+  } else if (*next == '\n') {
+    line_end = true;
+  } else if (*next == '#') {
+    if (!comment_end(next, c.e)) return Step::kStop;
+    line_end = true;
+  } else if (*next == ' ' || *next == '\t') {
+    if (!blank_token_end(next, c.e, kCopy.ends_blank, &line_end)) return Step::kStop;
+  } else {
+    return Step::kStop;  // a CR or an end byte, which may make a line end
+  }
+  if (!line_end) return Step::kStop;
+  c.p = next;
+  return Step::kNext;
+}
+
 // Every token but a number, by its first byte.
 template <bool condition, bool scratch>
 [[gnu::always_inline]] inline Step token_step(Context& cx, Copy& c, First first, int* depth, NestedWord* nested,
@@ -304,6 +339,8 @@ template <bool condition, bool scratch>
       c.p = c.q;
       return Step::kNext;
     }
+    case First::kUnderscore:
+      return underscore_step<condition>(c);
     case First::kQuote: {
       const unsigned char* q = string_end(c.p, c.e);
       if (!q) return Step::kStop;

@@ -25,9 +25,16 @@ bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, cons
       return n && !defs.find_entry(reinterpret_cast<const char*>(p), length) && !defs.find_entry(folded, length) &&
              !acted_on(folded, n);
     }
-    case First::kDigit:
+    case First::kDigit: {
       q = run_end(p, e, kDigits.table, kWordMax);
-      return q && *q != '%' && *q != kDigitByte;
+      if (!q || *q == kDigitByte) return false;
+      if (*q != '%') return true;
+      // A radix number reads again as its decimal text, which reads as
+      // itself unless it is negative or runs on into what follows it.
+      int16_t value;
+      const unsigned char* r = radix_number(p, q, e, &value);
+      return r && value >= 0 && char_class(*r) != DIGIT && *r != '%';
+    }
     case First::kQuote:
       return string_end(p, e) != nullptr;
     case First::kOperator:  // a dotted form reads again as a period and a word; a lone = as itself
