@@ -2,15 +2,19 @@
 // drops.
 #include "translate/fast/renderings.h"
 
+#include <algorithm>
 #include <new>
 
 namespace ratfor::fast {
 
 bool Renderings::make_room(uint32_t id) {
   if (id < dependents_.size()) return true;
+  // Room for twice as many at once: a definition is entered for each, and
+  // growing by one slot a time costs more than the slots.
+  const std::size_t size = std::max<std::size_t>(std::size_t{id} + 1, 2 * dependents_.size());
   try {
-    kept_.resize(id + 1);
-    dependents_.resize(id + 1);
+    kept_.resize(size);
+    dependents_.resize(size);
   } catch (const std::bad_alloc&) {
     return false;
   }

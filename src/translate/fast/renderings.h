@@ -27,8 +27,7 @@ namespace ratfor::fast {
 /// and what must hold at a use for them to be copied again. 32 bytes: most
 /// texts render short, and a slot of that size is found by a shift of the
 /// entry's id and copied in two moves; a longer rendering is not kept, and
-/// its text is read again at each use. One cache line
-/// each, so that an entry's is found by a shift of its id.
+/// its text is read again at each use.
 struct TextRendering {
   static constexpr int kSize = 20;  ///< the longest rendering kept
   uint32_t generation = 0;          ///< the generation it was made in; 0 for none
@@ -52,9 +51,12 @@ static_assert(sizeof(TextRendering) == 32, "a rendering's slot is found by a shi
 template <uint32_t N>
 struct Notes {
   static constexpr uint32_t kMax = N;  ///< more than these, and a change drops more than they
+  /// Sets the counts only: the tables of notes grow by thousands at once,
+  /// and zeroing ids there costs more than all the notes made in them.
+  Notes() {}
   uint32_t generation = 0;             ///< the generation the notes were made in; others are void
   uint32_t count = 0;                  ///< notes made, kMax + 1 once they overflowed
-  uint32_t ids[kMax] = {};             ///< the entries whose renderings depend, `count` of them
+  uint32_t ids[kMax];                  ///< the entries whose renderings depend, the first `count` set
 };
 
 /// The renderings that read an entry's text inside their own.
@@ -100,6 +102,7 @@ class Renderings final : public DefinitionWatch {
   /// word shares its own slot with the word there (`mixed`), and any new
   /// name that comes to that slot drops both.
   struct WatchedWord {
+    WatchedWord() {}  // not zeroed whole: see Notes
     uint32_t hash = 0;
     uint32_t mixed = 0;
     Notes<6> users;
