@@ -110,12 +110,19 @@ class Renderings final : public DefinitionWatch {
   static constexpr std::size_t kFirstWordSlots = 1024;  ///< doubled while more than half are taken
   static constexpr std::size_t kMostWordSlots = 32768;
   static constexpr std::size_t kProbes = 8;
+  static constexpr std::size_t kFilterBits = 65536;
 
   /// The slot a word of hash `h` is looked for from: the top bits of its
   /// product with an odd constant, as names that share a stem often have
   /// hashes that differ in a few low bits.
   std::size_t home(uint32_t h) const {
     return (h * 0x9e3779b1u) >> (32 - std::countr_zero(words_.size()));
+  }
+  /// The bit of ever_watched_ for a word of hash `h`: the top bits of
+  /// another product than home()'s.
+  static std::size_t filter_bit(uint32_t h) {
+    static_assert(kFilterBits == uint64_t{1} << 16, "a bit is the high half of a 32-bit product");
+    return (h * 0x85ebca6bu) >> 16;
   }
   /// Notes `id` in `d`, made void first when it is of an older generation.
   template <uint32_t N>
@@ -157,6 +164,10 @@ class Renderings final : public DefinitionWatch {
   std::vector<Dependents> dependents_;  ///< by entry id, beside kept_
   std::vector<WatchedWord> words_;  ///< the watched words, by hash; a power of two of them
   std::size_t words_taken_ = 0;     ///< slots of words_ taken in this generation
+  /// A bit for the hash of each word ever watched, never cleared: a new
+  /// name whose bit is clear is watched by none, and its change looks no
+  /// further (most names entered are no word of a kept rendering).
+  uint64_t ever_watched_[kFilterBits / 64] = {};
   uint32_t generation_ = 1;
   uint8_t nested_generation_ = 1;
 };
