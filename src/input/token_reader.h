@@ -159,6 +159,19 @@ inline bool acted_on(const char* word, int length) {
   return lexicon::acted_on({word, static_cast<std::size_t>(length)});
 }
 
+/// The length of the shortest word the token reader acts on. The span
+/// filters (spans.h) test it before acted_on as written out: the call of
+/// word_acted_on in their word loops moved the condition copy's code
+/// about, at 0.2% more instructions.
+inline constexpr int kShortestActedOn = static_cast<int>(sizeof lexicon::kInclude - 1);
+static_assert(sizeof lexicon::kFunction > sizeof lexicon::kInclude, "include is the shorter");
+
+/// acted_on as the copy loops ask it: most words are shorter than both
+/// and told by their length alone, with no call.
+[[gnu::always_inline]] inline bool word_acted_on(const char* word, int length) {
+  return length >= kShortestActedOn && acted_on(word, length);
+}
+
 /// The text the reading chain gives a word of `length` bytes at `p`: the
 /// bytes themselves, or their lower-case form in `folded`; null when the
 /// chain would do more with it (expand it, or act on function or include).

@@ -80,7 +80,6 @@ void Output::continue_line() {
   output_line[kContinuationColumn] = kContinuationMark;
   output_column = kTextColumn;
   continuing_ = line_markers;
-  ++lines_continued;
 }
 
 // Writes the marker that the pending line needs, if any, and counts the line
@@ -188,6 +187,7 @@ void Output::flush() {
       write_error = errno;
     }
   }
+  sent_ += n;
   used_ = 0;
   if (write_failed && write_error == EPIPE && reporter) reporter->lose_reader();
   if (reporter) reporter->count_written(n);

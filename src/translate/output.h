@@ -222,14 +222,15 @@ struct Output {
   /// the usual block), so that a run with a bound on what it writes
   /// (Settings::stop_after_bytes) counts its output at that grain.
   void flush_sooner(std::size_t bytes) { flush_at_ = bytes < kFlushAt ? bytes : kFlushAt; }
+  /// Bytes of the lines ended so far, sent on or held: every line end adds
+  /// to them, so a copier tells by them whether what it wrote stayed on one
+  /// line (kept out of continue_line, which the copy loops call inline).
+  uint64_t lines_written() const { return sent_ + used_; }
 
   /// The pending line; past its last column there is room for a whole token,
   /// so that a copier may write one there before it knows whether it fits.
   char output_line[kLastColumn + kRoomPastLastColumn] = {};
   int output_column = 0;  ///< characters in output_line; 0 when none is pending
-  /// Continuation lines begun so far: a copier tells by it whether what it
-  /// wrote went onto one line.
-  uint64_t lines_continued = 0;
   int next_label = kFirstLabel;
   int after_jump = 0;     ///< the statement written last ends in a jump
 
@@ -301,6 +302,7 @@ struct Output {
 
   std::unique_ptr<char[]> buffer_;  ///< lines waiting for the sink
   std::size_t used_ = 0;            ///< bytes of buffer_ in use
+  uint64_t sent_ = 0;               ///< bytes sent on from buffer_ so far
   // With markers: the file of the last marker, the line the compiler counts
   // for the next line written, whether a marker has been written at all, and
   // whether the pending line continues the one before.

@@ -111,7 +111,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
   src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
   count_expansion(cx);
   read->expansions = 1;
-  read->lines_continued = cx.out.lines_continued;
+  read->lines_written = cx.out.lines_written();
   std::size_t text_length = def.text_length;
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
@@ -180,7 +180,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
 // whose texts it read inside its own, so that a new text for one ends it.
 void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition) {
   Output& out = cx.out;
-  if (out.lines_continued != read.lines_continued) return;  // not on one line
+  if (out.lines_written() != read.lines_written) return;  // not on one line
   const int n = out.output_column - col0;
   Renderings& renderings = cx.renderings;
   TextRendering& kept = renderings.of(def);

@@ -38,7 +38,7 @@ struct TextRead {
   int expansions = 0;  // the texts read, nested ones among them
   const DefinitionEntry* nested[kMaxNested];  // the nested texts read, the first kMaxNested of them
   unsigned char last = 0;  // the last byte of the text read last, 0 when that is empty
-  uint64_t lines_continued = 0;  // the output's count of continuation lines when the copy began
+  uint64_t lines_written = 0;  // the output's lines_written() when the copy began
 };
 
 // What the byte after a name must be for a kept rendering of its text to

@@ -72,7 +72,7 @@ inline const unsigned char* lower_word_as_is(const DefinitionTable& defs, const 
   const std::size_t length = static_cast<std::size_t>(q - p);
   if (q >= stop || kWordFold.table[*q] || length >= kWordMax) return nullptr;
   const char* const word = reinterpret_cast<const char*>(p);
-  if (defs.find_entry(word, length) || (length >= 7 && acted_on(word, static_cast<int>(length)))) return nullptr;
+  if (defs.find_entry(word, length) || word_acted_on(word, static_cast<int>(length))) return nullptr;
   return q;
 }
 
@@ -181,7 +181,7 @@ struct Stored {
       const int length = fold_word(p, max, dst, kLower.table, kWordFold.table);
       if (!length) return Taken::kStop;  // it may go on past the buffer or its length
       if (defs.find_entry(t->token, static_cast<std::size_t>(length))) return Taken::kStop;
-      if (length >= 7 && acted_on(dst, length)) return Taken::kStop;
+      if (word_acted_on(dst, length)) return Taken::kStop;
       if (in_place) {
         c.n += length;
         c.p = p + length;

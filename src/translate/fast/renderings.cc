@@ -2,15 +2,19 @@
 // drops.
 #include "translate/fast/renderings.h"
 
+#include <algorithm>
 #include <new>
 
 namespace ratfor::fast {
 
 bool Renderings::make_room(uint32_t id) {
   if (id < dependents_.size()) return true;
+  // Room for twice as many at once: a definition is entered for each, and
+  // growing by one slot a time costs more than the slots.
+  const std::size_t size = std::max<std::size_t>(std::size_t{id} + 1, 2 * dependents_.size());
   try {
-    kept_.resize(id + 1);
-    dependents_.resize(id + 1);
+    kept_.resize(size);
+    dependents_.resize(size);
   } catch (const std::bad_alloc&) {
     return false;
   }
@@ -68,6 +72,7 @@ bool Renderings::grow_words() {
 
 void Renderings::watch(const char* name, std::size_t length, const DefinitionEntry& user) {
   const uint32_t h = DefinitionTable::hash_bytes(name, length);
+  ever_watched_[filter_bit(h) / 64] |= uint64_t{1} << (filter_bit(h) % 64);
   WatchedWord* w = slot_for(h);
   if (!w) {
     if (!grow_words()) {
@@ -99,6 +104,7 @@ void Renderings::changed(const DefinitionEntry& e, std::size_t name_length, bool
   }
   // A new name: any text that held it as a word of its own reads otherwise now.
   const uint32_t h = DefinitionTable::hash_bytes(e.name, name_length);
+  if (!(ever_watched_[filter_bit(h) / 64] >> (filter_bit(h) % 64) & 1)) return;  // mostly so
   const std::size_t mask = words_.size() - 1;
   const std::size_t at = home(h);
   for (std::size_t k = 0; k < kProbes; ++k) {

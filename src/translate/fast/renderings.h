@@ -27,8 +27,7 @@ namespace ratfor::fast {
 /// and what must hold at a use for them to be copied again. 32 bytes: most
 /// texts render short, and a slot of that size is found by a shift of the
 /// entry's id and copied in two moves; a longer rendering is not kept, and
-/// its text is read again at each use. One cache line
-/// each, so that an entry's is found by a shift of its id.
+/// its text is read again at each use.
 struct TextRendering {
   static constexpr int kSize = 20;  ///< the longest rendering kept
   uint32_t generation = 0;          ///< the generation it was made in; 0 for none
@@ -52,9 +51,12 @@ static_assert(sizeof(TextRendering) == 32, "a rendering's slot is found by a shi
 template <uint32_t N>
 struct Notes {
   static constexpr uint32_t kMax = N;  ///< more than these, and a change drops more than they
+  /// Sets the counts only: the tables of notes grow by thousands at once,
+  /// and zeroing ids there costs more than all the notes made in them.
+  Notes() {}
   uint32_t generation = 0;             ///< the generation the notes were made in; others are void
   uint32_t count = 0;                  ///< notes made, kMax + 1 once they overflowed
-  uint32_t ids[kMax] = {};             ///< the entries whose renderings depend, `count` of them
+  uint32_t ids[kMax];                  ///< the entries whose renderings depend, the first `count` set
 };
 
 /// The renderings that read an entry's text inside their own.
@@ -100,6 +102,7 @@ class Renderings final : public DefinitionWatch {
   /// word shares its own slot with the word there (`mixed`), and any new
   /// name that comes to that slot drops both.
   struct WatchedWord {
+    WatchedWord() {}  // not zeroed whole: see Notes
     uint32_t hash = 0;
     uint32_t mixed = 0;
     Notes<6> users;
@@ -107,12 +110,19 @@ class Renderings final : public DefinitionWatch {
   static constexpr std::size_t kFirstWordSlots = 1024;  ///< doubled while more than half are taken
   static constexpr std::size_t kMostWordSlots = 32768;
   static constexpr std::size_t kProbes = 8;
+  static constexpr std::size_t kFilterBits = 65536;
 
   /// The slot a word of hash `h` is looked for from: the top bits of its
   /// product with an odd constant, as names that share a stem often have
   /// hashes that differ in a few low bits.
   std::size_t home(uint32_t h) const {
     return (h * 0x9e3779b1u) >> (32 - std::countr_zero(words_.size()));
+  }
+  /// The bit of ever_watched_ for a word of hash `h`: the top bits of
+  /// another product than home()'s.
+  static std::size_t filter_bit(uint32_t h) {
+    static_assert(kFilterBits == uint64_t{1} << 16, "a bit is the high half of a 32-bit product");
+    return (h * 0x85ebca6bu) >> 16;
   }
   /// Notes `id` in `d`, made void first when it is of an older generation.
   template <uint32_t N>
@@ -154,6 +164,10 @@ class Renderings final : public DefinitionWatch {
   std::vector<Dependents> dependents_;  ///< by entry id, beside kept_
   std::vector<WatchedWord> words_;  ///< the watched words, by hash; a power of two of them
   std::size_t words_taken_ = 0;     ///< slots of words_ taken in this generation
+  /// A bit for the hash of each word ever watched, never cleared: a new
+  /// name whose bit is clear is watched by none, and its change looks no
+  /// further (most names entered are no word of a kept rendering).
+  uint64_t ever_watched_[kFilterBits / 64] = {};
   uint32_t generation_ = 1;
   uint8_t nested_generation_ = 1;
 };

@@ -291,7 +291,7 @@ template <class V>
     const int start = __builtin_ctz(maybe);
     const int n = __builtin_ctz(word_ends >> start) + 1;
     const char* word = reinterpret_cast<const char*>(p + start);
-    if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= 7 && acted_on(word, n))) {
+    if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= kShortestActedOn && acted_on(word, n))) {
       ends &= (1u << start) - 1;
       if (!ends) return {};
       length = 32 - __builtin_clz(ends);
@@ -328,7 +328,7 @@ template <class V>
     const int at = __builtin_ctz(maybe);
     const int n = __builtin_ctz(word_ends >> at) + 1;
     const char* word = reinterpret_cast<const char*>(p + at);
-    if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= 7 && acted_on(word, n)))
+    if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= kShortestActedOn && acted_on(word, n)))
       return ends & ((1u << at) - 1);
   }
   return ends;
@@ -449,7 +449,7 @@ template <class V>
       const int n = __builtin_ctz(word_ends >> at) + 1;
       if (static_cast<unsigned>(n - 6) > 2 || p[at] != "dif"[n - 6]) continue;
       const char* word = reinterpret_cast<const char*>(p + at);
-      if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= 7 && acted_on(word, n))) {
+      if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= kShortestActedOn && acted_on(word, n))) {
         ends &= (1u << at) - 1;
         if (!ends) return {};
         length = 32 - __builtin_clz(ends);

@@ -73,7 +73,7 @@ namespace ratfor::fast {
     p += length;
     return false;
   }
-  if (length >= 7 && acted_on(dst, length)) return false;
+  if (word_acted_on(dst, length)) return false;
   if (run->one_statement) {
     std::memcpy(run->token, dst, static_cast<std::size_t>(length));
     run->token[length] = 0;

@@ -221,7 +221,7 @@ template <bool condition, bool scratch>
   c.q = p + length;
   if (DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length)))
     return defined_name_step<condition, scratch>(cx, c, def, depth, nested, lookahead);
-  if (length >= 7 && acted_on(dst, length)) return Step::kStop;
+  if (word_acted_on(dst, length)) return Step::kStop;
   // The word as it stands is no name, so a name in its lower-case form
   // differs from it.
   if (lookahead && cx.defs.is_defined(dst, static_cast<std::size_t>(length))) return Step::kStop;
