@@ -273,17 +273,19 @@ constexpr Class class_of(unsigned char c) {
   return Class::kSingle;
 }
 
-struct Classes {
-  Class table[256] = {};
-  constexpr Classes() {
-    for (int c = 0; c < 256; ++c) table[c] = class_of(static_cast<unsigned char>(c));
+// The value of `f` for each of the 256 bytes, worked out at compile time.
+template <class T, T (*f)(unsigned char)>
+struct TableOf {
+  T table[256] = {};
+  constexpr TableOf() {
+    for (int c = 0; c < 256; ++c) table[c] = f(static_cast<unsigned char>(c));
   }
 };
 
 }  // namespace detail
 
 /// Each byte's class.
-inline constexpr detail::Classes kClasses;
+inline constexpr detail::TableOf<Class, detail::class_of> kClasses;
 
 /// The class of byte `c`.
 constexpr Class class_of(unsigned char c) { return kClasses.table[c]; }
@@ -620,17 +622,10 @@ constexpr First first_of(unsigned char c) {
   return First::kSingle;
 }
 
-struct FirstBytes {
-  First table[256] = {};
-  constexpr FirstBytes() {
-    for (int c = 0; c < 256; ++c) table[c] = first_of(static_cast<unsigned char>(c));
-  }
-};
-
 }  // namespace detail
 
 /// Each byte's First class.
-inline constexpr detail::FirstBytes kFirstBytes;
+inline constexpr detail::TableOf<First, detail::first_of> kFirstBytes;
 
 }  // namespace lexicon
 }  // namespace ratfor
