@@ -520,8 +520,8 @@ template <class V, class Mask, int kBytes>
 // one), the count starts at the depth, and while no lower-case word is a
 // name only words of six letters or more are looked at. It classifies
 // sixteen bytes, and the sixteen after them where the first all may be
-// taken and a span may go on there (as the bytes there tell); the byte
-// after those tells whether the last word or blank ends there.
+// taken; the byte after those tells whether the last word or blank ends
+// there.
 // kConditionSpanReads bytes from p on are in the buffer.
 template <class V>
 [[gnu::always_inline]] inline Span condition_span(const DefinitionTable& defs, const unsigned char* p, int d,
@@ -538,9 +538,8 @@ template <class V>
   const ConditionBytes<V> b0(v0, V::load(p + 1));
   const uint32_t simple = bits(b0.simple), op = bits(b0.op);
   const V c0 = running_sums(b0.moves + V::low(d - 1));
-  if ((simple | op) != 0xffffu ||
-      !(kSpanStarts.first[1][p[16]] & kSpanStarts.second[p[17]] & kSpanStarts.third[p[18]])) {
-    // The span ends in the first sixteen, or just after them.
+  if ((simple | op) != 0xffffu) {
+    // The span ends in the first sixteen.
     const ConditionMasks<V, uint32_t> m{bits(b0.alnum), bits(b0.equals), op, simple, bits(c0 & b0.close),
                                         v0, v0, c0, c0};
     return condition_span_end<V, uint32_t, 16>(defs, p, dst, m);
