@@ -538,7 +538,7 @@ template <class V>
   const ConditionBytes<V> b0(v0, V::load(p + 1));
   const uint32_t simple = bits(b0.simple), op = bits(b0.op);
   const V c0 = running_sums(b0.moves + V::low(d - 1));
-  if ((simple | op) != 0xffffu) {
+  if ((simple | op) != 0xffffu) [[likely]] {
     // The span ends in the first sixteen.
     const ConditionMasks<V, uint32_t> m{bits(b0.alnum), bits(b0.equals), op, simple, bits(c0 & b0.close),
                                         v0, v0, c0, c0};
