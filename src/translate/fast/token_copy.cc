@@ -474,7 +474,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         // A condition's next line mostly begins with a run of blanks, which
         // no span takes: taken here, as the blank step would take it, one
         // turn of the loop sooner. (A single blank is a span's.)
-        if (kCopy.first[*c.p] == First::kBlank && c.p + 1 < c.e && !kCopy.ends_blank[c.p[1]]) {
+        if (c.p + 1 < c.e && kCopy.first[*c.p] == First::kBlank && !kCopy.ends_blank[c.p[1]]) {
           bool ends_line;
           const unsigned char* q = blank_token_end(c.p, c.e, kCopy.ends_blank, &ends_line);
           if (q && !ends_line) {
