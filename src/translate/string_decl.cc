@@ -45,9 +45,15 @@ struct DataText {
   }
 };
 
-// Writes the decimal digits of `value` (0 or more, below 100000) at dst;
-// returns the end.
+// Writes the decimal digits of `value` (0 or more, below 100000) at dst,
+// and up to three bytes after them; returns their end. Below 1000, the
+// most common, they are one copy of four bytes.
 char* put_decimal(char* dst, int value) {
+  if (value < 1000) {
+    const int skip = value < 10 ? 2 : value < 100 ? 1 : 0;
+    std::memcpy(dst, kDigitTriples.text + 4 * value + skip, 4);
+    return dst + 3 - skip;
+  }
   char digits[8];
   int n = 0;
   do {
@@ -62,7 +68,7 @@ char* put_decimal(char* dst, int value) {
 
 void translate_string(Context& cx) {
   Output& out = cx.out;
-  char name[kNameSize];
+  char name[kNameSize] = {};  // copied whole into the data statement
   char text[kTokenSize];
   if (read_nonblank_token(cx, name, kNameSize) != WORD) cx.reporter->syntax_error("missing string name.");
 
@@ -110,8 +116,8 @@ void translate_string(Context& cx) {
   DataText data(out);
   const int name_length = static_cast<int>(std::strlen(name));
   for (int i = 1; i <= elements; ++i) {
-    char* at = data.room(name_length + 16);
-    std::memcpy(at, name, static_cast<std::size_t>(name_length));
+    char* at = data.room(kNameSize + 16);
+    std::memcpy(at, name, kNameSize);  // the whole buffer: one copy of fixed size
     at += name_length;
     *at++ = '(';
     at = put_decimal(at, i);
@@ -120,7 +126,7 @@ void translate_string(Context& cx) {
     data.took(at);
   }
   for (int i = 0; i < n; ++i) {
-    char* at = put_decimal(data.room(4), static_cast<unsigned char>(chars[i]));
+    char* at = put_decimal(data.room(8), static_cast<unsigned char>(chars[i]));
     *at++ = ',';
     data.took(at);
   }
