@@ -209,6 +209,7 @@ struct Output {
   /// Writes "label continue"; with label 0 only completes a pending line.
   void out_continue(int label) {
     after_jump = 0;
+    if (label <= 0 && output_column == 0) return;  // no label, and no line to complete
     if (five_digits(label) && whole_line_fits()) {  // the line of a label alone, written whole
       char* line = output_line;
       std::memcpy(line, "00000 continue\n", 16);  // its terminator too: one copy of sixteen bytes

@@ -70,7 +70,7 @@ void translate_label(Context& cx, const char* label) {
   cx.out.after_jump = 0;
   if (label[0] == '2' && label[1] == '3' && label[2] && label[3] && label[4] && !label[5])
     cx.reporter->syntax_error("warning: possible label conflict.");
-  cx.out.out_string(label);
+  out_token(cx.out, label);
   cx.out.out_tab();
 }
 
