@@ -343,32 +343,17 @@ namespace {
 // The bytes that end a comment's scan: its line end, and the bytes that text
 // mode changes, which leave the comment to the reading chain.
 constexpr lexicon::ByteSet kCommentStopBytes = lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody;
-constexpr lexicon::ByteTable kCommentStops{kCommentStopBytes};
 static_assert(kCommentStopBytes == lexicon::ByteSet{}.add('\n').add('\r').add(kCtrlZ).add(kEndByte),
-              "comment_stop tests for the stops one by one");
+              "comment_line_end looks for the stops one by one");
 
-// The bytes of `eight` that are `byte`, as their top bits: exact in the
-// lowest one set, which is all comment_stop asks.
-constexpr uint64_t bytes_equal(uint64_t eight, unsigned char byte) {
-  constexpr uint64_t kOnes = 0x0101010101010101u;
-  const uint64_t x = eight ^ (kOnes * byte);
-  return (x - kOnes) & ~x & (kOnes << 7);
-}
-
-// The first of kCommentStops at or after p, or e: eight bytes at a time
-// where the buffer holds them, the last ones one by one.
-const unsigned char* comment_stop(const unsigned char* p, const unsigned char* e) {
-  if constexpr (std::endian::native == std::endian::little) {
-    for (; e - p >= 8; p += 8) {
-      uint64_t eight;
-      std::memcpy(&eight, p, 8);
-      const uint64_t stops = bytes_equal(eight, '\n') | bytes_equal(eight, '\r') | bytes_equal(eight, kCtrlZ) |
-                             bytes_equal(eight, kEndByte);
-      if (stops) return p + std::countr_zero(stops) / 8;
-    }
-  }
-  while (p < e && !kCommentStops.table[*p]) ++p;
-  return p;
+// The line end that ends the comment whose body begins at p, when it ends
+// before e and holds none of the other stops; null otherwise.
+const unsigned char* comment_line_end(const unsigned char* p, const unsigned char* e) {
+  const void* end = std::memchr(p, '\n', static_cast<std::size_t>(e - p));
+  if (!end) return nullptr;
+  const std::size_t n = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p);
+  if (std::memchr(p, '\r', n) || std::memchr(p, kCtrlZ, n) || std::memchr(p, kEndByte, n)) return nullptr;
+  return static_cast<const unsigned char*>(end);
 }
 
 // read_statement_start's end for a word of `length` bytes at p, folded into
@@ -457,9 +442,9 @@ bool skip_statement_comment(Reading& cx) {
   const unsigned char* p = in.pos();
   bool taken = false;
   for (;;) {
-    const unsigned char* const end = comment_stop(p + 1, e);
+    const unsigned char* const end = comment_line_end(p + 1, e);
     // Bytes that text mode changes end or alter the comment: the chain reads those.
-    if (end >= e || *end != '\n') break;
+    if (!end) break;
     p = end + 1;
     ++line_number;
     taken = true;
