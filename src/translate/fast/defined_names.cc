@@ -91,6 +91,75 @@ bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& 
 }
 
 
+namespace {
+
+// Enough of the buffer after a text for the tokens that run on from it into
+// the source mostly; one that runs further is handed over.
+constexpr std::size_t kTail = 32;
+
+// A text to read in place: the text part, `text_length` bytes, followed by
+// up to kTail bytes of the buffer, `length` in all.
+struct Scratch {
+  unsigned char bytes[CharSource::kPushbackSize + kTail];
+  std::size_t text_length = 0;
+  std::size_t length = 0;
+  /// Puts the buffer's bytes from q on after the text part.
+  void join(const unsigned char* q, const unsigned char* e) {
+    if (static_cast<std::size_t>(e - q) >= kTail) {
+      std::memcpy(bytes + text_length, q, kTail);
+      length = text_length + kTail;
+    } else {
+      std::memcpy(bytes + text_length, q, static_cast<std::size_t>(e - q));
+      length = text_length + static_cast<std::size_t>(e - q);
+    }
+  }
+};
+
+// Copies the tokens of the scratch copy `s` from its start, replacing each
+// defined word of the text part by its text put in front of the rest, as
+// the chain pushes it back over the rest. `beneath` bytes (0 or 1) lie on
+// the push-back stack under the text part, to be read after it and pushed
+// back as they are: a word that the chain would end with a byte read from
+// the file, which counts as read, hands over, and so does one whose text
+// would overflow the stack. Returns where the copy stopped in *used, the
+// texts read in *read.
+[[gnu::noinline]] PlainStop read_scratch(Context& cx, Scratch& s, std::size_t beneath, int* depth, bool condition, TextRead* read,
+                       std::size_t* used) {
+  unsigned char* const scratch = s.bytes;
+  const unsigned char* sp = scratch;
+  PlainStop stop;
+  for (;;) {
+    NestedWord nested;
+    stop = copy_run_in<true>(cx, &sp, scratch + s.length, depth, condition, scratch + s.text_length, &nested);
+    if (!nested.entry) break;
+    // The chain would push the word's text back over the rest of this one.
+    const unsigned char* rest = sp;  // the byte that ended the word, and on
+    const std::ptrdiff_t rest_length = scratch + s.text_length - rest;
+    std::size_t inner = nested.entry->text_length;
+    // A token read twice may be pushed back with bytes of the source.
+    std::size_t room = nested.read_twice ? kTokenSize : 0;
+    if (rest_length + static_cast<std::ptrdiff_t>(beneath) < 1 ||
+        beneath + static_cast<std::size_t>(rest_length) + inner + room > static_cast<std::size_t>(CharSource::kPushbackSize)) {
+      sp = nested.start;  // the chain reads the word (and says so when the stack overflows)
+      stop = PlainStop::kHandOver;
+      break;
+    }
+    count_expansion(cx);
+    if (read->expansions <= TextRead::kMaxNested) read->nested[read->expansions - 1] = nested.entry;
+    ++read->expansions;
+    std::size_t kept = static_cast<std::size_t>(scratch + s.length - rest);
+    std::memmove(scratch + inner, rest, kept);
+    std::memcpy(scratch, nested.entry->text, inner);
+    s.text_length = inner + static_cast<std::size_t>(rest_length);
+    s.length = inner + kept;
+    sp = scratch;
+  }
+  *used = static_cast<std::size_t>(sp - scratch);
+  return stop;
+}
+
+}  // namespace
+
 // Reads the replacement text of a defined word that ends at q in place, as
 // if it had been pushed back: its tokens are copied from a scratch copy of
 // the text followed by the next bytes of the buffer, so that a token that
@@ -104,56 +173,21 @@ bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& 
 // back. The byte at q is no CR, 26 or 255. What it read goes to *read.
 PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, const unsigned char* e,
                     const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read) {
-  // Enough of the buffer for the tokens that run on from a text into the
-  // source mostly; one that runs further is handed over.
-  constexpr std::size_t kTail = 32;
   CharSource& src = cx.chars;
   src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
   count_expansion(cx);
   read->expansions = 1;
   read->lines_written = cx.out.lines_written();
-  std::size_t text_length = def.text_length;
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
-  unsigned char scratch[CharSource::kPushbackSize + kTail];
-  std::memcpy(scratch, def.text, text_length);
-  std::size_t tail = kTail;
-  if (static_cast<std::size_t>(e - q) >= kTail) {
-    std::memcpy(scratch + text_length, q, kTail);
-  } else {
-    tail = static_cast<std::size_t>(e - q);
-    std::memcpy(scratch + text_length, q, tail);
-  }
-  std::size_t length = text_length + tail;
-  const unsigned char* sp = scratch;
-  PlainStop stop;
-  for (;;) {
-    NestedWord nested;
-    stop = copy_run_in<true>(cx, &sp, scratch + length, depth, condition, scratch + text_length, &nested);
-    if (!nested.entry) break;
-    // The chain would push the word's text back over the rest of this one.
-    const unsigned char* rest = sp;  // the byte that ended the word, and on
-    std::size_t rest_length = static_cast<std::size_t>(scratch + text_length - rest);
-    std::size_t inner = nested.entry->text_length;
-    // A token read twice may be pushed back with bytes of the source.
-    std::size_t room = nested.read_twice ? kTokenSize : 0;
-    if (1 + rest_length + inner + room > static_cast<std::size_t>(CharSource::kPushbackSize)) {
-      sp = nested.start;  // the stack would overflow: the chain reads the word and says so
-      stop = PlainStop::kHandOver;
-      break;
-    }
-    count_expansion(cx);
-    if (read->expansions <= TextRead::kMaxNested) read->nested[read->expansions - 1] = nested.entry;
-    ++read->expansions;
-    std::size_t kept = static_cast<std::size_t>(scratch + length - rest);
-    std::memmove(scratch + inner, rest, kept);
-    std::memcpy(scratch, nested.entry->text, inner);
-    text_length = inner + rest_length;
-    length = inner + kept;
-    sp = scratch;
-  }
-  std::size_t used = static_cast<std::size_t>(sp - scratch);
-  read->last = text_length ? scratch[text_length - 1] : 0;
+  Scratch s;
+  std::memcpy(s.bytes, def.text, def.text_length);
+  s.text_length = def.text_length;
+  s.join(q, e);
+  std::size_t used;
+  const PlainStop stop = read_scratch(cx, s, 1, depth, condition, read, &used);
+  const std::size_t text_length = s.text_length;
+  read->last = text_length ? s.bytes[text_length - 1] : 0;
   if (used >= text_length) {
     src.stream->skip_to(q);  // the byte that ended the word, pushed back, is read from the buffer
     *at = q + (used - text_length);
@@ -161,13 +195,48 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
   } else {
     char left[CharSource::kPushbackSize];
     std::size_t n = text_length - used;
-    std::memcpy(left, sp, n);
+    std::memcpy(left, s.bytes + used, n);
     left[n] = 0;
     src.push_back_string(left);
     *at = q + 1;
     *pushed = true;
   }
   return stop;
+}
+
+// Reads what is pushed back in place, as copy_text reads a text: the stack's
+// bytes, first to be read first, followed by the next bytes of the buffer.
+// What is left of them when the copy stops goes back on the stack as the
+// chain would leave it; when none is left and the copy handed over, it goes
+// on in the buffer.
+bool copy_pushed_back(Context& cx, int* depth, bool condition, PlainStop* stop) {
+  CharSource& src = cx.chars;
+  *stop = PlainStop::kHandOver;
+  // Line markers keep account of the stack's depth under pushed-back texts.
+  if (!src.fast || cx.include.include_level < 0 || src.pushback_top < 0 || cx.out.line_markers) return false;
+  // A token that continues the statement, last, would be taken back at
+  // once, for the token after it in the buffer is read twice.
+  if (kCopy.continues[static_cast<unsigned char>(src.pushback_buffer[0])]) return false;
+  InputStream& in = *src.stream;
+  Scratch s;
+  s.text_length = static_cast<std::size_t>(src.pushback_top) + 1;
+  for (std::size_t i = 0; i < s.text_length; ++i)
+    s.bytes[i] = static_cast<unsigned char>(src.pushback_buffer[src.pushback_top - static_cast<int>(i)]);
+  const unsigned char* const q = in.pos();
+  s.join(q, in.limit());
+  src.pushback_top = -1;  // read from the scratch copy; what is left goes back
+  TextRead read;
+  read.expansions = 1;
+  std::size_t used;
+  *stop = read_scratch(cx, s, 0, depth, condition, &read, &used);
+  if (used < s.text_length) {
+    const std::size_t n = s.text_length - used;
+    for (std::size_t i = 0; i < n; ++i) src.pushback_buffer[n - 1 - i] = static_cast<char>(s.bytes[used + i]);
+    src.pushback_top = static_cast<int>(n) - 1;
+    return false;
+  }
+  in.skip_to(q + (used - s.text_length));
+  return *stop == PlainStop::kHandOver;
 }
 
 // Keeps the rendering of the text of `def` that copy_text has just copied

@@ -63,6 +63,15 @@ bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& 
 PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, const unsigned char* e,
                     const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read);
 
+// copy_plain_tokens while something is pushed back: the stack's bytes and
+// the buffer after them read in place as copy_text reads a text, and what
+// is left of the stack put back as the chain would leave it (see
+// defined_names.cc). True when the stack is left empty and the copy goes
+// on in the buffer; false with the copy's result in *stop otherwise, or at
+// once, handed over, when the fast paths are off, the input has ended or
+// line markers are written.
+bool copy_pushed_back(Context& cx, int* depth, bool condition, PlainStop* stop);
+
 // Keeps the rendering of the text of `def` that copy_text has just copied
 // whole onto the line from column `col0` (see defined_names.cc).
 void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition);
