@@ -239,6 +239,40 @@ bool copy_pushed_back(Context& cx, int* depth, bool condition, PlainStop* stop) 
   return *stop == PlainStop::kHandOver;
 }
 
+// Begins a statement of a run with the kept rendering of the text of `def`,
+// whose name ends at q, as the parse loop begins a statement whose first
+// word is such a name: the text's first word (after its blanks) read as the
+// statement's, and the rest of the text after it. The rendering serves when
+// it holds in a statement and before the byte at q, closes what it opens
+// and begins with that word, which reads as it stands and is no keyword.
+bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column) {
+  Renderings& renderings = cx.renderings;
+  const TextRendering& kept = renderings.of(def);
+  if (!renderings.holds(kept) || !kept.in_statement || kept.depth != 0 || kept.lowest != 0 ||
+      !kept_holds_before(kept.follows, *q) || kRadixDigits.table[*q] == kChangesInText)
+    return false;
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(def.text);
+  while (kBlankChars.table[*t]) ++t;
+  const int skip = t != reinterpret_cast<const unsigned char*>(def.text) ? 1 : 0;  // the blanks render as one
+  if (kFirst[*t] != First::kLetter) return false;
+  int n = 1;
+  while (kWordChars.table[t[n]]) ++n;
+  if (skip + n > kept.length || (skip && kept.bytes[0] != ' ')) return false;
+  char folded[kTokenSize];
+  const char* word = word_as_read(cx.defs, t, n, false, folded);
+  if (!word || statement_keyword(word, n) != STMT_OTHER || std::memcmp(kept.bytes + skip, word, static_cast<std::size_t>(n)))
+    return false;
+  // Past a statement's end a file character has been read since any text
+  // was counted, so the count holds.
+  cx.chars.push_back_taken(q);
+  if (!count_expansions(cx, kept.expansions)) count_expansion(cx);
+  const int length = kept.length - skip;
+  std::memcpy(cx.out.output_line + Output::kTextColumn, kept.bytes + skip, static_cast<std::size_t>(length));  // the line has room
+  cx.out.after_jump = 0;
+  *column = Output::kTextColumn + length;
+  return true;
+}
+
 // Keeps the rendering of the text of `def` that copy_text has just copied
 // whole onto the line from column `col0`, the copy going on in the buffer
 // at the byte that ended the name: the characters written, when they hold

@@ -72,6 +72,12 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
 // line markers are written.
 bool copy_pushed_back(Context& cx, int* depth, bool condition, PlainStop* stop);
 
+// Begins a statement of a run whose first word is the name of `def`,
+// ending at q, with the kept rendering of its text, written from the text
+// column on; *column is where the line goes on. False, with nothing done,
+// where the rendering does not serve (see defined_names.cc).
+bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column);
+
 // Keeps the rendering of the text of `def` that copy_text has just copied
 // whole onto the line from column `col0` (see defined_names.cc).
 void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition);
