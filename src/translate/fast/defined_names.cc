@@ -20,8 +20,11 @@ namespace {
 // Watches each word of `text` as the copy reads it for the rendering of
 // `user`, and its lower-case form, which a word read twice is looked up in
 // too: a word begins a run of word bytes, or follows the digits of a number
-// or a '.' or '$' in it.
-void watch_words(Renderings& renderings, const char* text, std::size_t n, const DefinitionEntry& user) {
+// or a '.' or '$' in it. A word that is a name already is not watched: no
+// name leaves the table, so it is never entered again, and while it is a
+// name its lower-case form is not looked up.
+void watch_words(Renderings& renderings, const DefinitionTable& defs, const char* text, std::size_t n,
+                 const DefinitionEntry& user) {
   std::size_t i = 0;
   while (i < n) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -34,6 +37,10 @@ void watch_words(Renderings& renderings, const char* text, std::size_t n, const 
     while (j < n && kWordChars.table[static_cast<unsigned char>(text[j])]) {
       upper |= text[j] >= 'A' && text[j] <= 'Z';
       ++j;
+    }
+    if (defs.find_entry(text + i, j - i)) {
+      i = j;
+      continue;
     }
     renderings.watch(text + i, j - i, user);
     if (upper) {
@@ -321,9 +328,9 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
       if (std::memchr(read.nested[k]->text, '_', read.nested[k]->text_length)) return;
   }
   DefinitionTable& defs = cx.defs;
-  watch_words(renderings, def.text, def.text_length, def);
+  watch_words(renderings, defs, def.text, def.text_length, def);
   for (int k = 0; k + 1 < read.expansions; ++k) {
-    watch_words(renderings, read.nested[k]->text, read.nested[k]->text_length, def);
+    watch_words(renderings, defs, read.nested[k]->text, read.nested[k]->text_length, def);
     renderings.depends(*read.nested[k], def);
   }
   std::memcpy(kept.bytes, bytes, static_cast<std::size_t>(n));
