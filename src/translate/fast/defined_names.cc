@@ -77,7 +77,51 @@ bool first_token_reads_again(const DefinitionTable& defs, const DefinitionEntry&
   return reads_again_alike(defs, text, text + n + 1);
 }
 
+// Whether each token of `text` that comes after a token that continues a
+// statement reads again alike there, as a statement reads it twice: the
+// tokens after every byte that may continue one are asked, a name as
+// text_reads_again_alike says (its own text put in front of the rest), and
+// one that would come from past the text is taken to read otherwise.
+bool reads_alike_after_continuations(const DefinitionTable& defs, const char* chars, std::size_t n) {
+  const unsigned char* const text = reinterpret_cast<const unsigned char*>(chars);
+  const unsigned char* const end = text + n;
+  for (const unsigned char* p = text; p < end; ++p) {
+    if (!kCopy.continues[*p]) continue;
+    const unsigned char* next = p + 1;
+    if (next >= end) return false;
+    if (kFirst[*next] == First::kLetter) {
+      const unsigned char* w = next + 1;
+      while (w < end && kWordChars.table[*w]) ++w;
+      if (const DefinitionEntry* inner = defs.find_entry(reinterpret_cast<const char*>(next), static_cast<std::size_t>(w - next))) {
+        if (inner->text[0] == DEFINE_MARK || !text_reads_again_alike(defs, *inner, w, end)) return false;
+        continue;
+      }
+    }
+    if (!reads_again_alike(defs, next, end)) return false;
+  }
+  return true;
+}
+
+// Whether a rendering made in a condition from the texts read (`def`'s and
+// those of `read`) serves in a statement too: they hold no underscore, every
+// token after a token that continues a statement reads again alike, and
+// the push-back stack has room for a token read twice over all of them.
+bool serves_statements(const DefinitionTable& defs, const DefinitionEntry& def, const TextRead& read) {
+  std::size_t total = def.text_length;
+  if (std::memchr(def.text, '_', def.text_length) || !reads_alike_after_continuations(defs, def.text, def.text_length))
+    return false;
+  for (int k = 0; k + 1 < read.expansions; ++k) {
+    const DefinitionEntry& e = *read.nested[k];
+    total += e.text_length;
+    if (std::memchr(e.text, '_', e.text_length) || !reads_alike_after_continuations(defs, e.text, e.text_length))
+      return false;
+  }
+  return 1 + total + kTokenSize <= static_cast<std::size_t>(CharSource::kPushbackSize);
+}
+
 }  // namespace
+
+// reads_again_alike for the first token of the replacement text of `def`}  // namespace
 
 // reads_again_alike for the first token of the replacement text of `def`
 // put in front of the bytes from q on.
@@ -339,7 +383,9 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   kept.depth = static_cast<int8_t>(depth);
   kept.lowest = static_cast<int8_t>(lowest);
   kept.expansions = static_cast<uint8_t>(read.expansions);
-  kept.in_statement = !condition;
+  // One made in a condition, where nothing is read twice, serves a
+  // statement where the statement would read its texts alike.
+  kept.in_statement = !condition || serves_statements(defs, def, read);
   kept.rereads = first_token_reads_again(defs, def);
   renderings.made(kept);
 }
