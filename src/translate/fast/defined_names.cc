@@ -309,9 +309,12 @@ bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigne
   int n = 1;
   while (kWordChars.table[t[n]]) ++n;
   if (skip + n > kept.length || (skip && kept.bytes[0] != ' ')) return false;
-  char folded[kTokenSize];
+  // The keyword test reads eight bytes of the word's buffer.
+  char folded[kTokenSize] = {};
   const char* word = word_as_read(cx.defs, t, n, false, folded);
-  if (!word || statement_keyword(word, n) != STMT_OTHER || std::memcmp(kept.bytes + skip, word, static_cast<std::size_t>(n)))
+  if (!word) return false;
+  if (word != folded) std::memcpy(folded, word, static_cast<std::size_t>(n));
+  if (statement_keyword(folded, n) != STMT_OTHER || std::memcmp(kept.bytes + skip, folded, static_cast<std::size_t>(n)))
     return false;
   // Past a statement's end a file character has been read since any text
   // was counted, so the count holds.
