@@ -1,6 +1,8 @@
 // Defined names met by the fast path: a text read in place from a scratch
-// copy (copy_text), and the renderings kept of texts read whole
-// (keep_rendering), with what must hold for a kept one to be copied again.
+// copy (copy_text), what is pushed back read in place the same way
+// (copy_pushed_back), and the renderings kept of texts read whole
+// (keep_rendering), with what must hold for a kept one to be copied again,
+// in a statement, a condition or at a statement's start.
 #include "translate/fast/defined_names.h"
 
 #include <cstring>

@@ -6,7 +6,9 @@
 // text read whole in a way that will read the same again is kept as the
 // characters it made (its rendering), and later uses copy them, for as long
 // as none of the texts read has a new text and no word of them has been
-// entered as a new name since.
+// entered as a new name since; a statement that begins with such a name
+// begins with its rendering. What the chain has pushed back is read from a
+// scratch copy in the same way.
 #pragma once
 
 #include <cstddef>
