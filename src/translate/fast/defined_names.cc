@@ -213,6 +213,16 @@ struct Scratch {
 
 }  // namespace
 
+// Asks once, while the kept rendering of the text of `def` holds, whether
+// its first token reads again alike: what is asked of the table then is
+// what it was when the rendering was kept, for a new text for any of the
+// texts read, or a new name among the words of them that were no names,
+// would have dropped the rendering.
+bool rereads_alike(const DefinitionTable& defs, const DefinitionEntry& def, TextRendering& kept) {
+  if (kept.rereads == TextRendering::kUnasked) kept.rereads = first_token_reads_again(defs, def) ? 1 : 0;
+  return kept.rereads == 1;
+}
+
 // Reads the replacement text of a defined word that ends at q in place, as
 // if it had been pushed back: its tokens are copied from a scratch copy of
 // the text followed by the next bytes of the buffer, so that a token that

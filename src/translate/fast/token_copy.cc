@@ -130,8 +130,8 @@ template <bool condition, bool scratch>
   if (lookahead) {
     // The first token of the text is the one read twice; a kept rendering
     // knows whether it reads again alike.
-    const TextRendering& kept = cx.renderings.of(*def);
-    if (!(cx.renderings.holds(kept) && kept.rereads && kept_holds_before(kept.follows, *q)) &&
+    TextRendering& kept = cx.renderings.of(*def);
+    if (!(cx.renderings.holds(kept) && kept_holds_before(kept.follows, *q) && rereads_alike(defs, *def, kept)) &&
         !text_reads_again_alike(defs, *def, q, c.e))
       return Step::kStop;
     c.undo = nullptr;
