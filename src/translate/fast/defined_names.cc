@@ -401,7 +401,7 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   // One made in a condition, where nothing is read twice, serves a
   // statement where the statement would read its texts alike.
   kept.in_statement = !condition || serves_statements(defs, def, read);
-  kept.rereads = first_token_reads_again(defs, def);
+  kept.rereads = TextRendering::kUnasked;  // mostly never asked: see rereads_alike
   renderings.made(kept);
 }
 
