@@ -1,13 +1,153 @@
 // Macro definitions: a defined word is replaced by pushing its text back, so
 // that the text is scanned as if it stood in the source; define statements
-// are read here and never reach the parser.
+// are read here and never reach the parser. getdef reads a statement a token
+// and a character at a time; a statement that reads the same from the
+// buffer's bytes as they stand (most of them) is taken from there in one
+// pass, and any other is left to getdef.
 #include "input/macros.h"
+
+#include <cstring>
 
 #include "input/lexicon.h"
 #include "input/origin.h"
 #include "input/text.h"
 
 namespace ratfor {
+
+namespace {
+
+using lexicon::ByteSet;
+
+// Bytes the buffer holds otherwise than a reader gets them, and the 0 byte,
+// which ends a text as a string.
+constexpr ByteSet kNotAsRead = (ByteSet::range(0, 256) - lexicon::kPlainBytes).add(0);
+// The bytes that end the text of a define statement's rest of line, and
+// those that stop the scan of a parenthesised text, on top of kNotAsRead.
+constexpr lexicon::ByteTable kLineTextStops{
+    ByteSet{kNotAsRead}.add(lexicon::kCommentByte).add(lexicon::kLineEndByte)};
+constexpr lexicon::ByteTable kParenTextStops{ByteSet{kNotAsRead}.add('(').add(')').add(lexicon::kLineEndByte)};
+
+inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
+
+const unsigned char* skip_blanks_at(const unsigned char* p, const unsigned char* e) {
+  while (p < e && kBlankChars.table[*p]) ++p;
+  return p;
+}
+
+// The end of the word at p, one past its last byte (which may be e); notes
+// in *upper whether one of its first `max` bytes is a capital.
+const unsigned char* word_end(const unsigned char* p, const unsigned char* e, std::ptrdiff_t max, bool* upper) {
+  bool up = false;
+  const unsigned char* q = p;
+  for (; q < e && (q == p || kWordChars.table[*q]); ++q)
+    if (q - p < max) up |= is_upper(*q);
+  *upper = up;
+  return q;
+}
+
+// getdef for a statement that reads the same straight from the stream's
+// buffer, nothing being pushed back: the name and the text as getdef stores
+// them, their lengths at *name_length and *text_length, and the stream left
+// as getdef leaves it. False, with nothing read, for any other: one that runs
+// past the buffer or holds a byte read otherwise than it stands, a name that
+// is no word or that getdef would cut, a line's text that is empty or begins
+// with a token the scanner changes (an operator, a string, a comment), and
+// every statement that getdef reports.
+bool getdef_straight(Reading& cx, char* name, int name_size, char* text, int text_size, std::size_t* name_length,
+                     std::size_t* text_length) {
+  CharSource& src = cx.chars;
+  InputStream& in = *src.stream;
+  const unsigned char* const e = in.limit();
+  const unsigned char* p = skip_blanks_at(in.pos(), e);
+  if (p >= e) return false;
+  const bool parenthesised = *p == '(';
+  if (parenthesised) p = skip_blanks_at(p + 1, e);
+  // The name: a word the scanner takes whole, whichever buffer it reads into.
+  const std::ptrdiff_t word_max = (name_size < kTokenSize ? name_size : kTokenSize) - 2;
+  if (p >= e || lexicon::class_of(*p) != lexicon::Class::kLetter) return false;
+  bool upper = false;
+  const unsigned char* q = word_end(p, e, word_max, &upper);
+  if (q - p >= word_max) return false;
+  const unsigned char* t = skip_blanks_at(q, e);
+  if (t >= e) return false;
+  std::size_t stored = 0;
+  if (parenthesised) {
+    // Up to the parenthesis that closes the one before the name, as it stands.
+    if (*t != ',') return false;
+    const unsigned char* r = ++t;
+    int depth = 0;
+    int lines = 0;
+    for (;; ++r) {
+      while (r < e && !kParenTextStops.table[*r]) ++r;
+      if (r >= e) return false;
+      if (*r == '(') {
+        ++depth;
+      } else if (*r == ')') {
+        if (--depth < 0) break;
+      } else if (*r == lexicon::kLineEndByte) {
+        ++lines;
+      } else {
+        return false;
+      }
+    }
+    stored = static_cast<std::size_t>(r - t);
+    if (stored >= static_cast<std::size_t>(text_size)) return false;
+    std::memcpy(text, t, stored);
+    // A line end inside the text is read here, not counted.
+    if (lines && cx.include.include_level >= 0) cx.include.uncounted_lines[cx.include.include_level] += lines;
+    in.skip_to(r + 1);
+  } else {
+    // The first token of the text as the scanner gives it, then the rest of
+    // the line as it stands, up to a comment or the line end, which is left
+    // to be read again.
+    const unsigned char* raw = t;
+    switch (lexicon::class_of(*t)) {
+      case lexicon::Class::kLetter: {
+        bool text_upper = false;
+        word_end(t, e, kTokenSize - 2, &text_upper);
+        upper = text_upper;  // the word scanned last
+        break;
+      }
+      case lexicon::Class::kDigit: {
+        const unsigned char* r = t;
+        uint32_t value = 0;  // its low 16 bits, as the scanner keeps them
+        for (; r < e && lexicon::class_of(*r) == lexicon::Class::kDigit; ++r) value = value * 10 + (*r - '0');
+        if (r >= e || r - t >= kTokenSize - 2 || lexicon::class_of(*r) == lexicon::Class::kDigitControl) return false;
+        const uint32_t radix = value & 0xffffu;
+        if (*r != '%' || radix < 2 || radix > 36) break;
+        // A radix number: its decimal text, then what follows its digits.
+        uint32_t result = 0;
+        for (++r; r < e && static_cast<uint32_t>(radix_digit(*r)) < radix; ++r) result = result * radix + radix_digit(*r);
+        if (r >= e) return false;
+        stored = static_cast<std::size_t>(int_to_text(static_cast<int16_t>(result & 0xffffu), text, kTokenSize) + 1);
+        raw = r;
+        break;
+      }
+      case lexicon::Class::kSingle:
+        break;
+      default:
+        return false;
+    }
+    const unsigned char* r = raw;
+    while (r < e && !kLineTextStops.table[*r]) ++r;
+    if (r >= e || (*r != lexicon::kCommentByte && *r != lexicon::kLineEndByte)) return false;
+    const std::size_t rest = static_cast<std::size_t>(r - raw);
+    if (stored + rest >= static_cast<std::size_t>(text_size) || stored + rest == 0) return false;
+    std::memcpy(text + stored, raw, rest);
+    stored += rest;
+    src.push_back_taken(r);
+  }
+  text[stored] = 0;
+  *text_length = stored;
+  const std::size_t length = static_cast<std::size_t>(q - p);
+  std::memcpy(name, p, length);
+  name[length] = 0;
+  *name_length = length;
+  src.word_has_upper = upper;
+  return true;
+}
+
+}  // namespace
 
 void count_expansion(Reading& cx) {
   if (!count_expansions(cx, 1)) cx.reporter->fatal_error("definition loops.");
@@ -20,8 +160,14 @@ int expand_word(Reading& cx, char* buf, int n) {
     const DefinitionEntry* e = cx.defs.find_entry(buf);
     if (!e) break;
     if (e->text[0] == DEFINE_MARK) {
-      getdef(cx, buf, n, text, kDefinitionSize);
-      cx.defs.install_definition(buf, text);
+      std::size_t name_length = 0, text_length = 0;
+      if (cx.chars.reads_straight() &&
+          getdef_straight(cx, buf, n, text, kDefinitionSize, &name_length, &text_length)) {
+        cx.defs.install_definition(buf, name_length, text, text_length);
+      } else {
+        getdef(cx, buf, n, text, kDefinitionSize);
+        cx.defs.install_definition(buf, text);
+      }
     } else {
       count_expansion(cx);
       cx.chars.push_back_string(e->text);
