@@ -119,7 +119,10 @@ DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
 
 uint32_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
   // The length and the first and last four bytes: names of a source often
-  // share a stem and differ at the end, and long names cost no more.
+  // share a stem and differ at the end, and long names cost no more. Each
+  // half goes through a 64-bit product, whose high half every bit of it
+  // reaches: the index takes the hash's low bits, and names that differ in
+  // one byte, wherever it is, must not crowd one place.
   uint32_t head = 0, tail = 0;
   if (length >= 4) {
     head = load32(name);
@@ -128,8 +131,9 @@ uint32_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) head = head << 8 | static_cast<unsigned char>(name[i]);
     tail = head;
   }
-  uint32_t h = static_cast<uint32_t>(length) * 0x9e3779b1u ^ head * 0x85ebca6bu ^ tail * 0xc2b2ae35u;
-  return h ^ (h >> 15);
+  const uint64_t a = uint64_t{head ^ static_cast<uint32_t>(length)} * 0x9e3779b97f4a7c15u;
+  const uint64_t b = uint64_t{tail} * 0xc2b2ae3d27d4eb4fu;
+  return static_cast<uint32_t>((a ^ b) >> 32);
 }
 
 DefinitionEntry* DefinitionTable::probe(const char* name, std::size_t length) const {
