@@ -40,7 +40,7 @@ bool same_bytes(const char* a, const char* b, std::size_t n) {
 template <typename Slot>
 void place(std::vector<Slot>& index, const Slot& slot) {
   std::size_t mask = index.size() - 1;
-  std::size_t i = slot.hash & mask;
+  std::size_t i = slot.key & mask;
   while (index[i].entry) i = (i + 1) & mask;
   index[i] = slot;
 }
@@ -136,15 +136,17 @@ uint32_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
   return static_cast<uint32_t>((a ^ b) >> 32);
 }
 
+const DefinitionTable::Slot DefinitionTable::kNoSlot{};
+
 DefinitionEntry* DefinitionTable::probe(const char* name, std::size_t length) const {
-  if (index_.empty()) return nullptr;
-  uint32_t h = hash_bytes(name, length);
-  std::size_t mask = index_.size() - 1;
-  const Slot* slots = index_.data();
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    const Slot& s = slots[i];
-    if (!s.entry) return nullptr;
-    if (s.hash == h && s.length == length && same_bytes(s.entry->name, name, length)) return s.entry;
+  const uint64_t key = key_of(hash_bytes(name, length), length);
+  for (std::size_t i = key & mask_;; i = (i + 1) & mask_) {
+    const Slot& s = slots_[i];
+    if (s.key == key) {
+      if (same_bytes(s.entry->name, name, length)) return s.entry;
+    } else if (!s.entry) {
+      return nullptr;
+    }
   }
 }
 
@@ -154,8 +156,10 @@ void DefinitionTable::index_entry(DefinitionEntry* e, std::size_t length) {
     for (const Slot& s : index_)
       if (s.entry) place(grown, s);
     index_.swap(grown);
+    slots_ = index_.data();
+    mask_ = index_.size() - 1;
   }
-  place(index_, Slot{hash_bytes(e->name, length), static_cast<uint32_t>(length), e});
+  place(index_, Slot{key_of(hash_bytes(e->name, length), length), e});
   ++entries_;
 }
 

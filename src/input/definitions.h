@@ -136,12 +136,15 @@ struct DefinitionTable {
   }
 
  private:
-  /// One place of the index: an entry and the hash of its name.
+  /// One place of the index: an entry, and its name's hash and length in
+  /// one key, compared at once.
   struct Slot {
-    uint32_t hash = 0;
-    uint32_t length = 0;  ///< of the name
+    uint64_t key = 0;  ///< key_of the entry's name
     DefinitionEntry* entry = nullptr;
   };
+  /// The hash of a name in the low half, its length plus one in the high
+  /// one: no name's key is an empty place's 0.
+  static uint64_t key_of(uint32_t hash, std::size_t length) { return uint64_t{hash} | (uint64_t{length} + 1) << 32; }
   /// A bit for a name length, modulo 64: a longer name shares the bit of a
   /// shorter one, and the probe tells them apart.
   static uint64_t length_bit(std::size_t length) { return uint64_t{1} << (length & 63); }
@@ -149,6 +152,11 @@ struct DefinitionTable {
   void index_entry(DefinitionEntry* e, std::size_t length);
   /// Every entry by a hash of its name, open addressing, at most half full.
   std::vector<Slot> index_;
+  /// index_'s places, or one empty place while it has none, and the mask of
+  /// a place's number: a lookup tests for no table.
+  const Slot* slots_ = &kNoSlot;
+  std::size_t mask_ = 0;
+  static const Slot kNoSlot;
   std::size_t entries_ = 0;
   /// For each first byte, a bit per name length of the names entered.
   uint64_t entered_[256] = {};
