@@ -149,6 +149,15 @@ bool getdef_straight(Reading& cx, char* name, int name_size, char* text, int tex
 
 }  // namespace
 
+bool enter_define_straight(Reading& cx, char* buf, int n) {
+  char text[kDefinitionSize];
+  std::size_t name_length = 0, text_length = 0;
+  if (!cx.chars.reads_straight() || !getdef_straight(cx, buf, n, text, kDefinitionSize, &name_length, &text_length))
+    return false;
+  cx.defs.install_definition(buf, name_length, text, text_length);
+  return true;
+}
+
 void count_expansion(Reading& cx) {
   if (!count_expansions(cx, 1)) cx.reporter->fatal_error("definition loops.");
 }
@@ -160,11 +169,7 @@ int expand_word(Reading& cx, char* buf, int n) {
     const DefinitionEntry* e = cx.defs.find_entry(buf);
     if (!e) break;
     if (e->text[0] == DEFINE_MARK) {
-      std::size_t name_length = 0, text_length = 0;
-      if (cx.chars.reads_straight() &&
-          getdef_straight(cx, buf, n, text, kDefinitionSize, &name_length, &text_length)) {
-        cx.defs.install_definition(buf, name_length, text, text_length);
-      } else {
+      if (!enter_define_straight(cx, buf, n)) {
         getdef(cx, buf, n, text, kDefinitionSize);
         cx.defs.install_definition(buf, text);
       }

@@ -351,6 +351,13 @@ constexpr lexicon::ByteTable kCommentStops{lexicon::ByteSet::range(0, 256) - lex
   InputStream& in = *cx.chars.stream;
   const unsigned char* q = p + length;
   if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
+    if (def->text[0] == DEFINE_MARK) {
+      // A define statement, read here when it reads as it stands; the
+      // reading chain reads on after it, as after one it has read itself.
+      in.skip_to(q);
+      if (!enter_define_straight(cx, buf, kTokenSize)) in.skip_to(p);
+      return 0;
+    }
     if (!alias_of_a_word(cx, def->text, q, buf)) {
       in.skip_to(p);
       return 0;
