@@ -27,34 +27,54 @@ constexpr lexicon::ByteTable kLineTextStops{
     ByteSet{kNotAsRead}.add(lexicon::kCommentByte).add(lexicon::kLineEndByte)};
 constexpr lexicon::ByteTable kParenTextStops{ByteSet{kNotAsRead}.add('(').add(')').add(lexicon::kLineEndByte)};
 
-inline bool is_upper(unsigned char c) { return static_cast<unsigned char>(c - 'A') < 26; }
+// The bytes of a word, as a mask: kInWord for each, kUpper too for a capital.
+constexpr uint8_t kInWord = 1, kUpper = 2;
+struct WordBytes {
+  uint8_t table[256] = {};
+  constexpr WordBytes() {
+    for (int c = 0; c < 256; ++c) {
+      if (kWordChars.table[c]) table[c] = kInWord;
+      if (c >= 'A' && c <= 'Z') table[c] |= kUpper;
+    }
+  }
+};
+constexpr WordBytes kWordBytes;
 
 const unsigned char* skip_blanks_at(const unsigned char* p, const unsigned char* e) {
   while (p < e && kBlankChars.table[*p]) ++p;
   return p;
 }
 
-// The end of the word at p, one past its last byte (which may be e); notes
-// in *upper whether one of its first `max` bytes is a capital.
-const unsigned char* word_end(const unsigned char* p, const unsigned char* e, std::ptrdiff_t max, bool* upper) {
-  bool up = false;
-  const unsigned char* q = p;
-  for (; q < e && (q == p || kWordChars.table[*q]); ++q)
-    if (q - p < max) up |= is_upper(*q);
-  *upper = up;
+// The end of the word whose first byte, a letter, is at p: one past its
+// last byte, which may be e. Notes in *upper whether it holds a capital.
+const unsigned char* word_end(const unsigned char* p, const unsigned char* e, bool* upper) {
+  uint8_t seen = kWordBytes.table[*p];
+  const unsigned char* q = p + 1;
+  for (uint8_t k; q < e && (k = kWordBytes.table[*q]) != 0; ++q) seen |= k;
+  *upper = (seen & kUpper) != 0;
   return q;
 }
 
+// A define statement's name and text as getdef stores them, where
+// getdef_straight found them: in the buffer, or the text in a scratch copy.
+struct StraightDefine {
+  const char* name = nullptr;
+  std::size_t name_length = 0;
+  const char* text = nullptr;
+  std::size_t text_length = 0;
+};
+
 // getdef for a statement that reads the same straight from the stream's
-// buffer, nothing being pushed back: the name and the text as getdef stores
-// them, their lengths at *name_length and *text_length, and the stream left
-// as getdef leaves it. False, with nothing read, for any other: one that runs
-// past the buffer or holds a byte read otherwise than it stands, a name that
-// is no word or that getdef would cut, a line's text that is empty or begins
-// with a token the scanner changes (an operator, a string, a comment), and
-// every statement that getdef reports.
-bool getdef_straight(Reading& cx, char* name, int name_size, char* text, int text_size, std::size_t* name_length,
-                     std::size_t* text_length) {
+// buffer, nothing being pushed back: its name and text go to `d` (the text
+// into `scratch`, of kDefinitionSize bytes, when the scanner changes it),
+// and the stream is left as getdef leaves it. False, with nothing read, for
+// any other: one that runs past the buffer or holds a byte read otherwise
+// than it stands, a name that is no word or that getdef would cut, a line's
+// text that is empty or begins with a token the scanner changes (an
+// operator, a string, a comment) or cuts, and every statement that getdef
+// reports.
+bool getdef_straight(Reading& cx, int name_size, char* scratch, StraightDefine* d) {
+  constexpr std::ptrdiff_t kWordMax = kTokenSize - 2;  // the scanner cuts a longer word
   CharSource& src = cx.chars;
   InputStream& in = *src.stream;
   const unsigned char* const e = in.limit();
@@ -63,18 +83,19 @@ bool getdef_straight(Reading& cx, char* name, int name_size, char* text, int tex
   const bool parenthesised = *p == '(';
   if (parenthesised) p = skip_blanks_at(p + 1, e);
   // The name: a word the scanner takes whole, whichever buffer it reads into.
-  const std::ptrdiff_t word_max = (name_size < kTokenSize ? name_size : kTokenSize) - 2;
   if (p >= e || lexicon::class_of(*p) != lexicon::Class::kLetter) return false;
   bool upper = false;
-  const unsigned char* q = word_end(p, e, word_max, &upper);
-  if (q - p >= word_max) return false;
+  const unsigned char* q = word_end(p, e, &upper);
+  if (q - p >= (name_size - 2 < kWordMax ? name_size - 2 : kWordMax)) return false;
   const unsigned char* t = skip_blanks_at(q, e);
   if (t >= e) return false;
-  std::size_t stored = 0;
+  const unsigned char* text = t;
+  std::size_t length = 0;
   if (parenthesised) {
     // Up to the parenthesis that closes the one before the name, as it stands.
     if (*t != ',') return false;
-    const unsigned char* r = ++t;
+    text = ++t;
+    const unsigned char* r = t;
     int depth = 0;
     int lines = 0;
     for (;; ++r) {
@@ -90,9 +111,8 @@ bool getdef_straight(Reading& cx, char* name, int name_size, char* text, int tex
         return false;
       }
     }
-    stored = static_cast<std::size_t>(r - t);
-    if (stored >= static_cast<std::size_t>(text_size)) return false;
-    std::memcpy(text, t, stored);
+    length = static_cast<std::size_t>(r - t);
+    if (length >= static_cast<std::size_t>(kDefinitionSize)) return false;
     // A line end inside the text is read here, not counted.
     if (lines && cx.include.include_level >= 0) cx.include.uncounted_lines[cx.include.include_level] += lines;
     in.skip_to(r + 1);
@@ -101,25 +121,23 @@ bool getdef_straight(Reading& cx, char* name, int name_size, char* text, int tex
     // the line as it stands, up to a comment or the line end, which is left
     // to be read again.
     const unsigned char* raw = t;
+    std::size_t converted = 0;  // bytes of a radix number's decimal text in `scratch`
     switch (lexicon::class_of(*t)) {
-      case lexicon::Class::kLetter: {
-        bool text_upper = false;
-        word_end(t, e, kTokenSize - 2, &text_upper);
-        upper = text_upper;  // the word scanned last
+      case lexicon::Class::kLetter:
+        if (word_end(t, e, &upper) - t >= kWordMax) return false;  // the word scanned last
         break;
-      }
       case lexicon::Class::kDigit: {
         const unsigned char* r = t;
         uint32_t value = 0;  // its low 16 bits, as the scanner keeps them
         for (; r < e && lexicon::class_of(*r) == lexicon::Class::kDigit; ++r) value = value * 10 + (*r - '0');
-        if (r >= e || r - t >= kTokenSize - 2 || lexicon::class_of(*r) == lexicon::Class::kDigitControl) return false;
+        if (r >= e || r - t >= kWordMax || lexicon::class_of(*r) == lexicon::Class::kDigitControl) return false;
         const uint32_t radix = value & 0xffffu;
         if (*r != '%' || radix < 2 || radix > 36) break;
         // A radix number: its decimal text, then what follows its digits.
         uint32_t result = 0;
         for (++r; r < e && static_cast<uint32_t>(radix_digit(*r)) < radix; ++r) result = result * radix + radix_digit(*r);
         if (r >= e) return false;
-        stored = static_cast<std::size_t>(int_to_text(static_cast<int16_t>(result & 0xffffu), text, kTokenSize) + 1);
+        converted = static_cast<std::size_t>(int_to_text(static_cast<int16_t>(result & 0xffffu), scratch, kTokenSize) + 1);
         raw = r;
         break;
       }
@@ -132,29 +150,31 @@ bool getdef_straight(Reading& cx, char* name, int name_size, char* text, int tex
     while (r < e && !kLineTextStops.table[*r]) ++r;
     if (r >= e || (*r != lexicon::kCommentByte && *r != lexicon::kLineEndByte)) return false;
     const std::size_t rest = static_cast<std::size_t>(r - raw);
-    if (stored + rest >= static_cast<std::size_t>(text_size) || stored + rest == 0) return false;
-    std::memcpy(text + stored, raw, rest);
-    stored += rest;
+    length = converted + rest;
+    if (length >= static_cast<std::size_t>(kDefinitionSize) || length == 0) return false;
+    if (converted) {
+      std::memcpy(scratch + converted, raw, rest);
+      text = reinterpret_cast<const unsigned char*>(scratch);
+    }
     src.push_back_taken(r);
   }
-  text[stored] = 0;
-  *text_length = stored;
-  const std::size_t length = static_cast<std::size_t>(q - p);
-  std::memcpy(name, p, length);
-  name[length] = 0;
-  *name_length = length;
+  d->name = reinterpret_cast<const char*>(p);
+  d->name_length = static_cast<std::size_t>(q - p);
+  d->text = reinterpret_cast<const char*>(text);
+  d->text_length = length;
   src.word_has_upper = upper;
   return true;
 }
 
 }  // namespace
 
-bool enter_define_straight(Reading& cx, char* buf, int n) {
-  char text[kDefinitionSize];
-  std::size_t name_length = 0, text_length = 0;
-  if (!cx.chars.reads_straight() || !getdef_straight(cx, buf, n, text, kDefinitionSize, &name_length, &text_length))
-    return false;
-  cx.defs.install_definition(buf, name_length, text, text_length);
+bool enter_define_straight(Reading& cx, int name_size) {
+  char scratch[kDefinitionSize];
+  StraightDefine d;
+  if (!cx.chars.reads_straight() || !getdef_straight(cx, name_size, scratch, &d)) return false;
+  // The name and text are entered from where they were found, the buffer
+  // among them: nothing reads the stream before they are copied.
+  cx.defs.install_definition(d.name, d.name_length, d.text, d.text_length);
   return true;
 }
 
@@ -169,7 +189,7 @@ int expand_word(Reading& cx, char* buf, int n) {
     const DefinitionEntry* e = cx.defs.find_entry(buf);
     if (!e) break;
     if (e->text[0] == DEFINE_MARK) {
-      if (!enter_define_straight(cx, buf, n)) {
+      if (!enter_define_straight(cx, n)) {
         getdef(cx, buf, n, text, kDefinitionSize);
         cx.defs.install_definition(buf, text);
       }

@@ -355,7 +355,7 @@ constexpr lexicon::ByteTable kCommentStops{lexicon::ByteSet::range(0, 256) - lex
       // A define statement, read here when it reads as it stands; the
       // reading chain reads on after it, as after one it has read itself.
       in.skip_to(q);
-      if (!enter_define_straight(cx, buf, kTokenSize)) in.skip_to(p);
+      if (!enter_define_straight(cx, kTokenSize)) in.skip_to(p);
       return 0;
     }
     if (!alias_of_a_word(cx, def->text, q, buf)) {
