@@ -31,9 +31,8 @@ bool same_bytes(const char* a, const char* b, std::size_t n) {
     return load64(a + n - 8) == load64(b + n - 8);
   }
   if (n >= 4) return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
-  for (std::size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+  // One to three bytes: the first, the middle and the last are all of them.
+  return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
 
 // Puts `slot` into the first free place of `index` from its hash on.
