@@ -231,6 +231,8 @@ struct CharSource {
 
   /// Pushes `s` so that it is read again first character first.
   void push_back_string(const char* s);
+  /// push_back_string of the `n` bytes at `s`.
+  void push_back_text(const char* s, std::size_t n);
 
   /// Reads past blanks and tabs and pushes back the first other character.
   void skip_blanks();

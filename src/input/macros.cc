@@ -195,7 +195,7 @@ int expand_word(Reading& cx, char* buf, int n) {
       }
     } else {
       count_expansion(cx);
-      cx.chars.push_back_string(e->text);
+      cx.chars.push_back_text(e->text, e->text_length);
       if (cx.origins.markers) note_replacement_lines(cx, e->text);
     }
     kind = scan_token(cx, buf, n);
