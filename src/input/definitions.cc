@@ -23,8 +23,8 @@ uint64_t load64(const char* p) {
   return v;
 }
 
-// same_bytes for eight bytes or more: out of line, so that a lookup of a
-// shorter name saves no registers for the loop.
+// same_bytes for more than sixteen bytes: out of line, so that a lookup of
+// a shorter name saves no registers for the loop.
 [[gnu::noinline]] bool same_long_bytes(const char* a, const char* b, std::size_t n) {
   for (std::size_t i = 0; i + 8 < n; i += 8)
     if (load64(a + i) != load64(b + i)) return false;
@@ -33,7 +33,10 @@ uint64_t load64(const char* p) {
 
 // Whether the `n` bytes at a and at b are the same, compared by words.
 bool same_bytes(const char* a, const char* b, std::size_t n) {
-  if (n >= 8) return same_long_bytes(a, b, n);
+  if (n >= 8) {
+    if (n > 16) [[unlikely]] return same_long_bytes(a, b, n);
+    return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
+  }
   if (n >= 4) return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
   // One to three bytes: the first, the middle and the last are all of them.
   return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
