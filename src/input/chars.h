@@ -165,6 +165,7 @@ struct CharSource {
   int pushback_top = -1;          ///< index of the last pushed character; -1 when empty
   bool fast = true;               ///< the fast paths are on (Settings::fast_paths)
   bool word_has_upper = true;     ///< the word scanned last holds a letter A-Z
+  int word_length = 0;            ///< the bytes of the word scanned last
   InputStream* stream = nullptr;  ///< the stream of the current include level; see switch_stream
   CharReporter* reporter = nullptr;  ///< reports an overfull stack and failed reads; see report_to
 

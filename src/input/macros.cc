@@ -6,6 +6,7 @@
 // pass, and any other is left to getdef.
 #include "input/macros.h"
 
+#include <cassert>
 #include <cstring>
 
 #include "input/lexicon.h"
@@ -186,7 +187,9 @@ int expand_word(Reading& cx, char* buf, int n) {
   char text[kDefinitionSize];
   int kind = WORD;
   while (kind == WORD) {
-    const DefinitionEntry* e = cx.defs.find_entry(buf);
+    // scan_word has measured the word.
+    assert(std::strlen(buf) == static_cast<std::size_t>(cx.chars.word_length));
+    const DefinitionEntry* e = cx.defs.find_entry(buf, static_cast<std::size_t>(cx.chars.word_length));
     if (!e) break;
     if (e->text[0] == DEFINE_MARK) {
       if (!enter_define_straight(cx, n)) {

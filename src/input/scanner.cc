@@ -179,6 +179,7 @@ int scan_word(Reading& cx, char* buf, int n, int c) {
       src.push_back_char(*p);
       buf[i] = 0;
       src.word_has_upper = upper;
+      src.word_length = i;
       return WORD;
     }
   }
@@ -193,6 +194,7 @@ int scan_word(Reading& cx, char* buf, int n, int c) {
   }
   buf[i] = 0;
   src.word_has_upper = upper;
+  src.word_length = i;
   return WORD;
 }
 
