@@ -304,21 +304,26 @@ static_assert([] {
   return true;
 }(), "is_letter is the lexicon's letters");
 
-// Whether `text`, the replacement of a defined name ended by the byte at q,
-// is one word that reads as it stands (a name that is not defined itself,
-// nor function or include): then its text, in lower case, goes to `buf`.
-bool alias_of_a_word(Reading& cx, const char* text, const unsigned char* q, char* buf) {
-  if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) return false;
-  const unsigned char* t = reinterpret_cast<const unsigned char*>(text);
-  if (!is_letter(t[0])) return false;
+// Where the rest of `text`, the replacement of a defined name ended by the
+// byte at q, begins after the word it begins with (after blanks, which a
+// statement's start reads past), when that word reads as it stands (a name
+// that is not defined itself, nor function or include): its text, in lower
+// case, goes to `buf`. Null for any other text, and for a text that goes on
+// after the word with a line end in it (line markers keep account of the
+// line ends of texts pushed back).
+const char* word_of_text(Reading& cx, const DefinitionEntry& def, const unsigned char* q, char* buf) {
+  if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) return nullptr;
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(def.text);
+  while (kBlankChars.table[*t]) ++t;
+  if (!is_letter(t[0])) return nullptr;
   std::size_t n = 1;
   while (kWordChars.table[t[n]]) ++n;
-  if (t[n] != 0 || n > static_cast<std::size_t>(kTokenSize - 3)) return false;
+  if ((t[n] != 0 && def.text_has_line_end) || n > static_cast<std::size_t>(kTokenSize - 3)) return nullptr;
   const char* read = word_as_read(cx.defs, t, static_cast<int>(n), false, buf);
-  if (!read) return false;
+  if (!read) return nullptr;
   if (read != buf) std::memcpy(buf, read, n);
   buf[n] = 0;
-  return true;
+  return reinterpret_cast<const char*>(t + n);
 }
 
 }  // namespace
@@ -342,7 +347,19 @@ namespace {
 
 // The bytes that end a comment's scan: its line end, and the bytes that text
 // mode changes, which leave the comment to the reading chain.
-constexpr lexicon::ByteTable kCommentStops{lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody};
+constexpr lexicon::ByteSet kCommentStopBytes = lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody;
+static_assert(kCommentStopBytes == lexicon::ByteSet{}.add('\n').add('\r').add(kCtrlZ).add(kEndByte),
+              "comment_line_end looks for the stops one by one");
+
+// The line end that ends the comment whose body begins at p, when it ends
+// before e and holds none of the other stops; null otherwise.
+const unsigned char* comment_line_end(const unsigned char* p, const unsigned char* e) {
+  const void* end = std::memchr(p, '\n', static_cast<std::size_t>(e - p));
+  if (!end) return nullptr;
+  const std::size_t n = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p);
+  if (std::memchr(p, '\r', n) || std::memchr(p, kCtrlZ, n) || std::memchr(p, kEndByte, n)) return nullptr;
+  return static_cast<const unsigned char*>(end);
+}
 
 // read_statement_start's end for a word of `length` bytes at p, folded into
 // `buf`, whose first byte and length a defined name may have: kept out of
@@ -358,12 +375,16 @@ constexpr lexicon::ByteTable kCommentStops{lexicon::ByteSet::range(0, 256) - lex
       if (!enter_define_straight(cx, kTokenSize)) in.skip_to(p);
       return 0;
     }
-    if (!alias_of_a_word(cx, def->text, q, buf)) {
+    const char* rest = word_of_text(cx, *def, q, buf);
+    if (!rest) {
       in.skip_to(p);
       return 0;
     }
-    cx.chars.push_back_taken(q);  // as expand_word leaves it: the byte that ended the name is pushed back
+    // As the chain leaves it: the byte that ended the name pushed back, and
+    // over it what follows the word in the text.
+    cx.chars.push_back_taken(q);
     count_expansion(cx);
+    if (*rest) cx.chars.push_back_string(rest);
     return WORD;
   }
   if (acted_on(buf, length)) {
@@ -430,6 +451,34 @@ int read_statement_word(Reading& cx, char* buf) {
   return WORD;
 }
 
+bool skip_statement_comment(Reading& cx) {
+  InputStream& in = *cx.chars.stream;
+  int64_t& line_number = cx.include.line_number[cx.include.include_level];
+  const unsigned char* const e = in.limit();
+  const unsigned char* p = in.pos();
+  bool taken = false;
+  for (;;) {
+    const unsigned char* const end = comment_line_end(p + 1, e);
+    // Bytes that text mode changes end or alter the comment: the chain reads those.
+    if (!end) break;
+    p = end + 1;
+    ++line_number;
+    taken = true;
+    // The blanks and line ends after it, as read_statement_start takes them;
+    // a comment after them is taken too.
+    for (;;) {
+      p = skip_blank_blocks(p, e);
+      while (p < e && (*p == ' ' || *p == '\t')) ++p;
+      if (p >= e || *p != '\n') break;
+      ++line_number;
+      ++p;
+    }
+    if (p >= e || *p != lexicon::kCommentByte) break;
+  }
+  in.skip_to(p);
+  return taken;
+}
+
 int read_statement_start(Reading& cx, char* buf, uint64_t& word) {
   InputStream* const stream = straight_stream(cx);
   if (!stream) return 0;
@@ -484,14 +533,9 @@ int read_statement_start(Reading& cx, char* buf, uint64_t& word) {
       ++p;
       continue;
     }
-    if (c == lexicon::kCommentByte) {  // a comment: only its line end is a token
-      const unsigned char* end = p + 1;
-      while (end < e && !kCommentStops.table[*end]) ++end;
-      // Bytes that text mode changes end or alter the comment: the chain reads those.
-      if (end >= e || *end != '\n') break;
-      p = end + 1;
-      ++line_number;
-      continue;
+    if (c == lexicon::kCommentByte) {  // a comment: skip_statement_comment takes it
+      in.skip_to(p);
+      return kCommentAhead;
     }
     if (static_cast<unsigned char>(c - '0') < 10) {
       // A statement label: its digits as they stand, when a blank ends them
