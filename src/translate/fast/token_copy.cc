@@ -381,30 +381,47 @@ template <bool condition>
   return true;
 }
 
-// A span where one may begin (spans.h): true when it took bytes, with
-// c.stop kClosed when it ended the copy.
-template <bool condition>
+// A statement's span where one may begin (spans.h): true when it took
+// bytes, with c.stop kClosed when it ended the copy.
 [[gnu::always_inline]] inline bool span_step(const DefinitionTable& defs, Output& out, Copy& c) {
   const unsigned char* const p = c.p;
-  if (c.undo || c.e - p < (condition ? 32 : 16) ||
-      !(kSpanStarts.first[condition][p[0]] & kSpanStarts.second[p[1]] & kSpanStarts.third[p[2]]))
+  if (c.undo || c.e - p < 16 || !(kSpanStarts.first[0][p[0]] & kSpanStarts.second[p[1]] & kSpanStarts.third[p[2]]))
     return false;
-  // A condition's line is continued wherever it fills, as its tokens would
-  // continue it character by character; a statement's only where nothing
-  // may be taken back. The span writes up to kSpanReach bytes from the
-  // column on, which is at most the last.
+  // A statement's line is continued only where nothing may be taken back.
+  // The span writes up to kSpanReach bytes from the column on, which is at
+  // most the last.
   static_assert(Output::kRoomPastLastColumn >= kSpanReach, "a span's bytes fit in the line's spare room");
   assert(c.col <= Output::kLastColumn);
-  const Span span = condition ? condition_span<NativeBytes>(defs, p, c.d, out.output_line + c.col)
-                              : simple_span<NativeBytes>(defs, p, c.d, Output::kLastColumn - c.col, out.output_line + c.col);
+  const Span span = simple_span<NativeBytes>(defs, p, c.d, Output::kLastColumn - c.col, out.output_line + c.col);
   if (!span.length) return false;
   c.p += span.length;
   c.col += span.written;
-  if (condition && c.col > Output::kLastColumn) [[unlikely]]
+  c.d = span.depth;
+  if (span.closed) c.stop = PlainStop::kClosed;
+  return true;
+}
+
+// span_step for a condition, where nothing is taken back.
+[[gnu::always_inline]] inline bool condition_span_step(Context& cx, Copy& c) {
+  const unsigned char* const p = c.p;
+  if (c.e - p < kConditionSpanReads ||
+      !(kSpanStarts.first[1][p[0]] & kSpanStarts.second[p[1]] & kSpanStarts.third[p[2]]))
+    return false;
+  // A condition's line is continued wherever it fills, as its tokens would
+  // continue it character by character. The span writes up to its reach
+  // from the column on, which is at most the last.
+  static_assert(Output::kRoomPastLastColumn >= kConditionSpanReach, "a span's bytes fit in the line's spare room");
+  assert(c.col <= Output::kLastColumn);
+  Output& out = cx.out;
+  const Span span = condition_span<NativeBytes>(cx.defs, p, c.d, out.output_line + c.col);
+  if (!span.length) return false;
+  c.p += span.length;
+  c.col += span.written;
+  if (c.col > Output::kLastColumn) [[unlikely]]
     c.col = continue_past_line(out, c.col);
   c.d = span.depth;
-  // A condition's span has closed it where the count came to 0.
-  if (condition ? c.d <= 0 : span.closed) c.stop = PlainStop::kClosed;
+  // It has closed the condition where the count came to 0.
+  if (c.d <= 0) c.stop = PlainStop::kClosed;
   return true;
 }
 
@@ -422,12 +439,12 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
   // Tokens begin before `limit`; they may end up to e.
   const unsigned char* const limit = scratch ? text_end : e;
   // A condition's loop asks for the end of the buffer after its span,
-  // which needs 32 bytes there.
+  // which needs kConditionSpanReads bytes there.
   constexpr bool span_first = condition && !scratch;
   for (;;) {
     if (!span_first && c.p >= limit) break;
     if constexpr (kSpans && !scratch) {
-      if (span_step<condition>(defs, out, c)) {
+      if (condition ? condition_span_step(cx, c) : span_step(defs, out, c)) {
         if (c.stop == PlainStop::kClosed) break;
         continue;
       }
@@ -453,7 +470,20 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
         ++c.undo_lines;
         continue;
       }
-      if (condition) continue;
+      if (condition) {
+        // A condition's next line mostly begins with a run of blanks, which
+        // no span takes: taken here, as the blank step would take it, one
+        // turn of the loop sooner. (A single blank is a span's.)
+        if (c.p + 1 < c.e && kCopy.first[*c.p] == First::kBlank && !kCopy.ends_blank[c.p[1]]) {
+          bool ends_line;
+          const unsigned char* q = blank_token_end(c.p, c.e, kCopy.ends_blank, &ends_line);
+          if (q && !ends_line) {
+            c.p = q;
+            put_byte(out, c, ' ');
+          }
+        }
+        continue;
+      }
     }
     // The statement has ended.
     if constexpr (!condition && !scratch) {

@@ -28,6 +28,7 @@ namespace ratfor::fast {
 //   a | b, a & b, andnot(a, b) = ~a & b, a + b, a - b   bytewise, wrapping
 //   shift<n>()          the bytes moved n places up (towards byte 15), 0 shifted in
 //   bits()              the top bit of each byte, bit i for byte i
+//   spread_last()       byte 15 sixteen times
 //   in_range(first, n)  0xff for the bytes from `first` on, n of them, by
 //                       unsigned byte value; n at most 128
 
@@ -54,6 +55,11 @@ struct Sse2Bytes {
     return {_mm_slli_si128(v, n)};
   }
   [[gnu::always_inline]] uint32_t bits() const { return static_cast<uint32_t>(_mm_movemask_epi8(v)); }
+  [[gnu::always_inline]] Sse2Bytes spread_last() const {
+    const __m128i bytes = _mm_unpackhi_epi8(v, v);      // 8 8 9 9 ... 15 15
+    const __m128i words = _mm_unpackhi_epi16(bytes, bytes);  // 12 12 12 12 ... 15 15 15 15
+    return {_mm_shuffle_epi32(words, 0xff)};
+  }
   [[gnu::always_inline]] Sse2Bytes in_range(char first, int count) const {
     // By signed comparison, the range's first byte moved to -128.
     return (*this + splat(static_cast<char>(0x80 - first))) < splat(static_cast<char>(-128 + count));
@@ -114,6 +120,7 @@ struct ScalarBytes {
     for (int i = n; i < 16; ++i) r.b[i] = b[i - n];
     return r;
   }
+  ScalarBytes spread_last() const { return splat(static_cast<char>(b[15])); }
   uint32_t bits() const {
     uint32_t m = 0;
     for (int i = 0; i < 16; ++i) m |= static_cast<uint32_t>(b[i] >> 7) << i;
