@@ -386,7 +386,7 @@ template <bool condition>
 template <bool condition>
 [[gnu::always_inline]] inline bool span_step(const DefinitionTable& defs, Output& out, Copy& c) {
   const unsigned char* const p = c.p;
-  if (c.undo || c.e - p < (condition ? 32 : 16) ||
+  if (c.undo || c.e - p < (condition ? 32 : 17) ||
       !(kSpanStarts.first[condition][p[0]] & kSpanStarts.second[p[1]] & kSpanStarts.third[p[2]]))
     return false;
   // A condition's line is continued wherever it fills, as its tokens would
