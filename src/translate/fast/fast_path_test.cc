@@ -1,6 +1,6 @@
 // The fast path's seams: where it hands over to the token reader (what it
 // wrote, where it left the stream, the lines it counted), and the spans'
-// SSE2 form against their scalar form on random windows.
+// SSE2 and AVX2 forms against their scalar forms on random windows.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -102,19 +102,23 @@ TEST(FastPathHandOver, NothingIsCopiedWhileSomethingIsPushedBack) {
 
 #if RATFOR_SSE2
 // Random windows of bytes that spans take or stop at, with the words that
-// the spans look up; a window is 64 bytes, of which a span reads at most 32.
-std::string random_window(std::mt19937& rng) {
+// the spans look up; a window is 64 bytes, of which a span reads at most 33.
+// With `plain`, nine pieces in ten are ones a statement's span takes, so
+// that spans run long.
+std::string random_window(std::mt19937& rng, bool plain = false) {
   static const char* const kPieces[] = {
       "a",  "b",  "x",   "z",  "q1",     "ab",      "xyz",      "define", "include", "function", "defin",
-      "i",  "f",  "d",   "A",  "Z",      "N",       "0",        "7",      "12",      "16%",      " ",
-      " ",  " ",  "  ",  "\t", "\n",     "#",       "(",        ")",      ")",       ",",        "+",
-      "-",  "*",  "/",   "=",  "==",     "<",       ">=",       "~",      "^=",      "!",        "!=",
-      "&",  "&&", "|",   "||", ";",      "%",       ".",        "$",      "_",       "'",        "\"",
-      "\r", "{",  "\x01", "\x02", "\x1a", "\xff",  "longname", "b2c3",
+      "i",  "f",  "d",   "0",  "7",      "12",      " ",        "(",      ")",       ",",        "+",
+      "-",  "*",  "/",   "=",  "b2c3",   "longname", " ",       " ",      "  ",      "\t",       "\n",
+      "#",  ")",  "==",  "<",  ">=",     "~",       "^=",       "!",      "!=",      "&",        "&&",
+      "|",  "||", ";",   "%",  ".",      "$",       "_",        "'",      "\"",      "\r",       "{",
+      "\x01", "\x02", "\x1a", "\xff", "A", "Z",   "N",        "16%",
   };
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kPieces / sizeof kPieces[0] - 1);
+  constexpr std::size_t kPlain = 28;  // the pieces before the second " "
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kPieces / sizeof kPieces[0] - 1), pick_plain(0, kPlain - 1);
+  std::uniform_int_distribution<int> tenth(0, 9);
   std::string w;
-  while (w.size() < 64) w += kPieces[pick(rng)];
+  while (w.size() < 64) w += kPieces[plain && tenth(rng) ? pick_plain(rng) : pick(rng)];
   w.resize(64);
   return w;
 }
@@ -161,6 +165,43 @@ TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
   EXPECT_GT(spans, 4000);
   EXPECT_GT(with_operators, 500);
 }
+
+#if RATFOR_AVX2
+TEST(FastPathSpans, TheAvx2AndScalarFormsAgreeOnRandomWindows) {
+  if (!fast::kWideSpans) GTEST_SKIP() << "the machine runs no AVX2";
+  std::mt19937 rng(29);
+  InputStream none("");
+  Context upper(&none);
+  upper.defs.install_definition("N", "1");
+  Context lower(&none);
+  lower.defs.install_definition("ab", "1");
+  lower.defs.install_definition("xyz", "2");
+  lower.defs.install_definition("b2c3", "3");
+  std::uniform_int_distribution<int> depth(0, 40), room(-2, 40);
+  int long_spans = 0, closed = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const std::string w = random_window(rng, round % 4 != 0);
+    const auto* p = reinterpret_cast<const unsigned char*>(w.data());
+    const DefinitionTable& defs = round % 2 ? lower.defs : upper.defs;
+    const int d = depth(rng) % (round % 3 ? 3 : 41);
+    const int r = room(rng);
+    char avx2_line[128] = {}, scalar_line[128] = {};
+    const fast::Span a = fast::wide_simple_span(defs, p, d, r, avx2_line);
+    const fast::Span b = fast::simple_span<fast::ScalarBytesOf<32>>(defs, p, d, r, scalar_line);
+    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d << " room " << r);
+    ASSERT_EQ(a.length, b.length);
+    ASSERT_EQ(a.written, b.written);
+    ASSERT_EQ(a.depth, b.depth);
+    ASSERT_EQ(a.closed, b.closed);
+    ASSERT_EQ(std::memcmp(avx2_line, scalar_line, sizeof avx2_line), 0);
+    long_spans += a.length > 16;
+    closed += a.closed;
+  }
+  // Spans past the first sixteen bytes, and ones that close the copy.
+  EXPECT_GT(long_spans, 300);
+  EXPECT_GT(closed, 300);
+}
+#endif
 #else
 TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) { GTEST_SKIP() << "built without SSE2"; }
 #endif

@@ -1,11 +1,13 @@
-// Spans: runs of simple tokens classified sixteen bytes at once and copied
-// whole. A span holds only tokens that read as they stand (lower-case words
-// that are no names, numbers, single blanks, ( ) , + - * / and a lone =, in
-// a condition the operators too, written dotted); it stops before anything
+// Spans: runs of simple tokens classified sixteen bytes at once (a
+// statement's thirty-two, where the machine has AVX2) and copied whole. A
+// span holds only tokens that read as they stand (lower-case words that are
+// no names, numbers, single blanks, ( ) , + - * / and a lone =, in a
+// condition the operators too, written dotted); it stops before anything
 // else, and the copy loop's token steps take that. The spans are written
-// once over the portable sixteen-byte type (vector16.h); the copy loop runs
-// them where that type is a register's, and the tests check the SSE2 and
-// scalar forms against each other.
+// once over the portable vector types (vector16.h; a statement's span in
+// simple_span.inc, which spans.cc builds for AVX2 too); the copy loop runs
+// them where the type is a register's, and the tests check the SSE2 and
+// AVX2 forms against the scalar ones.
 #pragma once
 
 #include <cstdint>
@@ -185,132 +187,19 @@ struct Span {
   bool closed = false;  // its last byte is the right parenthesis that ends the copy
 };
 
-// The simple span at p, of which seventeen bytes are in the buffer:
-// tokens that read as they stand and again alike after a continuation
-// token, whose text is their bytes, taken whole among sixteen bytes at
-// once. They are lower-case words that are no name and not function or
-// include, numbers that do not run on into a radix number or the digit
-// byte, single blanks that no line end or comment follows, ( ) , + - * /
-// and a lone =. The span ends at the end of a token that is complete in
-// it, that continues no statement (the token after one is read twice,
-// which the copy loop sees to) and that fits on the line (`room` columns
-// left, or more than a span writes where the caller continues the line
-// inside it), or after the right parenthesis that ends the copy; the
-// seventeenth byte tells only whether a word or number ends before it.
-// The sixteen bytes go to dst whatever the span's length. (A condition's
-// span is condition_span's.)
-template <class V>
-[[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room,
-                                               char* dst) {
-  const V v = V::load(p);
-  v.store(dst);  // the line has room past its last column
-  auto is = [&v](char c) { return v == V::splat(c); };
-  const V open_v = is('(');
-  const V close_v = is(')');
-  const uint32_t lower = bits(in_range(v, 'a', 26)), digit = bits(in_range(v, '0', 10));
-  const uint32_t blank = bits(is(' ')), equals = bits(is('=')), close = bits(close_v), slash = bits(is('/'));
-  // ( ) * + , - /: the bytes from '(' to '-', and the '/'.
-  const uint32_t punct = bits(in_range(v, '(', 6)) | slash;
-  // Bytes after a blank that may make it part of a longer blank or a line
-  // end, or are taken to: the bytes from 255 on to '#', 0 to 2 among them,
-  // which are no token a span takes.
-  const uint32_t holds_blank = bits(in_range(v, static_cast<char>(kEndByte), '#' + 2));
+#include "translate/fast/simple_span.inc"
 
-  const uint32_t alnum = lower | digit;
-  // The byte after the sixteenth is unknown: it may hold a blank.
-  const uint32_t blank_ends = ~(holds_blank >> 1) & 0x7fffu;
-  const uint32_t simple = alnum | punct | (blank & blank_ends) | (equals & ~(equals >> 1) & 0x7fffu);
-  const uint32_t run = static_cast<uint32_t>(__builtin_ctz(~simple));  // bit 16 and up are set
-  const uint32_t prefix = (1u << run) - 1;
-  // A word or number ends where the byte after it ends one: inside the run
-  // any but a letter or digit (punctuation, a blank, a '='), after it the
-  // byte there says (the caller has it in the buffer, the seventeenth).
-  const uint32_t ends_word = (prefix & ~alnum) | (static_cast<uint32_t>(kEndsConditionWord.table[p[run]]) << run);
-  // Bit i: the span may end after byte i: after a word or number that ends
-  // there, a right parenthesis, a '/' or a blank, but after no token that
-  // continues a statement.
-  uint32_t ends = prefix & ((alnum & (ends_word >> 1)) | close | slash | blank);
-  if (room < 16) ends &= (1u << (room > 0 ? room : 0)) - 1;
+#if RATFOR_AVX2
+/// Whether the machine runs AVX2, for wide_simple_span: asked once.
+inline const bool kWideSpans = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
 
-  // The parenthesis count after each byte, from the count before them (at
-  // most 16 of it, which no sixteen bytes can bring below 0): negative where
-  // a right parenthesis has ended the copy.
-  const int from = d < 16 ? d : 16;
-  V count = (close_v - open_v) + V::low(from);  // a byte 0xff is -1
-  count = count + count.template shift<1>();
-  count = count + count.template shift<2>();
-  count = count + count.template shift<4>();
-  count = count + count.template shift<8>();
-  const uint32_t closing = bits(count & close_v) & prefix;
-  uint32_t close_at = 32;
-  if (closing) {
-    close_at = static_cast<uint32_t>(__builtin_ctz(closing));
-    ends &= (2u << close_at) - 1;
-  }
-  if (!ends) return {};
-  int length = 32 - __builtin_clz(ends);
-
-  // Each word of the span is looked up: the first that is a name, function
-  // or include ends the span before it. A word begins at a letter after a
-  // byte that is no letter or digit, or at the first letter after the
-  // digits of a number.
-  const uint32_t run_starts = alnum & ~(alnum << 1);
-  const uint32_t number_starts = digit & run_starts;
-  const uint32_t word_starts = (lower & run_starts) | (((number_starts + digit) & ~digit) & lower);
-  const uint32_t word_ends = alnum & ~(alnum >> 1);
-  uint32_t w = word_starts & ((1u << length) - 1);
-  uint32_t maybe = 0;  // bit i: the word that begins at byte i may be a name, function or include
-  if (!defs.has_lower_case_names()) [[likely]] {
-    // No lower-case word is a name but define: only define, function and
-    // include are looked up, words where a word ends 6, 7 or 8 bytes on
-    // that begin with their first letter.
-    maybe = w & ((word_ends >> 5) | (word_ends >> 6) | (word_ends >> 7));
-    for (; maybe; maybe &= maybe - 1) [[unlikely]] {
-      const int start = __builtin_ctz(maybe);
-      const int n = __builtin_ctz(word_ends >> start) + 1;
-      if (static_cast<unsigned>(n - 6) > 2 || p[start] != "dif"[n - 6]) continue;
-      const char* word = reinterpret_cast<const char*>(p + start);
-      if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= kShortestActedOn && acted_on(word, n))) {
-        ends &= (1u << start) - 1;
-        if (!ends) return {};
-        length = 32 - __builtin_clz(ends);
-        break;
-      }
-    }
-  } else {
-    // Most spans hold at most three words: those are filtered without a
-    // branch a word, any others in a loop, and only the words that pass the
-    // filter are looked up.
-    auto filter = [&](uint32_t start) {
-      // With no word left, start is 15, which no word of the span begins at.
-      const uint32_t n = static_cast<uint32_t>(__builtin_ctz((word_ends | 0x8000u) >> start)) + 1;
-      // n - 7 < 2 (unsigned) for 7 and 8 letters: maybe include or function.
-      const bool may = defs.may_be_entered(p[start], n) || n - 7 < 2;
-      maybe |= static_cast<uint32_t>(may && w) << start;
-    };
-    for (int k = 0; k < 3; ++k) {
-      filter(static_cast<uint32_t>(__builtin_ctz(w | 0x8000u)));
-      w &= w - 1;
-    }
-    for (; w; w &= w - 1) filter(static_cast<uint32_t>(__builtin_ctz(w)));
-    for (; maybe; maybe &= maybe - 1) [[unlikely]] {
-      const int start = __builtin_ctz(maybe);
-      const int n = __builtin_ctz(word_ends >> start) + 1;
-      const char* word = reinterpret_cast<const char*>(p + start);
-      if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= kShortestActedOn && acted_on(word, n))) {
-        ends &= (1u << start) - 1;
-        if (!ends) return {};
-        length = 32 - __builtin_clz(ends);
-        break;
-      }
-    }
-  }
-  alignas(16) int8_t after[16];
-  count.store(after);
-  return {length, length, d + after[length - 1] - from, static_cast<uint32_t>(length) == close_at + 1};
-}
-
-
+/// simple_span over 32 bytes, of which 33 are in the buffer, in AVX2
+/// registers; to be called only where kWideSpans holds.
+Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room, char* dst);
+#endif
 
 // For a span while lower-case names are entered: a word begins at a
 // letter after a byte that is no letter or digit, or at the first letter

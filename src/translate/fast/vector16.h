@@ -1,11 +1,14 @@
 // Sixteen bytes at a time, for the spans: one small type with the few
-// operations they use, in two implementations of the same meaning. Sse2Bytes
-// holds them in an SSE2 register; ScalarBytes in an array, a loop a
-// operation, for a machine without SSE2 and for the tests, which check the
-// one against the other. NativeBytes is the one a build uses: a build with
-// RATFOR_VECTOR off (RATFOR_NO_VECTOR defined) takes ScalarBytes on any
-// machine, and its copy loop then takes no spans at all, as a machine
-// without SSE2 does, so that the scalar path is tested too.
+// operations they use, in several implementations of the same meaning.
+// Sse2Bytes holds them in an SSE2 register; ScalarBytes in an array, a loop
+// a operation, for a machine without SSE2 and for the tests, which check
+// the one against the other. Avx2Bytes holds thirty-two in an AVX2
+// register, for the statement spans of a machine found at run time to
+// have AVX2, and ScalarBytesOf<32> is its scalar form for the tests.
+// NativeBytes is the one a build uses: a build with RATFOR_VECTOR off
+// (RATFOR_NO_VECTOR defined) takes ScalarBytes on any machine, and its copy
+// loop then takes no spans at all, as a machine without SSE2 does, so that
+// the scalar path is tested too.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +20,18 @@
 #else
 #define RATFOR_SSE2 0
 #endif
+// AVX2 where the compiler can build functions for it alone (GCC and clang
+// on x86-64), to be chosen at run time.
+#if RATFOR_SSE2 && defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define RATFOR_AVX2 1
+#include <immintrin.h>
+#else
+#define RATFOR_AVX2 0
+#endif
 
 namespace ratfor::fast {
 
-// Each type has, for sixteen bytes:
+// Each type has, for its kBytes bytes (sixteen but Avx2Bytes' 32):
 //   load(p), store(p)   unaligned, from and to memory
 //   splat(c)            c sixteen times
 //   low(i)              i in the first byte (its low 8 bits), 0 in the others
@@ -34,6 +45,7 @@ namespace ratfor::fast {
 #if RATFOR_SSE2
 /// Sixteen bytes in an SSE2 register.
 struct Sse2Bytes {
+  static constexpr int kBytes = 16;
   __m128i v;
 
   [[gnu::always_inline]] static Sse2Bytes load(const void* p) {
@@ -61,71 +73,136 @@ struct Sse2Bytes {
 };
 #endif
 
-/// Sixteen bytes in an array: the same operations, a byte at a time.
-struct ScalarBytes {
-  uint8_t b[16];
+/// W bytes in an array (16, or 32 to stand for Avx2Bytes): the same
+/// operations, a byte at a time.
+template <int W>
+struct ScalarBytesOf {
+  static constexpr int kBytes = W;
+  uint8_t b[W];
 
-  static ScalarBytes load(const void* p) {
-    ScalarBytes r;
-    std::memcpy(r.b, p, 16);
+  static ScalarBytesOf load(const void* p) {
+    ScalarBytesOf r;
+    std::memcpy(r.b, p, W);
     return r;
   }
-  void store(void* p) const { std::memcpy(p, b, 16); }
-  static ScalarBytes splat(char c) {
-    ScalarBytes r;
-    std::memset(r.b, static_cast<unsigned char>(c), 16);
+  void store(void* p) const { std::memcpy(p, b, W); }
+  static ScalarBytesOf splat(char c) {
+    ScalarBytesOf r;
+    std::memset(r.b, static_cast<unsigned char>(c), W);
     return r;
   }
-  static ScalarBytes low(int i) {
-    ScalarBytes r = splat(0);
+  static ScalarBytesOf low(int i) {
+    ScalarBytesOf r = splat(0);
     r.b[0] = static_cast<uint8_t>(i);
     return r;
   }
   template <class F>
-  static ScalarBytes each(ScalarBytes x, ScalarBytes y, F f) {
-    ScalarBytes r;
-    for (int i = 0; i < 16; ++i) r.b[i] = static_cast<uint8_t>(f(x.b[i], y.b[i]));
+  static ScalarBytesOf each(ScalarBytesOf x, ScalarBytesOf y, F f) {
+    ScalarBytesOf r;
+    for (int i = 0; i < W; ++i) r.b[i] = static_cast<uint8_t>(f(x.b[i], y.b[i]));
     return r;
   }
-  friend ScalarBytes operator==(ScalarBytes a, ScalarBytes c) {
+  friend ScalarBytesOf operator==(ScalarBytesOf a, ScalarBytesOf c) {
     return each(a, c, [](uint8_t x, uint8_t y) { return x == y ? 0xff : 0; });
   }
-  friend ScalarBytes operator<(ScalarBytes a, ScalarBytes c) {
+  friend ScalarBytesOf operator<(ScalarBytesOf a, ScalarBytesOf c) {
     return each(a, c, [](uint8_t x, uint8_t y) { return static_cast<int8_t>(x) < static_cast<int8_t>(y) ? 0xff : 0; });
   }
-  friend ScalarBytes operator|(ScalarBytes a, ScalarBytes c) {
+  friend ScalarBytesOf operator|(ScalarBytesOf a, ScalarBytesOf c) {
     return each(a, c, [](uint8_t x, uint8_t y) { return x | y; });
   }
-  friend ScalarBytes operator&(ScalarBytes a, ScalarBytes c) {
+  friend ScalarBytesOf operator&(ScalarBytesOf a, ScalarBytesOf c) {
     return each(a, c, [](uint8_t x, uint8_t y) { return x & y; });
   }
-  friend ScalarBytes andnot(ScalarBytes a, ScalarBytes c) {
+  friend ScalarBytesOf andnot(ScalarBytesOf a, ScalarBytesOf c) {
     return each(a, c, [](uint8_t x, uint8_t y) { return ~x & y; });
   }
-  friend ScalarBytes operator+(ScalarBytes a, ScalarBytes c) {
+  friend ScalarBytesOf operator+(ScalarBytesOf a, ScalarBytesOf c) {
     return each(a, c, [](uint8_t x, uint8_t y) { return x + y; });
   }
-  friend ScalarBytes operator-(ScalarBytes a, ScalarBytes c) {
+  friend ScalarBytesOf operator-(ScalarBytesOf a, ScalarBytesOf c) {
     return each(a, c, [](uint8_t x, uint8_t y) { return x - y; });
   }
   template <int n>
-  ScalarBytes shift() const {
-    ScalarBytes r = splat(0);
-    for (int i = n; i < 16; ++i) r.b[i] = b[i - n];
+  ScalarBytesOf shift() const {
+    ScalarBytesOf r = splat(0);
+    for (int i = n; i < W; ++i) r.b[i] = b[i - n];
     return r;
   }
   uint32_t bits() const {
     uint32_t m = 0;
-    for (int i = 0; i < 16; ++i) m |= static_cast<uint32_t>(b[i] >> 7) << i;
+    for (int i = 0; i < W; ++i) m |= static_cast<uint32_t>(b[i] >> 7) << i;
     return m;
   }
-  ScalarBytes in_range(char first, int count) const {
-    ScalarBytes r;
+  ScalarBytesOf in_range(char first, int count) const {
+    ScalarBytesOf r;
     const unsigned from = static_cast<unsigned char>(first);
-    for (int i = 0; i < 16; ++i) r.b[i] = static_cast<uint8_t>(b[i] - from) < static_cast<unsigned>(count) ? 0xff : 0;
+    for (int i = 0; i < W; ++i) r.b[i] = static_cast<uint8_t>(b[i] - from) < static_cast<unsigned>(count) ? 0xff : 0;
     return r;
   }
 };
+using ScalarBytes = ScalarBytesOf<16>;
+
+#if RATFOR_AVX2
+/// Thirty-two bytes in an AVX2 register, for machines that have it (asked
+/// at run time: the build runs on any x86-64). Its operations are built
+/// for AVX2 alone and inlined only into functions that are too (spans.cc),
+/// which are called only where kWideSpans holds; shift<n> crosses the two
+/// halves.
+struct Avx2Bytes {
+  static constexpr int kBytes = 32;
+  __m256i v;
+
+  [[gnu::always_inline, gnu::target("avx2")]] static Avx2Bytes load(const void* p) {
+    return {_mm256_loadu_si256(static_cast<const __m256i*>(p))};
+  }
+  [[gnu::always_inline, gnu::target("avx2")]] void store(void* p) const { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }
+  // Each byte value once, for splat to broadcast from memory: built as
+  // _mm256_set1_epi8, a constant costs three instructions a use.
+  static constexpr uint8_t kValues[256] = {
+#define RATFOR_BYTE_ROW(n) n, n + 1, n + 2, n + 3, n + 4, n + 5, n + 6, n + 7, n + 8, n + 9, n + 10, n + 11, n + 12, n + 13, n + 14, n + 15
+      RATFOR_BYTE_ROW(0),   RATFOR_BYTE_ROW(16),  RATFOR_BYTE_ROW(32),  RATFOR_BYTE_ROW(48),
+      RATFOR_BYTE_ROW(64),  RATFOR_BYTE_ROW(80),  RATFOR_BYTE_ROW(96),  RATFOR_BYTE_ROW(112),
+      RATFOR_BYTE_ROW(128), RATFOR_BYTE_ROW(144), RATFOR_BYTE_ROW(160), RATFOR_BYTE_ROW(176),
+      RATFOR_BYTE_ROW(192), RATFOR_BYTE_ROW(208), RATFOR_BYTE_ROW(224), RATFOR_BYTE_ROW(240),
+#undef RATFOR_BYTE_ROW
+  };
+  [[gnu::always_inline, gnu::target("avx2")]] static Avx2Bytes splat(char c) {
+    __m256i r;
+    asm("vpbroadcastb %1, %0" : "=x"(r) : "m"(kValues[static_cast<unsigned char>(c)]));
+    return {r};
+  }
+  [[gnu::always_inline, gnu::target("avx2")]] static Avx2Bytes low(int i) {
+    return {_mm256_zextsi128_si256(_mm_cvtsi32_si128(i & 0xff))};
+  }
+  [[gnu::always_inline, gnu::target("avx2")]] friend Avx2Bytes operator==(Avx2Bytes a, Avx2Bytes b) {
+    return {_mm256_cmpeq_epi8(a.v, b.v)};
+  }
+  [[gnu::always_inline, gnu::target("avx2")]] friend Avx2Bytes operator<(Avx2Bytes a, Avx2Bytes b) {
+    return {_mm256_cmpgt_epi8(b.v, a.v)};
+  }
+  [[gnu::always_inline, gnu::target("avx2")]] friend Avx2Bytes operator|(Avx2Bytes a, Avx2Bytes b) { return {_mm256_or_si256(a.v, b.v)}; }
+  [[gnu::always_inline, gnu::target("avx2")]] friend Avx2Bytes operator&(Avx2Bytes a, Avx2Bytes b) { return {_mm256_and_si256(a.v, b.v)}; }
+  [[gnu::always_inline, gnu::target("avx2")]] friend Avx2Bytes andnot(Avx2Bytes a, Avx2Bytes b) {
+    return {_mm256_andnot_si256(a.v, b.v)};
+  }
+  [[gnu::always_inline, gnu::target("avx2")]] friend Avx2Bytes operator+(Avx2Bytes a, Avx2Bytes b) { return {_mm256_add_epi8(a.v, b.v)}; }
+  [[gnu::always_inline, gnu::target("avx2")]] friend Avx2Bytes operator-(Avx2Bytes a, Avx2Bytes b) { return {_mm256_sub_epi8(a.v, b.v)}; }
+  template <int n>
+  [[gnu::always_inline, gnu::target("avx2")]] Avx2Bytes shift() const {
+    // The low half moved to the high one, the low one zero.
+    const __m256i low_up = _mm256_permute2x128_si256(v, v, 0x08);
+    if constexpr (n == 16)
+      return {low_up};
+    else
+      return {_mm256_alignr_epi8(v, low_up, 16 - n)};
+  }
+  [[gnu::always_inline, gnu::target("avx2")]] uint32_t bits() const { return static_cast<uint32_t>(_mm256_movemask_epi8(v)); }
+  [[gnu::always_inline, gnu::target("avx2")]] Avx2Bytes in_range(char first, int count) const {
+    return (*this + splat(static_cast<char>(0x80 - first))) < splat(static_cast<char>(-128 + count));
+  }
+};
+#endif
 
 #if RATFOR_SSE2
 using NativeBytes = Sse2Bytes;
