@@ -37,6 +37,8 @@ const HandOverCase kHandOver[] = {
     {"x = N + M\n", false, PlainStop::kLineEnd, "x = 5 + (a+b)", 10, 1},
     {"x = a +\n\n  b\n", false, PlainStop::kLineEnd, "x = a + b", 13, 3},
     {"x = a _\n  b\n", false, PlainStop::kLineEnd, "x = a  b", 12, 2},
+    {"x = a +\n\t b + c\n", false, PlainStop::kLineEnd, "x = a + b + c", 16, 2},
+    {"x = a +\n  \n  b\n", false, PlainStop::kLineEnd, "x = a + b", 15, 3},
     {"x = a _ b\n", false, PlainStop::kLineEnd, "x = a  b", 10, 1},
     // Handed over: the byte where it stopped is the token reader's.
     {"x = define(A,1)\n", false, PlainStop::kHandOver, "x = ", 4, 0},
