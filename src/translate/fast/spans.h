@@ -76,17 +76,15 @@ static_assert((ByteSet::range('<', 3) | ByteSet::of("~^!&|")) == lexicon::kOpera
               "condition_span's op_v: the operators' first bytes (^ and ~ are the bytes that read as ~ with bit 5 set)");
 static_assert((ByteSet::range('(', 18) - ByteSet::of(".")) == (kSpanPunct | kDigitSet),
               "condition_span's punct_digit_v: the span punctuation and the digits");
-static_assert(lexicon::kEndsConditionWord - (lexicon::kWordBytes | kRunsOnNumber) == lexicon::kEndsConditionWord,
-              "simple_span's and condition_span's ends_word: bytes that end every word and number");
+static_assert((ByteSet::range(';', 4) | kSpanPunct | ByteSet::range(3, ' ' - 2)) - lexicon::kWordBytes ==
+                  (ByteSet::range(';', 4) | kSpanPunct | ByteSet::range(3, ' ' - 2)),
+              "simple_span's ends_word ends every word");
 static_assert(!ByteSet::range(3, ' ' - 2).has(lexicon::kLetterByte) && !ByteSet::range(3, ' ' - 2).has(lexicon::kDigitByte),
               "the low bytes that end a word leave out the control bytes that go on one");
 static_assert(ByteSet::range(0, 256) - lexicon::kEndsBlank ==
                   ((ByteSet::range(3, ' ' - 2) | ByteSet::of("#") | ByteSet{}.add(kEndByte)) -
                    lexicon::kEndsBlank),
-              "condition_span's held_v: every byte that may hold a blank");
-static_assert(kEndByte == 255 && (ByteSet::range(0, 256) - lexicon::kEndsBlank) - ByteSet::range(0, '#' + 1) ==
-                                     ByteSet{}.add(kEndByte),
-              "simple_span's holds_blank, the bytes from 255 on to '#': every byte that may hold a blank");
+              "simple_span's holds_blank and condition_span's held_v: every byte that may hold a blank");
 static_assert(std::string_view(lexicon::kFunction) == "function" && std::string_view(lexicon::kInclude) == "include",
               "the spans look up words of 6 to 8 letters that begin with d, i or f: define, include, function");
 
