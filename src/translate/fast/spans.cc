@@ -1,16 +1,16 @@
 // A statement's span over 32 bytes for machines with AVX2, on its own for
 // the tests: simple_span (simple_span.inc) once more, over Avx2Bytes, built
-// for AVX2 alone and kept apart in a namespace of its own, so that nothing
-// built for AVX2 stands in for the code that any x86-64 runs. The copy loop
-// has its own such copy, inlined into its AVX2 form (token_copy.cc).
+// as the copy loop's AVX2 form is (token_copy.cc, which has its own copy)
+// and kept apart in a namespace of its own, so that nothing built for AVX2
+// stands in for the code that any x86-64 runs.
 #include "translate/fast/spans.h"
 
 #if RATFOR_AVX2
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,popcnt"))), apply_to = function)
 #else
 #pragma GCC push_options
-#pragma GCC target("avx2")
+#pragma GCC target("avx2,bmi,bmi2,popcnt")
 #endif
 
 namespace ratfor::fast {

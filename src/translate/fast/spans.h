@@ -188,13 +188,15 @@ struct Span {
 #include "translate/fast/simple_span.inc"
 
 #if RATFOR_AVX2
-/// Whether the machine runs AVX2, for wide_simple_span: asked once.
+/// Whether the machine runs AVX2, with BMI1, BMI2 and POPCNT, which the
+/// AVX2 forms (wide_simple_span, the copy loop's) are built for: asked once.
 inline const bool kWideSpans = [] {
   __builtin_cpu_init();
-  return __builtin_cpu_supports("avx2") != 0;
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+         __builtin_cpu_supports("popcnt");
 }();
 
-/// simple_span over 32 bytes, of which 33 are in the buffer, in AVX2
+/// simple_span over 32 bytes, all in the buffer, in AVX2
 /// registers; to be called only where kWideSpans holds.
 Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room, char* dst);
 #endif

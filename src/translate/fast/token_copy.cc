@@ -46,14 +46,15 @@ constexpr int kStatementWindow = NativeBytes::kBytes;
 }  // namespace
 
 #if RATFOR_AVX2
-// The copy of a statement's rest once more, built for AVX2 alone and kept
-// apart in a namespace of its own, so that nothing built for AVX2 stands in
+// The copy of a statement's rest once more, built for the machines that
+// kWideSpans finds (AVX2, and BMI1, BMI2 and POPCNT for the masks) and kept
+// apart in a namespace of its own, so that nothing built for them stands in
 // for the code that any x86-64 runs: its spans take 32 bytes at once.
 #if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,popcnt"))), apply_to = function)
 #else
 #pragma GCC push_options
-#pragma GCC target("avx2")
+#pragma GCC target("avx2,bmi,bmi2,popcnt")
 #endif
 namespace wide {
 namespace {
