@@ -342,7 +342,19 @@ namespace {
 
 // The bytes that end a comment's scan: its line end, and the bytes that text
 // mode changes, which leave the comment to the reading chain.
-constexpr lexicon::ByteTable kCommentStops{lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody};
+constexpr lexicon::ByteSet kCommentStopBytes = lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody;
+static_assert(kCommentStopBytes == lexicon::ByteSet{}.add('\n').add('\r').add(kCtrlZ).add(kEndByte),
+              "comment_line_end looks for the stops one by one");
+
+// The line end that ends the comment whose body begins at p, when it ends
+// before e and holds none of the other stops; null otherwise.
+const unsigned char* comment_line_end(const unsigned char* p, const unsigned char* e) {
+  const void* end = std::memchr(p, '\n', static_cast<std::size_t>(e - p));
+  if (!end) return nullptr;
+  const std::size_t n = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p);
+  if (std::memchr(p, '\r', n) || std::memchr(p, kCtrlZ, n) || std::memchr(p, kEndByte, n)) return nullptr;
+  return static_cast<const unsigned char*>(end);
+}
 
 // read_statement_start's end for a word of `length` bytes at p, folded into
 // `buf`, whose first byte and length a defined name may have: kept out of
@@ -423,6 +435,34 @@ int read_statement_word(Reading& cx, char* buf) {
   return WORD;
 }
 
+bool skip_statement_comment(Reading& cx) {
+  InputStream& in = *cx.chars.stream;
+  int64_t& line_number = cx.include.line_number[cx.include.include_level];
+  const unsigned char* const e = in.limit();
+  const unsigned char* p = in.pos();
+  bool taken = false;
+  for (;;) {
+    const unsigned char* const end = comment_line_end(p + 1, e);
+    // Bytes that text mode changes end or alter the comment: the chain reads those.
+    if (!end) break;
+    p = end + 1;
+    ++line_number;
+    taken = true;
+    // The blanks and line ends after it, as read_statement_start takes them;
+    // a comment after them is taken too.
+    for (;;) {
+      p = skip_blank_blocks(p, e);
+      while (p < e && (*p == ' ' || *p == '\t')) ++p;
+      if (p >= e || *p != '\n') break;
+      ++line_number;
+      ++p;
+    }
+    if (p >= e || *p != lexicon::kCommentByte) break;
+  }
+  in.skip_to(p);
+  return taken;
+}
+
 int read_statement_start(Reading& cx, char* buf, uint64_t& word) {
   InputStream* const stream = straight_stream(cx);
   if (!stream) return 0;
@@ -477,14 +517,9 @@ int read_statement_start(Reading& cx, char* buf, uint64_t& word) {
       ++p;
       continue;
     }
-    if (c == lexicon::kCommentByte) {  // a comment: only its line end is a token
-      const unsigned char* end = p + 1;
-      while (end < e && !kCommentStops.table[*end]) ++end;
-      // Bytes that text mode changes end or alter the comment: the chain reads those.
-      if (end >= e || *end != '\n') break;
-      p = end + 1;
-      ++line_number;
-      continue;
+    if (c == lexicon::kCommentByte) {  // a comment: skip_statement_comment takes it
+      in.skip_to(p);
+      return kCommentAhead;
     }
     if (static_cast<unsigned char>(c - '0') < 10) {
       // A statement label: its digits as they stand, when a blank ends them

@@ -189,11 +189,24 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
 /// given in `word` as well, as its bytes in lower case in one little-endian
 /// 64-bit word with 0 after them. At any other word the result is
 /// kWordAhead, with what is before the word read: read_statement_word reads
-/// it, out of line, so that the common paths here call nothing.
+/// it, out of line, so that the common paths here call nothing; at a comment
+/// it is kCommentAhead in the same way, for skip_statement_comment.
 int read_statement_start(Reading& cx, char* buf, uint64_t& word);
 
 /// read_statement_start's result at a word it leaves to read_statement_word.
 constexpr int kWordAhead = 256;
+/// read_statement_start's result at a comment it leaves to
+/// skip_statement_comment, with what is before the comment read.
+constexpr int kCommentAhead = 257;
+
+/// The comment that read_statement_start has left with kCommentAhead, up to
+/// and with its line end (counted), and the blanks, line ends and comments
+/// after it as read_statement_start would take them: true when the first is
+/// read so, false with nothing read when the reading chain must read it (it
+/// is not ended in the buffer, or holds a byte that text mode changes). A
+/// comment after it that the chain must read is left unread. Out of line, so
+/// that the statement start keeps no registers for it.
+[[gnu::noinline]] bool skip_statement_comment(Reading& cx);
 
 /// The word that read_statement_start has left with kWordAhead, as it reads
 /// any other: WORD with its text in `buf`, or 0 with nothing read when the

@@ -10,7 +10,7 @@
 namespace ratfor {
 
 
-Output::Output() : buffer_(new char[kBufferSize]) {}
+Output::Output() : buffer_(new char[kBufferSize]()) { output_line = buffer_.get(); }
 
 void Output::put_bytes(const char* s, std::size_t n) {
   while (n > 0) {
@@ -67,7 +67,13 @@ void Output::out_digits(int value) {
 }
 
 void Output::out_line_end_slow() {
-  if (line_markers) mark_line();
+  // With markers the line is assembled apart; one begun in the buffer before
+  // markers were asked for is moved there first.
+  if (output_line != apart_) {
+    std::memmove(apart_, output_line, static_cast<std::size_t>(output_column));
+    output_line = apart_;
+  }
+  mark_line();
   output_line[output_column++] = '\n';
   put_bytes(output_line, static_cast<std::size_t>(output_column));
   output_column = 0;
@@ -76,8 +82,8 @@ void Output::out_line_end_slow() {
 
 void Output::continue_line() {
   out_line_end();
-  for (int i = 0; i < kLabelColumns; ++i) output_line[i] = ' ';
-  output_line[kContinuationColumn] = kContinuationMark;
+  std::memcpy(output_line, "     *", 6);
+  static_assert(kLabelColumns == 5 && kContinuationColumn == 5 && kContinuationMark == '*');
   output_column = kTextColumn;
   continuing_ = line_markers;
 }
@@ -189,6 +195,11 @@ void Output::flush() {
   }
   sent_ += n;
   used_ = 0;
+  // A pending line in the buffer moves to its start.
+  if (output_line != apart_) {
+    std::memmove(buffer_.get(), output_line, static_cast<std::size_t>(output_column));
+    output_line = buffer_.get();
+  }
   if (write_failed && write_error == EPIPE && reporter) reporter->lose_reader();
   if (reporter) reporter->count_written(n);
 }

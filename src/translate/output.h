@@ -1,10 +1,12 @@
 // Fortran output lines and generated labels.
 //
 // One line is assembled at a time in fixed columns (label 1-5, continuation
-// mark in 6, text 7-72) and appended to a large buffer as soon as it is
-// complete; the buffer goes to the sink in big writes. The lines that are a
-// generated jump or a generated label's continue alone, the most common of
-// all, go to the buffer whole, without the line in between.
+// mark in 6, text 7-72), in its place at the end of a large buffer of lines,
+// where a line end leaves it; the buffer goes to the sink in big writes. The
+// lines that are a generated jump or a generated label's continue alone, the
+// most common of all, are written there whole in one go. With line markers,
+// which go in front of a line, the line is assembled apart and copied after
+// its marker.
 //
 // With line markers, each initial line whose Ratfor origin is not the line a
 // Fortran compiler would count for it gets a `# N "NAME"` line in front, so
@@ -67,23 +69,27 @@ struct Output {
   }
   /// Appends the `n` characters at `s`.
   void out_text(const char* s, int n) {
-    if (output_column + n <= kLastColumn) {
-      for (int i = 0; i < n; ++i) output_line[output_column + i] = s[i];
-      output_column += n;
+    const int col = output_column;  // in locals: the line's bytes may alias the members
+    if (col + n <= kLastColumn) {
+      char* const line = output_line;
+      for (int i = 0; i < n; ++i) line[col + i] = s[i];
+      output_column = col + n;
       return;
     }
     out_text_slow(s, n);
   }
   /// Appends the characters of `s` up to its NUL.
   void out_string(const char* s) {
-    int col = output_column;  // in a register: the line's bytes may alias the members
+    int col = output_column;  // in registers: the line's bytes may alias the members
+    char* line = output_line;
     for (; *s; ++s) {
       if (col >= kLastColumn) {
         output_column = col;
         continue_line();
         col = output_column;
+        line = output_line;
       }
-      output_line[col++] = *s;
+      line[col++] = *s;
     }
     output_column = col;
   }
@@ -117,24 +123,23 @@ struct Output {
   }
   /// Writes the pending line with its newline and empties it.
   void out_line_end() {
-    // Column and fill in locals: the copy may alias the members for all the
-    // compiler knows, and would make it read them again.
-    const std::size_t used = used_;
-    if (line_markers || used + kLineCopy > kBufferSize) return out_line_end_slow();
-    // One copy of fixed size: the line has room past its end, and what is
-    // copied past the line end is written over by the next line.
+    if (line_markers) return out_line_end_slow();
+    // The line is in its place already: its newline ends it, and the next
+    // begins after it.
     const int col = output_column;
-    output_line[col] = '\n';
-    std::memcpy(buffer_.get() + used, output_line, kLineCopy);
-    used_ = used + static_cast<std::size_t>(col) + 1;
+    char* const line = output_line;
+    line[col] = '\n';
+    const std::size_t used = used_ + static_cast<std::size_t>(col) + 1;
+    used_ = used;
+    output_line = line + col + 1;
     output_column = 0;
-    if (used_ >= flush_at_) flush();
+    if (used >= flush_at_) flush();
   }
   /// Completes the statement with "goto label"; nothing while after_jump is 1.
   void out_goto(int label) {
     if (after_jump == 1) return;
     if (five_digits(label) && whole_line_fits()) {  // the line of a jump alone, written whole
-      char* line = buffer_.get() + used_;
+      char* line = output_line;
       std::memcpy(line, "      goto 00000\n", 17);
       put_five_digits(line + 11, label);
       end_whole_line(17);
@@ -159,7 +164,7 @@ struct Output {
   /// a loop or a then-part, written whole in one go where they may be.
   void out_goto_continue(int jump, int label) {
     if (after_jump != 1 && five_digits(jump) && five_digits(label) && whole_line_fits()) {
-      char* lines = buffer_.get() + used_;
+      char* lines = output_line;
       std::memcpy(lines, "      goto 00000\n00000 continue\n", 32);
       put_five_digits(lines + 11, jump);
       put_five_digits(lines + 17, label);
@@ -173,7 +178,7 @@ struct Output {
   /// a label and a text, written whole where it may be.
   void out_label_text_line(int label, const char* s, int n) {
     if (five_digits(label) && n <= kLastColumn - kTextColumn && whole_line_fits()) {
-      char* line = buffer_.get() + used_;
+      char* line = output_line;
       put_five_digits(line, label);
       line[kLabelColumns] = ' ';
       std::memcpy(line + kTextColumn, s, static_cast<std::size_t>(n));
@@ -191,7 +196,7 @@ struct Output {
   void out_continue_continue(int first, int second) {
     if (five_digits(first) && five_digits(second) && whole_line_fits()) {
       after_jump = 0;
-      char* lines = buffer_.get() + used_;
+      char* lines = output_line;
       std::memcpy(lines, "00000 continue\n00000 continue\n", 31);
       put_five_digits(lines, first);
       put_five_digits(lines + 15, second);
@@ -204,8 +209,9 @@ struct Output {
   /// Writes "label continue"; with label 0 only completes a pending line.
   void out_continue(int label) {
     after_jump = 0;
+    if (label <= 0 && output_column == 0) return;  // no label, and no line to complete
     if (five_digits(label) && whole_line_fits()) {  // the line of a label alone, written whole
-      char* line = buffer_.get() + used_;
+      char* line = output_line;
       std::memcpy(line, "00000 continue\n", 16);  // its terminator too: one copy of sixteen bytes
       put_five_digits(line, label);
       end_whole_line(15);
@@ -227,9 +233,11 @@ struct Output {
   /// line (kept out of continue_line, which the copy loops call inline).
   uint64_t lines_written() const { return sent_ + used_; }
 
-  /// The pending line; past its last column there is room for a whole token,
-  /// so that a copier may write one there before it knows whether it fits.
-  char output_line[kLastColumn + kRoomPastLastColumn] = {};
+  /// The pending line: in the buffer of lines, at its end, or apart with
+  /// line markers. Past its last column there is room for a whole token, so
+  /// that a copier may write one there before it knows whether it fits. A
+  /// line end moves it: it is read again after any call that may end a line.
+  char* output_line = nullptr;
   int output_column = 0;  ///< characters in output_line; 0 when none is pending
   int next_label = kFirstLabel;
   int after_jump = 0;     ///< the statement written last ends in a jump
@@ -247,28 +255,26 @@ struct Output {
 
  private:
   static constexpr std::size_t kFlushAt = 60 * 1024;
-  /// Room past kFlushAt for a line copied whole with one copy of fixed size.
-  static constexpr std::size_t kLineCopy = 80;
-  static_assert(kLineCopy >= kLastColumn + 1, "a line and its line end fit in one copy");
-  static_assert(kLineCopy >= 32, "a jump and a continue fit in the room whole_line_fits asks for");
-  static_assert(kLineCopy <= kLastColumn + kRoomPastLastColumn, "the copy stays within the line");
-  static constexpr std::size_t kBufferSize = kFlushAt + kLineCopy;
+  /// The bytes a pending line may be written on: its columns and the room past them.
+  static constexpr std::size_t kLineRoom = kLastColumn + kRoomPastLastColumn;
+  static_assert(kLineRoom >= 32, "a jump and a continue fit in the room of a line");
+  /// Lines are held up to kFlushAt bytes, and a pending line after them.
+  static constexpr std::size_t kBufferSize = kFlushAt + kLineRoom;
 
   /// Lines held before they go to the sink: kFlushAt, or less in a run
   /// with a bound on what it writes.
   std::size_t flush_at_ = kFlushAt;
 
-  /// out_line_end with line markers, or when the buffer may not hold the line.
+  /// out_line_end with line markers.
   void out_line_end_slow();
-  /// Whether a line of at most kLineCopy bytes may go to the buffer whole,
-  /// without the output line: no line is pending, none needs a marker, and
-  /// the buffer has room.
-  bool whole_line_fits() const { return output_column == 0 && !line_markers && used_ + kLineCopy <= kBufferSize; }
-  /// Takes the `n` bytes written at the end of the buffer, where
-  /// whole_line_fits left room for them, as a whole line, as out_line_end
-  /// would have.
+  /// Whether a line of at most kLineRoom bytes may be written whole where
+  /// the pending line begins: none is pending, and none needs a marker.
+  bool whole_line_fits() const { return output_column == 0 && !line_markers; }
+  /// Takes the `n` bytes written where the pending line begins as a whole
+  /// line, as out_line_end would have.
   void end_whole_line(std::size_t n) {
     used_ += n;
+    output_line += n;
     if (used_ >= flush_at_) flush();
   }
   /// Whether `value` has the five digits of a generated label.
@@ -300,7 +306,9 @@ struct Output {
   /// Appends `n` bytes to the buffer of lines, sending it on whenever it fills.
   void put_bytes(const char* s, std::size_t n);
 
-  std::unique_ptr<char[]> buffer_;  ///< lines waiting for the sink
+  std::unique_ptr<char[]> buffer_;  ///< lines waiting for the sink, and the pending line after them
+  /// The pending line with line markers, which a marker may go in front of.
+  char apart_[kLineRoom] = {};
   std::size_t used_ = 0;            ///< bytes of buffer_ in use
   uint64_t sent_ = 0;               ///< bytes sent on from buffer_ so far
   // With markers: the file of the last marker, the line the compiler counts

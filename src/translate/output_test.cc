@@ -307,6 +307,60 @@ TEST(Output, MarkersCountEveryPhysicalLine) {
             "# 1 \"a\\\\\\\"b\\nc\"\n      h = 7\n");
 }
 
+// Lines are assembled where they end up in the buffer of lines: many
+// buffers' worth, whole-line writers among them, continuation lines, a
+// flush with a line pending, and markers asked for with a line begun, all
+// come out as written.
+TEST(Output, LinesSurviveTheBufferFillingAndFlushes) {
+  for (const std::size_t flush_at : {std::size_t{0}, std::size_t{100}}) {
+    Lines l;
+    Output& o = l.cx.out;
+    if (flush_at) o.flush_sooner(flush_at);
+    std::string want;
+    for (int i = 0; i < 4000; ++i) {
+      std::string text = "x";
+      text += std::to_string(i);
+      text += " = ";
+      text.append(static_cast<std::size_t>(i % 90), 'y');
+      o.out_tab();
+      o.out_string(text.c_str());
+      o.out_line_end();
+      want += "      ";
+      want += text.substr(0, 66);
+      want += "\n";
+      if (text.size() > 66) {
+        want += "     *";
+        want += text.substr(66);
+        want += "\n";
+      }
+      o.out_goto_continue(23000 + i % 7, 24000 + i % 5);
+      want += "      goto ";
+      want += std::to_string(23000 + i % 7);
+      want += "\n";
+      want += std::to_string(24000 + i % 5);
+      want += " continue\n";
+      if (i % 1000 == 0) {
+        o.out_tab();
+        o.out_char('a');
+        o.flush();
+        o.out_char('b');
+        o.out_line_end();
+        want += "      ab\n";
+      }
+    }
+    EXPECT_EQ(l.written(), want);
+  }
+
+  Lines marked;
+  marked.cx.origins.origin = {"p.r", 3};
+  marked.cx.out.out_tab();
+  marked.cx.out.out_char('a');
+  marked.cx.out.line_markers = true;
+  marked.cx.out.out_char('b');
+  marked.cx.out.out_line_end();
+  EXPECT_EQ(marked.written(), "# 3 \"p.r\"\n      ab\n");
+}
+
 TEST(Output, HandsOutLabelsInBlocks) {
   Lines l;
   EXPECT_EQ(l.cx.out.new_labels(3), 23000);

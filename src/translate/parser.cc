@@ -33,6 +33,16 @@ static_assert(kTokenSize >= 8, "eight bytes of the buffer are read");
   return read_statement_word(cx, buf) == WORD ? lexicon::keyword_kind_text(buf) : 0;
 }
 
+int classify_fast(Context& cx, char* buf);
+
+// classify_fast at a comment that read_statement_start leaves to
+// skip_statement_comment, out of line as classify_word_ahead is. That takes
+// the comments that follow too, and only a comment it cannot take comes
+// back here: this goes no deeper.
+[[gnu::noinline]] int classify_comment_ahead(Context& cx, char* buf) {
+  return skip_statement_comment(cx) ? classify_fast(cx, buf) : 0;
+}
+
 // classify_statement's fast path: the kind of a statement whose first token
 // read_statement_start can take from the buffer, or 0 when the reading
 // chain must read it (blanks, line ends and comments before it may be read).
@@ -41,6 +51,7 @@ int classify_fast(Context& cx, char* buf) {
   const int kind = read_statement_start(cx, buf, word);
   if (kind == WORD) return lexicon::keyword_kind(word);
   if (kind == kWordAhead) return classify_word_ahead(cx, buf);
+  if (kind == kCommentAhead) return classify_comment_ahead(cx, buf);
   if (kind == DIGIT) return STMT_LABEL;
   static_assert(STMT_SEMICOLON == ';' && STMT_LEFT_BRACE == '{' && STMT_RIGHT_BRACE == '}');
   return kind;  // a brace or a semicolon, of its own kind, or 0

@@ -70,7 +70,7 @@ void translate_label(Context& cx, const char* label) {
   cx.out.after_jump = 0;
   if (label[0] == '2' && label[1] == '3' && label[2] && label[3] && label[4] && !label[5])
     cx.reporter->syntax_error("warning: possible label conflict.");
-  cx.out.out_string(label);
+  out_token(cx.out, label);
   cx.out.out_tab();
 }
 
@@ -142,11 +142,29 @@ template <class Sink>
   return false;
 }
 
+// copy_statement_rest past where the fast path stopped (`stop`, `depth`),
+// out of line: the token read here needs a buffer and calls that the
+// common case does not.
+[[gnu::noinline]] bool copy_rest_after(Context& cx, RunOn* run, int depth, PlainStop stop) {
+  char token[kTokenSize];
+  const LineSink sink{cx.out};
+  while (stop == PlainStop::kHandOver) {
+    if (!copy_rest_token(cx, read_token_fast(cx, token, kTokenSize), token, depth, sink)) break;
+    stop = copy_plain_tokens(cx, &depth, false, run);
+    if (stop == PlainStop::kRunEnded) return true;
+  }
+  if (depth != 0) cx.reporter->syntax_error("unbalanced parentheses.");
+  return false;
+}
+
 }  // namespace
 
 bool copy_statement_rest(Context& cx, RunOn* run) {
-  char token[kTokenSize];
-  return copy_rest(cx, run, 0, false, 0, token);
+  int depth = 0;
+  const PlainStop stop = copy_plain_tokens(cx, &depth, false, run);
+  if (stop == PlainStop::kRunEnded) return true;
+  if (stop != PlainStop::kHandOver && depth == 0) return false;
+  return copy_rest_after(cx, run, depth, stop);
 }
 
 void copy_statement_rest_from(Context& cx, int depth, int kind, char* token) {

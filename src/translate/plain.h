@@ -23,7 +23,8 @@ int translate_plain_run(Context& cx, char* first);
 /// into `first` as the parse loop reads it. Returns its kind, 0 when it is
 /// left unread.
 int translate_other_ahead(Context& cx, char* first);
-/// Writes the statement label `label` and leaves the line open.
+/// Writes the statement label `label`, in a buffer of 132 bytes, and leaves
+/// the line open.
 void translate_label(Context& cx, const char* label);
 /// Copies the rest of a statement to the output line, up to its end. With
 /// `run` (see copy_plain_tokens), plain statements that follow may be

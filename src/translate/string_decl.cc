@@ -24,11 +24,51 @@ void text_characters(const char* text, const char** first, int* count) {
   }
 }
 
+// The text of a data statement, gathered in pieces that go to the line
+// together: the line continues them as it would one character at a time.
+struct DataText {
+  explicit DataText(Output& o) : out(o) {}
+  Output& out;
+  char text[512];
+  int length = 0;
+
+  // Room for `n` more bytes (at most 256).
+  char* room(int n) {
+    if (length + n > static_cast<int>(sizeof text)) flush();
+    return text + length;
+  }
+  // Takes the bytes written up to `end`.
+  void took(const char* end) { length = static_cast<int>(end - text); }
+  void flush() {
+    out.out_text(text, length);
+    length = 0;
+  }
+};
+
+// Writes the decimal digits of `value` (0 or more, below 100000) at dst,
+// and up to three bytes after them; returns their end. Below 1000, the
+// most common, they are one copy of four bytes.
+char* put_decimal(char* dst, int value) {
+  if (value < 1000) {
+    const int skip = value < 10 ? 2 : value < 100 ? 1 : 0;
+    std::memcpy(dst, kDigitTriples.text + 4 * value + skip, 4);
+    return dst + 3 - skip;
+  }
+  char digits[8];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  } while (value > 0);
+  while (n > 0) *dst++ = digits[--n];
+  return dst;
+}
+
 }  // namespace
 
 void translate_string(Context& cx) {
   Output& out = cx.out;
-  char name[kNameSize];
+  char name[kNameSize] = {};  // copied whole into the data statement
   char text[kTokenSize];
   if (read_nonblank_token(cx, name, kNameSize) != WORD) cx.reporter->syntax_error("missing string name.");
 
@@ -73,17 +113,24 @@ void translate_string(Context& cx) {
 
   out.out_tab();
   out.out_literal("data ");
+  DataText data(out);
+  const int name_length = static_cast<int>(std::strlen(name));
   for (int i = 1; i <= elements; ++i) {
-    out.out_string(name);
-    out.out_char('(');
-    out.out_number(i);
-    out.out_char(')');
-    out.out_char(i < elements ? ',' : '/');
+    char* at = data.room(kNameSize + 16);
+    std::memcpy(at, name, kNameSize);  // the whole buffer: one copy of fixed size
+    at += name_length;
+    *at++ = '(';
+    at = put_decimal(at, i);
+    *at++ = ')';
+    *at++ = i < elements ? ',' : '/';
+    data.took(at);
   }
   for (int i = 0; i < n; ++i) {
-    out.out_number(static_cast<unsigned char>(chars[i]));
-    out.out_char(',');
+    char* at = put_decimal(data.room(8), static_cast<unsigned char>(chars[i]));
+    *at++ = ',';
+    data.took(at);
   }
+  data.flush();
   cx.chars.push_back_string("EOS/");
   // The data line is the string's, whatever lines its text ran over.
   if (cx.origins.markers) cx.origins.kept = true;
