@@ -37,7 +37,9 @@ namespace ratfor::fast {
 //   low(i)              i in the first byte (its low 8 bits), 0 in the others
 //   a == b, a < b       0xff in each byte where it holds (signed <), else 0
 //   a | b, a & b, andnot(a, b) = ~a & b, a + b, a - b   bytewise, wrapping
-//   shift<n>()          the bytes moved n places up (towards byte 15), 0 shifted in
+//   shift<n>()          the bytes moved n places up (towards the last), 0 shifted in
+//                       (but Avx2Bytes, whose spans need sums() alone)
+//   sums()              byte i the sum of bytes 0 to i, wrapping
 //   bits()              the top bit of each byte, bit i for byte i
 //   in_range(first, n)  0xff for the bytes from `first` on, n of them, by
 //                       unsigned byte value; n at most 128
@@ -64,6 +66,13 @@ struct Sse2Bytes {
   template <int n>
   [[gnu::always_inline]] Sse2Bytes shift() const {
     return {_mm_slli_si128(v, n)};
+  }
+  [[gnu::always_inline]] Sse2Bytes sums() const {
+    Sse2Bytes s = *this;
+    s = s + s.shift<1>();
+    s = s + s.shift<2>();
+    s = s + s.shift<4>();
+    return s + s.shift<8>();
   }
   [[gnu::always_inline]] uint32_t bits() const { return static_cast<uint32_t>(_mm_movemask_epi8(v)); }
   [[gnu::always_inline]] Sse2Bytes in_range(char first, int count) const {
@@ -129,6 +138,11 @@ struct ScalarBytesOf {
     for (int i = n; i < W; ++i) r.b[i] = b[i - n];
     return r;
   }
+  ScalarBytesOf sums() const {
+    ScalarBytesOf r = *this;
+    for (int i = 1; i < W; ++i) r.b[i] = static_cast<uint8_t>(r.b[i] + r.b[i - 1]);
+    return r;
+  }
   uint32_t bits() const {
     uint32_t m = 0;
     for (int i = 0; i < W; ++i) m |= static_cast<uint32_t>(b[i] >> 7) << i;
@@ -147,8 +161,7 @@ using ScalarBytes = ScalarBytesOf<16>;
 /// Thirty-two bytes in an AVX2 register, for machines that have it (asked
 /// at run time: the build runs on any x86-64). Its operations are built
 /// for AVX2 alone and inlined only into functions that are too (spans.cc),
-/// which are called only where kWideSpans holds; shift<n> crosses the two
-/// halves.
+/// which are called only where kWideSpans holds.
 struct Avx2Bytes {
   static constexpr int kBytes = 32;
   __m256i v;
@@ -188,14 +201,15 @@ struct Avx2Bytes {
   }
   [[gnu::always_inline, gnu::target("avx2")]] friend Avx2Bytes operator+(Avx2Bytes a, Avx2Bytes b) { return {_mm256_add_epi8(a.v, b.v)}; }
   [[gnu::always_inline, gnu::target("avx2")]] friend Avx2Bytes operator-(Avx2Bytes a, Avx2Bytes b) { return {_mm256_sub_epi8(a.v, b.v)}; }
-  template <int n>
-  [[gnu::always_inline, gnu::target("avx2")]] Avx2Bytes shift() const {
-    // The low half moved to the high one, the low one zero.
-    const __m256i low_up = _mm256_permute2x128_si256(v, v, 0x08);
-    if constexpr (n == 16)
-      return {low_up};
-    else
-      return {_mm256_alignr_epi8(v, low_up, 16 - n)};
+  [[gnu::always_inline, gnu::target("avx2")]] Avx2Bytes sums() const {
+    // Each half's own sums, then the low half's last added to the high one.
+    __m256i s = v;
+    s = _mm256_add_epi8(s, _mm256_slli_si256(s, 1));
+    s = _mm256_add_epi8(s, _mm256_slli_si256(s, 2));
+    s = _mm256_add_epi8(s, _mm256_slli_si256(s, 4));
+    s = _mm256_add_epi8(s, _mm256_slli_si256(s, 8));
+    const __m256i low_up = _mm256_permute2x128_si256(s, s, 0x08);  // the low half moved up, zero below
+    return {_mm256_add_epi8(s, _mm256_shuffle_epi8(low_up, splat(15).v))};  // byte 15 of each half
   }
   [[gnu::always_inline, gnu::target("avx2")]] uint32_t bits() const { return static_cast<uint32_t>(_mm256_movemask_epi8(v)); }
   [[gnu::always_inline, gnu::target("avx2")]] Avx2Bytes in_range(char first, int count) const {
