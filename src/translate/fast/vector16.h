@@ -158,6 +158,18 @@ struct ScalarBytesOf {
 using ScalarBytes = ScalarBytesOf<16>;
 
 #if RATFOR_AVX2
+/// Each byte value 32 times, for Avx2Bytes::splat to read from memory: a
+/// constant is then the operand of the instruction that uses it, where
+/// GCC 12 would build it in a register with three instructions at each use.
+struct ByteSplats {
+  alignas(32) uint8_t b[256][32] = {};
+  constexpr ByteSplats() {
+    for (int i = 0; i < 256; ++i)
+      for (int j = 0; j < 32; ++j) b[i][j] = static_cast<uint8_t>(i);
+  }
+};
+inline constexpr ByteSplats kByteSplats{};
+
 /// Thirty-two bytes in an AVX2 register, for machines that have it (asked
 /// at run time: the build runs on any x86-64). Its operations are built
 /// for AVX2 alone and inlined only into functions that are too (spans.cc),
@@ -170,20 +182,10 @@ struct Avx2Bytes {
     return {_mm256_loadu_si256(static_cast<const __m256i*>(p))};
   }
   [[gnu::always_inline, gnu::target("avx2")]] void store(void* p) const { _mm256_storeu_si256(static_cast<__m256i*>(p), v); }
-  // Each byte value once, for splat to broadcast from memory: built as
-  // _mm256_set1_epi8, a constant costs three instructions a use.
-  static constexpr uint8_t kValues[256] = {
-#define RATFOR_BYTE_ROW(n) n, n + 1, n + 2, n + 3, n + 4, n + 5, n + 6, n + 7, n + 8, n + 9, n + 10, n + 11, n + 12, n + 13, n + 14, n + 15
-      RATFOR_BYTE_ROW(0),   RATFOR_BYTE_ROW(16),  RATFOR_BYTE_ROW(32),  RATFOR_BYTE_ROW(48),
-      RATFOR_BYTE_ROW(64),  RATFOR_BYTE_ROW(80),  RATFOR_BYTE_ROW(96),  RATFOR_BYTE_ROW(112),
-      RATFOR_BYTE_ROW(128), RATFOR_BYTE_ROW(144), RATFOR_BYTE_ROW(160), RATFOR_BYTE_ROW(176),
-      RATFOR_BYTE_ROW(192), RATFOR_BYTE_ROW(208), RATFOR_BYTE_ROW(224), RATFOR_BYTE_ROW(240),
-#undef RATFOR_BYTE_ROW
-  };
   [[gnu::always_inline, gnu::target("avx2")]] static Avx2Bytes splat(char c) {
-    __m256i r;
-    asm("vpbroadcastb %1, %0" : "=x"(r) : "m"(kValues[static_cast<unsigned char>(c)]));
-    return {r};
+    const uint8_t* base = &kByteSplats.b[0][0];
+    asm("" : "+r"(base));  // the table's address as GCC cannot know it: no constant to build
+    return {_mm256_load_si256(reinterpret_cast<const __m256i*>(base + 32 * static_cast<unsigned char>(c)))};
   }
   [[gnu::always_inline, gnu::target("avx2")]] static Avx2Bytes low(int i) {
     return {_mm256_zextsi128_si256(_mm_cvtsi32_si128(i & 0xff))};
