@@ -304,21 +304,26 @@ static_assert([] {
   return true;
 }(), "is_letter is the lexicon's letters");
 
-// Whether `text`, the replacement of a defined name ended by the byte at q,
-// is one word that reads as it stands (a name that is not defined itself,
-// nor function or include): then its text, in lower case, goes to `buf`.
-bool alias_of_a_word(Reading& cx, const char* text, const unsigned char* q, char* buf) {
-  if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) return false;
-  const unsigned char* t = reinterpret_cast<const unsigned char*>(text);
-  if (!is_letter(t[0])) return false;
+// Where the rest of `text`, the replacement of a defined name ended by the
+// byte at q, begins after the word it begins with (after blanks, which a
+// statement's start reads past), when that word reads as it stands (a name
+// that is not defined itself, nor function or include): its text, in lower
+// case, goes to `buf`. Null for any other text, and for a text that goes on
+// after the word with a line end in it (line markers keep account of the
+// line ends of texts pushed back).
+const char* word_of_text(Reading& cx, const DefinitionEntry& def, const unsigned char* q, char* buf) {
+  if (*q == '\r' || *q == kCtrlZ || *q == kEndByte) return nullptr;
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(def.text);
+  while (kBlankChars.table[*t]) ++t;
+  if (!is_letter(t[0])) return nullptr;
   std::size_t n = 1;
   while (kWordChars.table[t[n]]) ++n;
-  if (t[n] != 0 || n > static_cast<std::size_t>(kTokenSize - 3)) return false;
+  if ((t[n] != 0 && def.text_has_line_end) || n > static_cast<std::size_t>(kTokenSize - 3)) return nullptr;
   const char* read = word_as_read(cx.defs, t, static_cast<int>(n), false, buf);
-  if (!read) return false;
+  if (!read) return nullptr;
   if (read != buf) std::memcpy(buf, read, n);
   buf[n] = 0;
-  return true;
+  return reinterpret_cast<const char*>(t + n);
 }
 
 }  // namespace
@@ -363,12 +368,16 @@ const unsigned char* comment_line_end(const unsigned char* p, const unsigned cha
   InputStream& in = *cx.chars.stream;
   const unsigned char* q = p + length;
   if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
-    if (!alias_of_a_word(cx, def->text, q, buf)) {
+    const char* rest = word_of_text(cx, *def, q, buf);
+    if (!rest) {
       in.skip_to(p);
       return 0;
     }
-    cx.chars.push_back_taken(q);  // as expand_word leaves it: the byte that ended the name is pushed back
+    // As the chain leaves it: the byte that ended the name pushed back, and
+    // over it what follows the word in the text.
+    cx.chars.push_back_taken(q);
     count_expansion(cx);
+    if (*rest) cx.chars.push_back_string(rest);
     return WORD;
   }
   if (acted_on(buf, length)) {

@@ -210,7 +210,9 @@ constexpr int kCommentAhead = 257;
 
 /// The word that read_statement_start has left with kWordAhead, as it reads
 /// any other: WORD with its text in `buf`, or 0 with nothing read when the
-/// reading chain must read it.
+/// reading chain must read it. A defined name whose text begins with a word
+/// that reads as it stands gives that word, the rest of the text pushed
+/// back over the byte that ended the name, as the chain leaves them.
 int read_statement_word(Reading& cx, char* buf);
 
 }  // namespace ratfor

@@ -133,7 +133,8 @@ template <class Sink>
   const LineSink sink{cx.out};
   bool goes_on = !read || copy_rest_token(cx, kind, token, depth, sink);
   while (goes_on) {
-    PlainStop stop = copy_plain_tokens(cx, &depth, false, run);
+    PlainStop stop = cx.chars.reads_stream() ? copy_plain_tokens(cx, &depth, false, run)
+                                             : copy_pushed_tokens(cx, &depth, false, run);
     if (stop == PlainStop::kRunEnded) return true;
     if (stop != PlainStop::kHandOver) break;
     goes_on = copy_rest_token(cx, read_token_fast(cx, token, kTokenSize), token, depth, sink);

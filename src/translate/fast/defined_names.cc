@@ -1,6 +1,8 @@
 // Defined names met by the fast path: a text read in place from a scratch
-// copy (copy_text), and the renderings kept of texts read whole
-// (keep_rendering), with what must hold for a kept one to be copied again.
+// copy (copy_text), what is pushed back read in place the same way
+// (copy_pushed_back), and the renderings kept of texts read whole
+// (keep_rendering), with what must hold for a kept one to be copied again,
+// in a statement, a condition or at a statement's start.
 #include "translate/fast/defined_names.h"
 
 #include <cstring>
@@ -20,8 +22,11 @@ namespace {
 // Watches each word of `text` as the copy reads it for the rendering of
 // `user`, and its lower-case form, which a word read twice is looked up in
 // too: a word begins a run of word bytes, or follows the digits of a number
-// or a '.' or '$' in it.
-void watch_words(Renderings& renderings, const char* text, std::size_t n, const DefinitionEntry& user) {
+// or a '.' or '$' in it. A word that is a name already is not watched: no
+// name leaves the table, so it is never entered again, and while it is a
+// name its lower-case form is not looked up.
+void watch_words(Renderings& renderings, const DefinitionTable& defs, const char* text, std::size_t n,
+                 const DefinitionEntry& user) {
   std::size_t i = 0;
   while (i < n) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
@@ -34,6 +39,10 @@ void watch_words(Renderings& renderings, const char* text, std::size_t n, const 
     while (j < n && kWordChars.table[static_cast<unsigned char>(text[j])]) {
       upper |= text[j] >= 'A' && text[j] <= 'Z';
       ++j;
+    }
+    if (defs.find_entry(text + i, j - i)) {
+      i = j;
+      continue;
     }
     renderings.watch(text + i, j - i, user);
     if (upper) {
@@ -70,7 +79,51 @@ bool first_token_reads_again(const DefinitionTable& defs, const DefinitionEntry&
   return reads_again_alike(defs, text, text + n + 1);
 }
 
+// Whether each token of `text` that comes after a token that continues a
+// statement reads again alike there, as a statement reads it twice: the
+// tokens after every byte that may continue one are asked, a name as
+// text_reads_again_alike says (its own text put in front of the rest), and
+// one that would come from past the text is taken to read otherwise.
+bool reads_alike_after_continuations(const DefinitionTable& defs, const char* chars, std::size_t n) {
+  const unsigned char* const text = reinterpret_cast<const unsigned char*>(chars);
+  const unsigned char* const end = text + n;
+  for (const unsigned char* p = text; p < end; ++p) {
+    if (!kCopy.continues[*p]) continue;
+    const unsigned char* next = p + 1;
+    if (next >= end) return false;
+    if (kFirst[*next] == First::kLetter) {
+      const unsigned char* w = next + 1;
+      while (w < end && kWordChars.table[*w]) ++w;
+      if (const DefinitionEntry* inner = defs.find_entry(reinterpret_cast<const char*>(next), static_cast<std::size_t>(w - next))) {
+        if (inner->text[0] == DEFINE_MARK || !text_reads_again_alike(defs, *inner, w, end)) return false;
+        continue;
+      }
+    }
+    if (!reads_again_alike(defs, next, end)) return false;
+  }
+  return true;
+}
+
+// Whether a rendering made in a condition from the texts read (`def`'s and
+// those of `read`) serves in a statement too: they hold no underscore, every
+// token after a token that continues a statement reads again alike, and
+// the push-back stack has room for a token read twice over all of them.
+bool serves_statements(const DefinitionTable& defs, const DefinitionEntry& def, const TextRead& read) {
+  std::size_t total = def.text_length;
+  if (std::memchr(def.text, '_', def.text_length) || !reads_alike_after_continuations(defs, def.text, def.text_length))
+    return false;
+  for (int k = 0; k + 1 < read.expansions; ++k) {
+    const DefinitionEntry& e = *read.nested[k];
+    total += e.text_length;
+    if (std::memchr(e.text, '_', e.text_length) || !reads_alike_after_continuations(defs, e.text, e.text_length))
+      return false;
+  }
+  return 1 + total + kTokenSize <= static_cast<std::size_t>(CharSource::kPushbackSize);
+}
+
 }  // namespace
+
+// reads_again_alike for the first token of the replacement text of `def`}  // namespace
 
 // reads_again_alike for the first token of the replacement text of `def`
 // put in front of the bytes from q on.
@@ -91,6 +144,75 @@ bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& 
 }
 
 
+namespace {
+
+// Enough of the buffer after a text for the tokens that run on from it into
+// the source mostly; one that runs further is handed over.
+constexpr std::size_t kTail = 32;
+
+// A text to read in place: the text part, `text_length` bytes, followed by
+// up to kTail bytes of the buffer, `length` in all.
+struct Scratch {
+  unsigned char bytes[CharSource::kPushbackSize + kTail];
+  std::size_t text_length = 0;
+  std::size_t length = 0;
+  /// Puts the buffer's bytes from q on after the text part.
+  void join(const unsigned char* q, const unsigned char* e) {
+    if (static_cast<std::size_t>(e - q) >= kTail) {
+      std::memcpy(bytes + text_length, q, kTail);
+      length = text_length + kTail;
+    } else {
+      std::memcpy(bytes + text_length, q, static_cast<std::size_t>(e - q));
+      length = text_length + static_cast<std::size_t>(e - q);
+    }
+  }
+};
+
+// Copies the tokens of the scratch copy `s` from its start, replacing each
+// defined word of the text part by its text put in front of the rest, as
+// the chain pushes it back over the rest. `beneath` bytes (0 or 1) lie on
+// the push-back stack under the text part, to be read after it and pushed
+// back as they are: a word that the chain would end with a byte read from
+// the file, which counts as read, hands over, and so does one whose text
+// would overflow the stack. Returns where the copy stopped in *used, the
+// texts read in *read.
+[[gnu::noinline]] PlainStop read_scratch(Context& cx, Scratch& s, std::size_t beneath, int* depth, bool condition, TextRead* read,
+                       std::size_t* used) {
+  unsigned char* const scratch = s.bytes;
+  const unsigned char* sp = scratch;
+  PlainStop stop;
+  for (;;) {
+    NestedWord nested;
+    stop = copy_run_in<true>(cx, &sp, scratch + s.length, depth, condition, scratch + s.text_length, &nested);
+    if (!nested.entry) break;
+    // The chain would push the word's text back over the rest of this one.
+    const unsigned char* rest = sp;  // the byte that ended the word, and on
+    const std::ptrdiff_t rest_length = scratch + s.text_length - rest;
+    std::size_t inner = nested.entry->text_length;
+    // A token read twice may be pushed back with bytes of the source.
+    std::size_t room = nested.read_twice ? kTokenSize : 0;
+    if (rest_length + static_cast<std::ptrdiff_t>(beneath) < 1 ||
+        beneath + static_cast<std::size_t>(rest_length) + inner + room > static_cast<std::size_t>(CharSource::kPushbackSize)) {
+      sp = nested.start;  // the chain reads the word (and says so when the stack overflows)
+      stop = PlainStop::kHandOver;
+      break;
+    }
+    count_expansion(cx);
+    if (read->expansions <= TextRead::kMaxNested) read->nested[read->expansions - 1] = nested.entry;
+    ++read->expansions;
+    std::size_t kept = static_cast<std::size_t>(scratch + s.length - rest);
+    std::memmove(scratch + inner, rest, kept);
+    std::memcpy(scratch, nested.entry->text, inner);
+    s.text_length = inner + static_cast<std::size_t>(rest_length);
+    s.length = inner + kept;
+    sp = scratch;
+  }
+  *used = static_cast<std::size_t>(sp - scratch);
+  return stop;
+}
+
+}  // namespace
+
 // Reads the replacement text of a defined word that ends at q in place, as
 // if it had been pushed back: its tokens are copied from a scratch copy of
 // the text followed by the next bytes of the buffer, so that a token that
@@ -104,56 +226,21 @@ bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& 
 // back. The byte at q is no CR, 26 or 255. What it read goes to *read.
 PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, const unsigned char* e,
                     const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read) {
-  // Enough of the buffer for the tokens that run on from a text into the
-  // source mostly; one that runs further is handed over.
-  constexpr std::size_t kTail = 32;
   CharSource& src = cx.chars;
   src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
   count_expansion(cx);
   read->expansions = 1;
   read->lines_written = cx.out.lines_written();
-  std::size_t text_length = def.text_length;
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
-  unsigned char scratch[CharSource::kPushbackSize + kTail];
-  std::memcpy(scratch, def.text, text_length);
-  std::size_t tail = kTail;
-  if (static_cast<std::size_t>(e - q) >= kTail) {
-    std::memcpy(scratch + text_length, q, kTail);
-  } else {
-    tail = static_cast<std::size_t>(e - q);
-    std::memcpy(scratch + text_length, q, tail);
-  }
-  std::size_t length = text_length + tail;
-  const unsigned char* sp = scratch;
-  PlainStop stop;
-  for (;;) {
-    NestedWord nested;
-    stop = copy_run_in<true>(cx, &sp, scratch + length, depth, condition, scratch + text_length, &nested);
-    if (!nested.entry) break;
-    // The chain would push the word's text back over the rest of this one.
-    const unsigned char* rest = sp;  // the byte that ended the word, and on
-    std::size_t rest_length = static_cast<std::size_t>(scratch + text_length - rest);
-    std::size_t inner = nested.entry->text_length;
-    // A token read twice may be pushed back with bytes of the source.
-    std::size_t room = nested.read_twice ? kTokenSize : 0;
-    if (1 + rest_length + inner + room > static_cast<std::size_t>(CharSource::kPushbackSize)) {
-      sp = nested.start;  // the stack would overflow: the chain reads the word and says so
-      stop = PlainStop::kHandOver;
-      break;
-    }
-    count_expansion(cx);
-    if (read->expansions <= TextRead::kMaxNested) read->nested[read->expansions - 1] = nested.entry;
-    ++read->expansions;
-    std::size_t kept = static_cast<std::size_t>(scratch + length - rest);
-    std::memmove(scratch + inner, rest, kept);
-    std::memcpy(scratch, nested.entry->text, inner);
-    text_length = inner + rest_length;
-    length = inner + kept;
-    sp = scratch;
-  }
-  std::size_t used = static_cast<std::size_t>(sp - scratch);
-  read->last = text_length ? scratch[text_length - 1] : 0;
+  Scratch s;
+  std::memcpy(s.bytes, def.text, def.text_length);
+  s.text_length = def.text_length;
+  s.join(q, e);
+  std::size_t used;
+  const PlainStop stop = read_scratch(cx, s, 1, depth, condition, read, &used);
+  const std::size_t text_length = s.text_length;
+  read->last = text_length ? s.bytes[text_length - 1] : 0;
   if (used >= text_length) {
     src.stream->skip_to(q);  // the byte that ended the word, pushed back, is read from the buffer
     *at = q + (used - text_length);
@@ -161,13 +248,85 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
   } else {
     char left[CharSource::kPushbackSize];
     std::size_t n = text_length - used;
-    std::memcpy(left, sp, n);
+    std::memcpy(left, s.bytes + used, n);
     left[n] = 0;
     src.push_back_string(left);
     *at = q + 1;
     *pushed = true;
   }
   return stop;
+}
+
+// Reads what is pushed back in place, as copy_text reads a text: the stack's
+// bytes, first to be read first, followed by the next bytes of the buffer.
+// What is left of them when the copy stops goes back on the stack as the
+// chain would leave it; when none is left and the copy handed over, it goes
+// on in the buffer.
+bool copy_pushed_back(Context& cx, int* depth, bool condition, PlainStop* stop) {
+  CharSource& src = cx.chars;
+  *stop = PlainStop::kHandOver;
+  // Line markers keep account of the stack's depth under pushed-back texts.
+  if (!src.fast || cx.include.include_level < 0 || src.pushback_top < 0 || cx.out.line_markers) return false;
+  // A token that continues the statement, last, would be taken back at
+  // once, for the token after it in the buffer is read twice.
+  if (kCopy.continues[static_cast<unsigned char>(src.pushback_buffer[0])]) return false;
+  InputStream& in = *src.stream;
+  Scratch s;
+  s.text_length = static_cast<std::size_t>(src.pushback_top) + 1;
+  for (std::size_t i = 0; i < s.text_length; ++i)
+    s.bytes[i] = static_cast<unsigned char>(src.pushback_buffer[src.pushback_top - static_cast<int>(i)]);
+  const unsigned char* const q = in.pos();
+  s.join(q, in.limit());
+  src.pushback_top = -1;  // read from the scratch copy; what is left goes back
+  TextRead read;
+  read.expansions = 1;
+  std::size_t used;
+  *stop = read_scratch(cx, s, 0, depth, condition, &read, &used);
+  if (used < s.text_length) {
+    const std::size_t n = s.text_length - used;
+    for (std::size_t i = 0; i < n; ++i) src.pushback_buffer[n - 1 - i] = static_cast<char>(s.bytes[used + i]);
+    src.pushback_top = static_cast<int>(n) - 1;
+    return false;
+  }
+  in.skip_to(q + (used - s.text_length));
+  return *stop == PlainStop::kHandOver;
+}
+
+// Begins a statement of a run with the kept rendering of the text of `def`,
+// whose name ends at q, as the parse loop begins a statement whose first
+// word is such a name: the text's first word (after its blanks) read as the
+// statement's, and the rest of the text after it. The rendering serves when
+// it holds in a statement and before the byte at q, closes what it opens
+// and begins with that word, which reads as it stands and is no keyword.
+bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column) {
+  Renderings& renderings = cx.renderings;
+  const TextRendering& kept = renderings.of(def);
+  if (!renderings.holds(kept) || !kept.in_statement || kept.depth != 0 || kept.lowest != 0 ||
+      !kept_holds_before(kept.follows, *q) || kRadixDigits.table[*q] == kChangesInText)
+    return false;
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(def.text);
+  while (kBlankChars.table[*t]) ++t;
+  const int skip = t != reinterpret_cast<const unsigned char*>(def.text) ? 1 : 0;  // the blanks render as one
+  if (kFirst[*t] != First::kLetter) return false;
+  int n = 1;
+  while (kWordChars.table[t[n]]) ++n;
+  if (skip + n > kept.length || (skip && kept.bytes[0] != ' ')) return false;
+  // The keyword test reads eight bytes of the word's buffer.
+  char folded[kTokenSize] = {};
+  const char* word = word_as_read(cx.defs, t, n, false, folded);
+  if (!word) return false;
+  if (word != folded) std::memcpy(folded, word, static_cast<std::size_t>(n));
+  if (statement_keyword(folded, n) != STMT_OTHER || std::memcmp(kept.bytes + skip, folded, static_cast<std::size_t>(n)))
+    return false;
+  // Past a statement's end a file character has been read since any text
+  // was counted, so the count holds.
+  cx.chars.push_back_taken(q);
+  if (!count_expansions(cx, kept.expansions)) count_expansion(cx);
+  const int length = kept.length - skip;
+  std::memcpy(cx.out.output_line + Output::kTextColumn, kept.bytes + skip, static_cast<std::size_t>(length));  // the line has room
+  cx.out.after_jump = 0;
+  *column = Output::kTextColumn + length;
+  return true;
 }
 
 // Keeps the rendering of the text of `def` that copy_text has just copied
@@ -218,9 +377,9 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
       if (std::memchr(read.nested[k]->text, '_', read.nested[k]->text_length)) return;
   }
   DefinitionTable& defs = cx.defs;
-  watch_words(renderings, def.text, def.text_length, def);
+  watch_words(renderings, defs, def.text, def.text_length, def);
   for (int k = 0; k + 1 < read.expansions; ++k) {
-    watch_words(renderings, read.nested[k]->text, read.nested[k]->text_length, def);
+    watch_words(renderings, defs, read.nested[k]->text, read.nested[k]->text_length, def);
     renderings.depends(*read.nested[k], def);
   }
   std::memcpy(kept.bytes, bytes, static_cast<std::size_t>(n));
@@ -229,7 +388,9 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   kept.depth = static_cast<int8_t>(depth);
   kept.lowest = static_cast<int8_t>(lowest);
   kept.expansions = static_cast<uint8_t>(read.expansions);
-  kept.in_statement = !condition;
+  // One made in a condition, where nothing is read twice, serves a
+  // statement where the statement would read its texts alike.
+  kept.in_statement = !condition || serves_statements(defs, def, read);
   kept.rereads = first_token_reads_again(defs, def);
   renderings.made(kept);
 }

@@ -6,7 +6,9 @@
 // text read whole in a way that will read the same again is kept as the
 // characters it made (its rendering), and later uses copy them, for as long
 // as none of the texts read has a new text and no word of them has been
-// entered as a new name since.
+// entered as a new name since; a statement that begins with such a name
+// begins with its rendering. What the chain has pushed back is read from a
+// scratch copy in the same way.
 #pragma once
 
 #include <cstddef>
@@ -62,6 +64,21 @@ bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& 
 // text was pushed back. What it read goes to *read.
 PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, const unsigned char* e,
                     const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read);
+
+// copy_plain_tokens while something is pushed back: the stack's bytes and
+// the buffer after them read in place as copy_text reads a text, and what
+// is left of the stack put back as the chain would leave it (see
+// defined_names.cc). True when the stack is left empty and the copy goes
+// on in the buffer; false with the copy's result in *stop otherwise, or at
+// once, handed over, when the fast paths are off, the input has ended or
+// line markers are written.
+bool copy_pushed_back(Context& cx, int* depth, bool condition, PlainStop* stop);
+
+// Begins a statement of a run whose first word is the name of `def`,
+// ending at q, with the kept rendering of its text, written from the text
+// column on; *column is where the line goes on. False, with nothing done,
+// where the rendering does not serve (see defined_names.cc).
+bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column);
 
 // Keeps the rendering of the text of `def` that copy_text has just copied
 // whole onto the line from column `col0` (see defined_names.cc).

@@ -48,6 +48,14 @@ enum class PlainStop {
 /// statement's first token read in the same way when it is a plain word too.
 PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run = nullptr);
 
+/// copy_plain_tokens where something is pushed back: what is pushed back
+/// is read in place with the buffer after it, for as long as its tokens
+/// read as they stand, and the copy goes on in the buffer when the stack is
+/// emptied. What is left stays on the stack as the token reader would
+/// leave it. Nothing is copied when the fast paths are off, the input has
+/// ended or line markers are written.
+PlainStop copy_pushed_tokens(Context& cx, int* depth, bool condition, RunOn* run = nullptr);
+
 /// The start of a condition, while nothing is pushed back: the blanks
 /// before it are skipped, and when its left parenthesis follows, that is
 /// taken and written, `*depth` set to 1 and the plain tokens after it

@@ -90,6 +90,57 @@ TEST(FastPathHandOver, StopsWhereTheTokenReaderMustRead) {
   }
 }
 
+struct PushedBackCase {
+  const char* pushed;  // on the push-back stack, read first
+  const char* input;   // the stream after it
+  PlainStop stop;
+  const char* wrote;   // the text written from column 7
+  const char* left;    // what reads next: the stack's bytes, then the stream's
+  int lines;           // line ends counted
+};
+
+// What is pushed back is read in place with the bytes after it; what is
+// left of it stays on the stack, as the token reader would leave it.
+const PushedBackCase kPushedBack[] = {
+    {"(k) ", "= x\n", PlainStop::kLineEnd, "(k) = x", "", 1},
+    {"(k)", " = x +\n  y\n", PlainStop::kLineEnd, "(k) = x + y", "", 2},
+    {"x", "yz = 1\n", PlainStop::kLineEnd, "xyz = 1", "", 1},
+    {"M ", "\n", PlainStop::kLineEnd, "(a+b)", "", 1},
+    {"a; ", "b\n", PlainStop::kLineEnd, "a", " b\n", 0},
+    {"a }", "\n", PlainStop::kBrace, "a ", "}\n", 0},
+    // After a continuation token, a token that reads otherwise the second
+    // time: the continuation token is taken back onto the stack, and one
+    // last on the stack is left there with all before it.
+    {"a+\n", "Q\n", PlainStop::kHandOver, "a", "+\nQ\n", 0},
+    {"a+", "b\n", PlainStop::kHandOver, "", "a+b\n", 0},
+    // A name that the byte after the stack's bytes ends, read from the file.
+    {"N", " + 1\n", PlainStop::kHandOver, "", "N + 1\n", 0},
+    {"x define", "(A,1)\n", PlainStop::kHandOver, "x ", "define(A,1)\n", 0},
+};
+
+TEST(FastPathHandOver, ReadsWhatIsPushedBackInPlace) {
+  for (const PushedBackCase& c : kPushedBack) {
+    SCOPED_TRACE(testing::Message() << '"' << c.pushed << "\" \"" << c.input << '"');
+    const std::string_view text(c.input);
+    InputStream stream(text);
+    Context cx(&stream);
+    cx.defs.install_definition("N", "5");
+    cx.defs.install_definition("M", "(a+b)");
+    cx.defs.install_definition("q", "y");
+    cx.chars.push_back_string(c.pushed);
+    cx.out.out_tab();
+    int depth = 0;
+    EXPECT_EQ(copy_pushed_tokens(cx, &depth, false), c.stop);
+    const int column = cx.out.output_column;
+    EXPECT_EQ(std::string(cx.out.output_line + Output::kTextColumn, column - Output::kTextColumn), c.wrote);
+    std::string left;
+    char b;
+    while (cx.chars.get_char(&b) != END_OF_FILE) left += b;
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(cx.include.line_number[0] - 1, c.lines);
+  }
+}
+
 TEST(FastPathHandOver, NothingIsCopiedWhileSomethingIsPushedBack) {
   InputStream stream("x = a\n");
   Context cx(&stream);
@@ -100,6 +151,12 @@ TEST(FastPathHandOver, NothingIsCopiedWhileSomethingIsPushedBack) {
   EXPECT_EQ(copy_plain_tokens(cx, &depth, false), PlainStop::kHandOver);
   EXPECT_EQ(cx.out.output_column, Output::kTextColumn);
   EXPECT_EQ(stream.consumed(), 0u);
+  // Nor by copy_pushed_tokens with the fast paths off.
+  cx.chars.fast = false;
+  EXPECT_EQ(copy_pushed_tokens(cx, &depth, false), PlainStop::kHandOver);
+  EXPECT_EQ(cx.out.output_column, Output::kTextColumn);
+  EXPECT_EQ(stream.consumed(), 0u);
+  EXPECT_EQ(cx.chars.pushback_top, 1);
 }
 
 #if RATFOR_SSE2

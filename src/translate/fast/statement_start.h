@@ -2,7 +2,8 @@
 // of one. Where nothing open can be closed by the next statement and no
 // line markers are written, the copy does not end with the statement: the
 // next one is begun in place when it begins with a plain word (no keyword,
-// no defined name, not function or include), as the parse loop would begin
+// no defined name, not function or include), or with a defined name whose
+// kept rendering begins with such a word, as the parse loop would begin
 // it. At any other start the run ends and the copy hands back to the parse
 // loop, with a keyword, a brace or a semicolon already read for it.
 #pragma once
@@ -13,6 +14,7 @@
 
 #include "context.h"
 #include "input/token_reader.h"
+#include "translate/fast/defined_names.h"
 #include "translate/fast/fast_path.h"
 #include "translate/fast/line.h"
 #include "translate/fast/tables.h"
@@ -65,7 +67,11 @@ namespace ratfor::fast {
   std::memcpy(out.output_line, "        ", 8);  // the line has room past column 7
   const int length = fold_word(p, max, dst, tab.lower, tab.word_fold);
   if (!length) return false;
-  if (cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) return false;
+  if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
+    if (run->one_statement || !begin_with_kept_text(cx, *def, p + length, column)) return false;
+    p += length;
+    return true;
+  }
   if (int kind = statement_keyword(dst, length); kind != STMT_OTHER) {
     std::memcpy(run->token, dst, static_cast<std::size_t>(length));
     run->token[length] = 0;

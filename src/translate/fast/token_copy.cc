@@ -102,6 +102,16 @@ namespace ratfor {
 
 using namespace fast;
 
+PlainStop copy_pushed_tokens(Context& cx, int* depth, bool condition, RunOn* run) {
+  PlainStop stop;
+  if (!copy_pushed_back(cx, depth, condition, &stop)) return stop;
+  InputStream& in = *cx.chars.stream;
+  const unsigned char* p = in.pos();
+  stop = copy_run_in<false>(cx, &p, in.limit(), depth, condition, nullptr, nullptr, run);
+  in.skip_to(p);
+  return stop;
+}
+
 PlainStop copy_plain_tokens(Context& cx, int* depth, bool condition, RunOn* run) {
   InputStream* const stream = straight_stream(cx);
   if (!stream) return PlainStop::kHandOver;
