@@ -161,23 +161,23 @@ TEST(FastPathHandOver, NothingIsCopiedWhileSomethingIsPushedBack) {
 
 #if RATFOR_SSE2
 // Random windows of bytes that spans take or stop at, with the words that
-// the spans look up; a window is 64 bytes, of which a span reads at most 33.
-// With `plain`, nine pieces in ten are ones a statement's span takes, so
-// that spans run long.
-std::string random_window(std::mt19937& rng, bool plain = false) {
+// the spans look up; a window is 64 bytes, all of which a condition's span
+// may read. Windows of mostly the pieces a span takes (the first ones)
+// make spans that run past sixteen bytes.
+std::string random_window(std::mt19937& rng, bool mostly_simple) {
   static const char* const kPieces[] = {
-      "a",  "b",  "x",   "z",  "q1",     "ab",      "xyz",      "define", "include", "function", "defin",
-      "i",  "f",  "d",   "0",  "7",      "12",      " ",        "(",      ")",       ",",        "+",
-      "-",  "*",  "/",   "=",  "b2c3",   "longname", " ",       " ",      "  ",      "\t",       "\n",
-      "#",  ")",  "==",  "<",  ">=",     "~",       "^=",       "!",      "!=",      "&",        "&&",
-      "|",  "||", ";",   "%",  ".",      "$",       "_",        "'",      "\"",      "\r",       "{",
-      "\x01", "\x02", "\x1a", "\xff", "A", "Z",   "N",        "16%",
+      "a",    "b",    "x",  "z",   "q1",     "ab",     "xyz",      "0",     "7",      "12",    " ",
+      " ",    "(",    ")",  "+",   "-",      "*",      ">=",       "|",     "longname",
+      "define", "include", "function", "defin", "i", "f",  "d",   "A",     "Z",      "N",     "16%",
+      "  ",   "\t",   "\n", "#",   ")",      ",",      "/",        "=",     "==",     "<",     "~",
+      "^=",   "!",    "!=", "&",   "&&",     "||",     ";",        "%",     ".",      "$",     "_",
+      "'",    "\"",   "\r", "{",   "\x01",   "\x02",   "\x1a",     "\xff",  "b2c3",
   };
-  constexpr std::size_t kPlain = 28;  // the pieces before the second " "
-  std::uniform_int_distribution<std::size_t> pick(0, sizeof kPieces / sizeof kPieces[0] - 1), pick_plain(0, kPlain - 1);
-  std::uniform_int_distribution<int> tenth(0, 9);
+  constexpr std::size_t kSimple = 20;  // up to "longname"
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kPieces / sizeof kPieces[0] - 1), simple(0, kSimple - 1);
+  std::uniform_int_distribution<int> percent(0, 99);
   std::string w;
-  while (w.size() < 64) w += kPieces[plain && tenth(rng) ? pick_plain(rng) : pick(rng)];
+  while (w.size() < 64) w += kPieces[mostly_simple && percent(rng) < 97 ? simple(rng) : pick(rng)];
   w.resize(64);
   return w;
 }
@@ -197,11 +197,11 @@ TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
   lower.defs.install_definition("xyz", "2");
   lower.defs.install_definition("b2c3", "3");
   std::uniform_int_distribution<int> depth(0, 70), room(-2, 20);
-  int spans = 0, with_operators = 0;
+  int spans = 0, with_operators = 0, long_spans = 0;
   for (int round = 0; round < 20000; ++round) {
-    const std::string w = random_window(rng);
-    const auto* p = reinterpret_cast<const unsigned char*>(w.data());
     const bool condition = round % 2 != 0;
+    const std::string w = random_window(rng, condition && round % 4 == 3);
+    const auto* p = reinterpret_cast<const unsigned char*>(w.data());
     const DefinitionTable& defs = (round / 2) % 2 ? lower.defs : upper.defs;
     const int d = condition ? 1 + depth(rng) : depth(rng) % 4;
     const int r = room(rng);
@@ -215,6 +215,7 @@ TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
     ASSERT_EQ(a.closed, b.closed);
     ASSERT_EQ(std::memcmp(sse2_line, scalar_line, sizeof sse2_line), 0);
     spans += a.length > 0;
+    long_spans += a.length > 16;
     with_operators += a.written > a.length;
     char sse2_word[16], scalar_word[16];
     ASSERT_EQ(fast::fold_short_word<fast::Sse2Bytes>(p, sse2_word), fast::fold_short_word<fast::ScalarBytes>(p, scalar_word));
@@ -223,6 +224,7 @@ TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
   // The windows make spans of every kind, not only empty ones.
   EXPECT_GT(spans, 4000);
   EXPECT_GT(with_operators, 500);
+  EXPECT_GT(long_spans, 500);  // conditions' that run on into their second sixteen bytes
 }
 
 #if RATFOR_AVX2

@@ -41,6 +41,7 @@ namespace ratfor::fast {
 //                       (but Avx2Bytes, whose spans need sums() alone)
 //   sums()              byte i the sum of bytes 0 to i, wrapping
 //   bits()              the top bit of each byte, bit i for byte i
+//   spread_last()       the last byte in every place (but Avx2Bytes)
 //   in_range(first, n)  0xff for the bytes from `first` on, n of them, by
 //                       unsigned byte value; n at most 128
 
@@ -75,6 +76,11 @@ struct Sse2Bytes {
     return s + s.shift<8>();
   }
   [[gnu::always_inline]] uint32_t bits() const { return static_cast<uint32_t>(_mm_movemask_epi8(v)); }
+  [[gnu::always_inline]] Sse2Bytes spread_last() const {
+    const __m128i bytes = _mm_unpackhi_epi8(v, v);      // 8 8 9 9 ... 15 15
+    const __m128i words = _mm_unpackhi_epi16(bytes, bytes);  // 12 12 12 12 ... 15 15 15 15
+    return {_mm_shuffle_epi32(words, 0xff)};
+  }
   [[gnu::always_inline]] Sse2Bytes in_range(char first, int count) const {
     // By signed comparison, the range's first byte moved to -128.
     return (*this + splat(static_cast<char>(0x80 - first))) < splat(static_cast<char>(-128 + count));
@@ -143,6 +149,7 @@ struct ScalarBytesOf {
     for (int i = 1; i < W; ++i) r.b[i] = static_cast<uint8_t>(r.b[i] + r.b[i - 1]);
     return r;
   }
+  ScalarBytesOf spread_last() const { return splat(static_cast<char>(b[W - 1])); }
   uint32_t bits() const {
     uint32_t m = 0;
     for (int i = 0; i < W; ++i) m |= static_cast<uint32_t>(b[i] >> 7) << i;
