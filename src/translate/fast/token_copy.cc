@@ -86,7 +86,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
                    const unsigned char* text_end, NestedWord* nested, RunOn* run) {
 #if RATFOR_AVX2
   if constexpr (!condition && !scratch)
-    if (kWideSpans) return wide::copy_statement(cx, at, e, depth, run);
+    if (kWideSpans && cx.settings.wide_spans) return wide::copy_statement(cx, at, e, depth, run);
 #endif
   return copy_loop<condition, scratch>(cx, at, e, depth, text_end, nested, run);
 }
