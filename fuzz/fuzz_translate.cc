@@ -205,6 +205,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string source = split_include_files(input);
   ratfor::Settings fast;
   fast.stop_after_bytes = bound(size);
+  // Inputs of odd length take the statement copy's 16-byte form, which
+  // machines without AVX2 run, so that both forms meet the reference.
+  fast.wide_spans = size % 2 == 0;
   ratfor::Settings reference = fast;
   reference.fast_paths = false;
   ratfor::TranslationResult r = ratfor::translate_text(source, fast);

@@ -29,6 +29,10 @@ struct Settings {
   /// Plain text takes the fast paths of the reading chain; false reads every
   /// token through the reference chain alone, which must give the same run.
   bool fast_paths = true;
+  /// Where the machine has the instructions for them, a statement's copy
+  /// takes spans of 32 bytes; false keeps it to the 16-byte form that other
+  /// machines run, so that the tests and the fuzz target check both here.
+  bool wide_spans = true;
   /// Once output and reports together pass this many bytes the run stops, as
   /// after a fatal error but with no report; 0 for no bound. The fuzz target
   /// bounds inputs that expand into millions of reports with it.

@@ -50,7 +50,7 @@ bool has_error(const std::string& reports) {
 }
 
 void check_case(const std::string& name, const ratfor::Settings& settings, bool run_program) {
-  fs::path tmp = ratfor_test::fresh_dir("case_" + name + (settings.fast_paths ? "" : "_ref"));
+  fs::path tmp = ratfor_test::fresh_dir("case_" + name + (!settings.fast_paths ? "_ref" : settings.wide_spans ? "" : "_narrow"));
   std::string out_path = (tmp / (name + ".f")).string();
 
   fs::path old_cwd = fs::current_path();
@@ -91,6 +91,13 @@ void check_case(const std::string& name, const ratfor::Settings& settings, bool 
 }
 
 TEST_P(Case, TranslatesExactly) { check_case(GetParam(), ratfor::Settings{}, true); }
+
+// The 16-byte form of the statement copy, which machines without AVX2 run.
+TEST_P(Case, TranslatesExactlyWithSixteenByteSpans) {
+  ratfor::Settings narrow;
+  narrow.wide_spans = false;
+  check_case(GetParam(), narrow, false);
+}
 
 TEST_P(Case, TranslatesExactlyThroughTheReferenceChain) {
   ratfor::Settings reference;

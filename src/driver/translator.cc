@@ -91,6 +91,7 @@ int run_command_line(int argc, const char* const* argv, std::FILE* out, std::FIL
                      const Settings& base) {
   CommandLine cl = parse_command_line(argc, argv);
   cl.settings.fast_paths = base.fast_paths;
+  cl.settings.wide_spans = base.wide_spans;
   cl.settings.stop_after_bytes = base.stop_after_bytes;
   switch (cl.action) {
     case Action::kHelp:

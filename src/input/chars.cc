@@ -89,8 +89,22 @@ int InputStream::get_slow() {
   return '\r';
 }
 
-void CharSource::push_back_string(const char* s) {
-  for (std::size_t i = std::strlen(s); i > 0; --i) push_back_char(s[i - 1]);
+void CharSource::push_back_string(const char* s) { push_back_text(s, std::strlen(s)); }
+
+void CharSource::push_back_text(const char* s, std::size_t n) {
+  // The last two characters one at a time: the first may step the stream
+  // back, and the second then moves that byte onto the stack. The rest go
+  // straight on top, as push_back_char would put them, after one test of
+  // the room.
+  for (int k = 0; k < 2 && n > 0; ++k) push_back_char(s[--n]);
+  if (n == 0) return;
+  if (n > static_cast<std::size_t>(kPushbackSize - 1 - pushback_top)) {
+    while (n > 0) push_back_char(s[--n]);  // fills the stack, then ends the run as it would
+    return;
+  }
+  char* top = pushback_buffer + pushback_top;
+  for (std::size_t i = n; i > 0; --i) *++top = s[i - 1];
+  pushback_top += static_cast<int>(n);
 }
 
 void CharSource::skip_blanks() {

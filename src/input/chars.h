@@ -165,6 +165,7 @@ struct CharSource {
   int pushback_top = -1;          ///< index of the last pushed character; -1 when empty
   bool fast = true;               ///< the fast paths are on (Settings::fast_paths)
   bool word_has_upper = true;     ///< the word scanned last holds a letter A-Z
+  int word_length = 0;            ///< the bytes of the word scanned last
   InputStream* stream = nullptr;  ///< the stream of the current include level; see switch_stream
   CharReporter* reporter = nullptr;  ///< reports an overfull stack and failed reads; see report_to
 
@@ -231,6 +232,8 @@ struct CharSource {
 
   /// Pushes `s` so that it is read again first character first.
   void push_back_string(const char* s);
+  /// push_back_string of the `n` bytes at `s`.
+  void push_back_text(const char* s, std::size_t n);
 
   /// Reads past blanks and tabs and pushes back the first other character.
   void skip_blanks();

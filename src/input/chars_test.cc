@@ -302,6 +302,53 @@ TEST(CharSource, TheByteJustReadPushedBackCountsAsPushedBack) {
   EXPECT_EQ(reports, "error at line 1: \n      too many characters pushed back.\n");
 }
 
+// A text pushed back whole reads, and counts as read, exactly as its
+// characters pushed one at a time, last first: whether the stream has just
+// delivered its last character or another, and on an empty stack or not.
+// Near the stack's 300 places, it fills them and ends the run at the same
+// character, the byte stepped back over counted among them.
+TEST(CharSource, ATextPushedBackWholeReadsAsItsCharacters) {
+  const std::string full(CharSource::kPushbackSize - 1, 'z');
+  const std::string texts[] = {"", "c", "bc", "xc", "abc", "hello world c", full, full + "c", full + "zc"};
+  for (const std::string& t : texts) {
+    const char* text = t.c_str();
+    for (int before = 0; before < 3; ++before) {
+      std::string got[2];
+      uint64_t counted[2] = {};
+      bool ended[2] = {};
+      for (int whole = 0; whole < 2; ++whole) {
+        InputStream s("abcdef");
+        Context cx(&s);
+        std::string reports;
+        Diagnostics diag;
+        diag.attach(cx);
+        diag.text = &reports;
+        char c;
+        cx.chars.get_char(&c);
+        cx.chars.get_char(&c);
+        cx.chars.get_char(&c);  // 'c', which the texts mostly end with
+        if (before == 1) cx.chars.push_back_char('c');
+        if (before == 2) cx.chars.push_back_string("pq");
+        const std::size_t n = std::strlen(text);
+        try {
+          if (whole) {
+            cx.chars.push_back_text(text, n);
+          } else {
+            for (std::size_t i = n; i > 0; --i) cx.chars.push_back_char(text[i - 1]);
+          }
+        } catch (const FatalExit&) {
+          ended[whole] = true;
+        }
+        counted[whole] = cx.chars.chars_read();
+        for (int k; (k = cx.chars.get_char(&c)) != END_OF_FILE;) got[whole] += static_cast<char>(k);
+      }
+      EXPECT_EQ(got[1], got[0]) << text << " " << before;
+      EXPECT_EQ(counted[1], counted[0]) << text << " " << before;
+      EXPECT_EQ(ended[1], ended[0]) << text << " " << before;
+    }
+  }
+}
+
 TEST(CharSource, SkipBlanksPushesBackWhatEndsThem) {
   InputStream s(" \t \tx");
   Context cx(&s);

@@ -1,8 +1,9 @@
-// Definition table: an open-addressing index of entries, each with its own
-// heap copies of name and text.
+// Definition table: an open-addressing index of entries, which with their
+// names and texts are carved from the table's arena.
 #include "input/definitions.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 
@@ -22,31 +23,37 @@ uint64_t load64(const char* p) {
   return v;
 }
 
+// same_bytes for more than sixteen bytes: out of line, so that a lookup of
+// a shorter name saves no registers for the loop.
+[[gnu::noinline]] bool same_long_bytes(const char* a, const char* b, std::size_t n) {
+  for (std::size_t i = 0; i + 8 < n; i += 8)
+    if (load64(a + i) != load64(b + i)) return false;
+  return load64(a + n - 8) == load64(b + n - 8);
+}
+
 // Whether the `n` bytes at a and at b are the same, compared by words.
 bool same_bytes(const char* a, const char* b, std::size_t n) {
   if (n >= 8) {
-    for (std::size_t i = 0; i + 8 < n; i += 8)
-      if (load64(a + i) != load64(b + i)) return false;
-    return load64(a + n - 8) == load64(b + n - 8);
+    if (n > 16) [[unlikely]] return same_long_bytes(a, b, n);
+    return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
   }
   if (n >= 4) return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
-  for (std::size_t i = 0; i < n; ++i)
-    if (a[i] != b[i]) return false;
-  return true;
+  // One to three bytes: the first, the middle and the last are all of them.
+  return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
 }
 
 // Puts `slot` into the first free place of `index` from its hash on.
 template <typename Slot>
 void place(std::vector<Slot>& index, const Slot& slot) {
   std::size_t mask = index.size() - 1;
-  std::size_t i = slot.hash & mask;
+  std::size_t i = slot.key & mask;
   while (index[i].entry) i = (i + 1) & mask;
   index[i] = slot;
 }
 
-// Keeps the facts about an entry's text that readers ask for.
-void note_text(DefinitionEntry* e) {
-  e->text_length = std::strlen(e->text);
+// Keeps the facts about an entry's text, of `length` bytes, that readers ask for.
+void note_text(DefinitionEntry* e, std::size_t length) {
+  e->text_length = length;
   e->text_has_line_end = std::memchr(e->text, '\n', e->text_length) != nullptr;
   std::size_t first = e->text[0] == ' ' ? 1 : 0;
   std::size_t digits = e->text_length - first;
@@ -57,13 +64,59 @@ void note_text(DefinitionEntry* e) {
 
 }  // namespace
 
-DefinitionTable::~DefinitionTable() {
-  for (const Slot& s : index_) {
-    if (!s.entry) continue;
-    delete[] s.entry->name;
-    delete[] s.entry->text;
-    delete s.entry;
+DefinitionArena::~DefinitionArena() {
+  while (chunks_) {
+    Chunk* next = chunks_->next;
+    std::free(chunks_);
+    chunks_ = next;
   }
+}
+
+void* DefinitionArena::carve(std::size_t size) {
+  if (static_cast<std::size_t>(end_ - free_) < size) {
+    const std::size_t room = sizeof(Chunk) + (size > kChunk / 4 ? size : kChunk - sizeof(Chunk));
+    Chunk* c = static_cast<Chunk*>(std::malloc(room));
+    if (!c) return nullptr;
+    c->next = chunks_;
+    chunks_ = c;
+    char* start = reinterpret_cast<char*>(c) + sizeof(Chunk);
+    if (size > kChunk / 4) return start;  // a chunk of its own: the current one keeps its room
+    free_ = start;
+    end_ = start + (room - sizeof(Chunk));
+  }
+  void* p = free_;
+  free_ += size;
+  return p;
+}
+
+void* DefinitionArena::take_entry(std::size_t name_length, char** name) {
+  static_assert(sizeof(DefinitionEntry) % 8 == 0 && alignof(DefinitionEntry) <= 8, "entries are carved whole");
+  char* p = static_cast<char*>(carve(sizeof(DefinitionEntry) + ((name_length + 8) & ~std::size_t{7})));
+  if (!p) return nullptr;
+  *name = p + sizeof(DefinitionEntry);
+  return p;
+}
+
+char* DefinitionArena::take_text(std::size_t size, uint8_t* block) {
+  uint8_t k = 0;
+  while (block_size(k) < size) ++k;
+  if (k >= kClasses) return nullptr;  // longer than any text
+  *block = k;
+  if (char* spare = spare_[k]) {
+    std::memcpy(&spare_[k], spare, sizeof(char*));
+    return spare;
+  }
+  return static_cast<char*>(carve(block_size(k)));
+}
+
+void DefinitionArena::give_back(char* text, uint8_t block) {
+  std::memcpy(text, &spare_[block], sizeof(char*));
+  spare_[block] = text;
+}
+
+DefinitionTable::~DefinitionTable() {
+  for (const Slot& s : index_)
+    if (s.entry) s.entry->~DefinitionEntry();
 }
 
 DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
@@ -72,7 +125,10 @@ DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
 
 uint32_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
   // The length and the first and last four bytes: names of a source often
-  // share a stem and differ at the end, and long names cost no more.
+  // share a stem and differ at the end, and long names cost no more. Each
+  // half goes through a 64-bit product, whose high half every bit of it
+  // reaches: the index takes the hash's low bits, and names that differ in
+  // one byte, wherever it is, must not crowd one place.
   uint32_t head = 0, tail = 0;
   if (length >= 4) {
     head = load32(name);
@@ -81,19 +137,22 @@ uint32_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) head = head << 8 | static_cast<unsigned char>(name[i]);
     tail = head;
   }
-  uint32_t h = static_cast<uint32_t>(length) * 0x9e3779b1u ^ head * 0x85ebca6bu ^ tail * 0xc2b2ae35u;
-  return h ^ (h >> 15);
+  const uint64_t a = uint64_t{head ^ static_cast<uint32_t>(length)} * 0x9e3779b97f4a7c15u;
+  const uint64_t b = uint64_t{tail} * 0xc2b2ae3d27d4eb4fu;
+  return static_cast<uint32_t>((a ^ b) >> 32);
 }
 
+const DefinitionTable::Slot DefinitionTable::kNoSlot{};
+
 DefinitionEntry* DefinitionTable::probe(const char* name, std::size_t length) const {
-  if (index_.empty()) return nullptr;
-  uint32_t h = hash_bytes(name, length);
-  std::size_t mask = index_.size() - 1;
-  const Slot* slots = index_.data();
-  for (std::size_t i = h & mask;; i = (i + 1) & mask) {
-    const Slot& s = slots[i];
-    if (!s.entry) return nullptr;
-    if (s.hash == h && s.length == length && same_bytes(s.entry->name, name, length)) return s.entry;
+  const uint64_t key = key_of(hash_bytes(name, length), length);
+  for (std::size_t i = key & mask_;; i = (i + 1) & mask_) {
+    const Slot& s = slots_[i];
+    if (s.key == key) {
+      if (same_bytes(s.entry->name, name, length)) return s.entry;
+    } else if (!s.entry) {
+      return nullptr;
+    }
   }
 }
 
@@ -103,30 +162,49 @@ void DefinitionTable::index_entry(DefinitionEntry* e, std::size_t length) {
     for (const Slot& s : index_)
       if (s.entry) place(grown, s);
     index_.swap(grown);
+    slots_ = index_.data();
+    mask_ = index_.size() - 1;
   }
-  place(index_, Slot{hash_bytes(e->name, length), static_cast<uint32_t>(length), e});
+  place(index_, Slot{key_of(hash_bytes(e->name, length), length), e});
   ++entries_;
 }
 
 DefinitionEntry* DefinitionTable::install_definition(const char* name, const char* text) {
-  DefinitionEntry* e = find_entry(name);
+  return install_definition(name, std::strlen(name), text, std::strlen(text));
+}
+
+DefinitionEntry* DefinitionTable::install_definition(const char* name, std::size_t length, const char* text,
+                                                     std::size_t text_length) {
+  DefinitionEntry* e = find_entry(name, length);
   if (e) {
-    // The new text is copied before the old one goes, so a failed copy keeps it.
-    char* copy = save_string(text);
-    if (!copy) return nullptr;
-    delete[] e->text;
-    e->text = copy;
-    note_text(e);
-    if (watch_) watch_->changed(*e, std::strlen(name), false);
+    if (text_length + 1 > DefinitionArena::block_size(e->text_block)) {
+      // The new text's block is taken before the old one goes, so a failed
+      // one keeps the old text.
+      uint8_t block = 0;
+      char* copy = arena_.take_text(text_length + 1, &block);
+      if (!copy) return nullptr;
+      arena_.give_back(e->text, e->text_block);
+      e->text = copy;
+      e->text_block = block;
+    }
+    std::memmove(e->text, text, text_length);
+    e->text[text_length] = 0;
+    note_text(e, text_length);
+    if (watch_) watch_->changed(*e, length, false);
     return e;
   }
-  e = new (std::nothrow) DefinitionEntry;
-  if (!e) return nullptr;
-  e->name = save_string(name);
-  e->text = save_string(text);
-  std::size_t length = std::strlen(name);
+  char* name_copy = nullptr;
+  void* room = arena_.take_entry(length, &name_copy);
+  if (!room) return nullptr;
+  uint8_t block = 0;
+  char* text_copy = arena_.take_text(text_length + 1, &block);
+  if (!text_copy) return nullptr;  // the entry's room stays carved, unused
   bool indexed = false;
-  if (e->name && e->text && (!watch_ || watch_->make_room(next_id_))) {
+  e = new (room) DefinitionEntry;
+  if (!watch_ || watch_->make_room(next_id_)) {
+    e->name = name_copy;
+    std::memcpy(name_copy, name, length);
+    name_copy[length] = 0;
     try {
       index_entry(e, length);
       indexed = true;
@@ -134,25 +212,21 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, const cha
     }
   }
   if (!indexed) {
-    delete[] e->name;
-    delete[] e->text;
-    delete e;
+    arena_.give_back(text_copy, block);
+    e->~DefinitionEntry();
     return nullptr;
   }
+  std::memcpy(text_copy, text, text_length);
+  text_copy[text_length] = 0;
+  e->text = text_copy;
+  e->text_block = block;
   entered_[static_cast<unsigned char>(name[0])] |= length_bit(length);
   if (name[0] >= 'a' && name[0] <= 'z' && !(length == 6 && std::memcmp(name, "define", 6) == 0))
     lower_case_names_ = true;
-  note_text(e);
+  note_text(e, text_length);
   e->id = next_id_++;
   if (watch_) watch_->changed(*e, length, true);
   return e;
-}
-
-char* save_string(const char* text) {
-  std::size_t n = std::strlen(text) + 1;
-  char* copy = new (std::nothrow) char[n];
-  if (copy) std::memcpy(copy, text, n);
-  return copy;
 }
 
 }  // namespace ratfor

@@ -2,6 +2,9 @@
 // index. Every word of the input is looked up, most of them in the reading
 // chain's fast paths, so a lookup is a test of the name's first byte and
 // length against the names entered, then one or two probes of the index.
+// Entries, names and texts live in the table's own arena: a source may
+// define thousands of names, and one heap block each cost more than reading
+// the define statements.
 #pragma once
 
 #include <cstddef>
@@ -12,8 +15,8 @@ namespace ratfor {
 
 /// One defined name with its replacement text.
 struct DefinitionEntry {
-  char* name = nullptr;  ///< own heap copy of the name
-  char* text = nullptr;  ///< own heap copy of the replacement text
+  char* name = nullptr;  ///< own copy of the name, in the table's arena
+  char* text = nullptr;  ///< own copy of the replacement text, in the table's arena
   std::size_t text_length = 0;  ///< of the text
   bool text_has_line_end = false;  ///< the text holds a line end
   /// The text is a number of at most 130 digits, maybe after one blank: read
@@ -22,6 +25,47 @@ struct DefinitionEntry {
   /// The entry's number, from 0 in the order entered, for a reader that
   /// keeps something of its own per entry.
   uint32_t id = 0;
+  /// The size class of the block that holds the text (DefinitionArena).
+  uint8_t text_block = 0;
+};
+
+/// The table's store: blocks carved from large chunks and freed all at once
+/// with it. A text's block comes in one of a few sizes; when the text is
+/// replaced by one too long for it, the block waits on a list of its size
+/// for a later text, so names redefined again and again take no more room
+/// than the longest texts they held.
+class DefinitionArena {
+ public:
+  DefinitionArena() = default;
+  ~DefinitionArena();
+  DefinitionArena(const DefinitionArena&) = delete;
+  DefinitionArena& operator=(const DefinitionArena&) = delete;
+
+  /// Room for a DefinitionEntry and its name of `name_length` bytes, the
+  /// name's copy at `*name`; null when memory runs out.
+  void* take_entry(std::size_t name_length, char** name);
+  /// A block for a string of `size` bytes, its terminator included, with
+  /// its size class at `*block`; null when memory runs out.
+  char* take_text(std::size_t size, uint8_t* block);
+  /// The number of bytes a block of size class `block` holds.
+  static std::size_t block_size(uint8_t block) { return std::size_t{kSmallest} << block; }
+  /// Takes back `text`, a block of size class `block`, for a later text.
+  void give_back(char* text, uint8_t block);
+
+ private:
+  static constexpr std::size_t kSmallest = 16;   ///< the bytes of the smallest text block
+  static constexpr int kClasses = 28;            ///< 16 bytes to 2 GiB
+  static constexpr std::size_t kChunk = 16384;   ///< the bytes of a chunk, its link included
+  /// `size` bytes, a multiple of 8, from the current chunk or a new one.
+  void* carve(std::size_t size);
+  struct Chunk {
+    Chunk* next;
+  };
+  Chunk* chunks_ = nullptr;
+  char* free_ = nullptr;  ///< the next byte to carve in the current chunk
+  char* end_ = nullptr;   ///< the end of the current chunk
+  /// Blocks given back, by size class, each list linked through its blocks' first bytes.
+  char* spare_[kClasses] = {};
 };
 
 /// Told of each change to the table: a reader that keeps something made
@@ -73,6 +117,11 @@ struct DefinitionTable {
   /// memory runs out (a redefinition then keeps its previous text, a new
   /// name stays undefined).
   DefinitionEntry* install_definition(const char* name, const char* text);
+  /// install_definition of the `name_length` bytes at `name` and the
+  /// `text_length` bytes at `text`, which hold no 0 byte and need no
+  /// terminator.
+  DefinitionEntry* install_definition(const char* name, std::size_t name_length, const char* text,
+                                      std::size_t text_length);
   /// The number of names entered.
   std::size_t size() const { return entries_; }
 
@@ -87,12 +136,15 @@ struct DefinitionTable {
   }
 
  private:
-  /// One place of the index: an entry and the hash of its name.
+  /// One place of the index: an entry, and its name's hash and length in
+  /// one key, compared at once.
   struct Slot {
-    uint32_t hash = 0;
-    uint32_t length = 0;  ///< of the name
+    uint64_t key = 0;  ///< key_of the entry's name
     DefinitionEntry* entry = nullptr;
   };
+  /// The hash of a name in the low half, its length plus one in the high
+  /// one: no name's key is an empty place's 0.
+  static uint64_t key_of(uint32_t hash, std::size_t length) { return uint64_t{hash} | (uint64_t{length} + 1) << 32; }
   /// A bit for a name length, modulo 64: a longer name shares the bit of a
   /// shorter one, and the probe tells them apart.
   static uint64_t length_bit(std::size_t length) { return uint64_t{1} << (length & 63); }
@@ -100,6 +152,11 @@ struct DefinitionTable {
   void index_entry(DefinitionEntry* e, std::size_t length);
   /// Every entry by a hash of its name, open addressing, at most half full.
   std::vector<Slot> index_;
+  /// index_'s places, or one empty place while it has none, and the mask of
+  /// a place's number: a lookup tests for no table.
+  const Slot* slots_ = &kNoSlot;
+  std::size_t mask_ = 0;
+  static const Slot kNoSlot;
   std::size_t entries_ = 0;
   /// For each first byte, a bit per name length of the names entered.
   uint64_t entered_[256] = {};
@@ -107,10 +164,8 @@ struct DefinitionTable {
   bool lower_case_names_ = false;
   uint32_t next_id_ = 0;
   DefinitionWatch* watch_ = nullptr;
+  DefinitionArena arena_;  ///< every entry, name and text
 };
-
-/// A new heap copy of `text`, or null when memory runs out.
-char* save_string(const char* text);
 
 /// Guards against definitions that expand forever (macros.h expands them).
 struct MacroState {

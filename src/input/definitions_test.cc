@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "context.h"
 #include "driver/translator.h"
@@ -77,6 +78,35 @@ TEST(DefinitionTable, ThousandsOfNamesAreEachFound) {
     EXPECT_EQ(e->text, std::to_string(i));
   }
   EXPECT_EQ(cx.defs.find_entry("N5000"), nullptr);
+}
+
+// Names of every length up to ten that differ from each other in one byte,
+// wherever it stands, are told apart; looked up by their bytes in a longer
+// text, only their own bytes count.
+TEST(DefinitionTable, NamesThatDifferInOneByteAreEachFoundByTheirOwn) {
+  InputStream s("");
+  Context cx(&s);
+  std::vector<std::string> names;
+  for (std::size_t length = 1; length <= 10; ++length) {
+    const std::string base(length, 'q');
+    names.push_back(base);
+    for (std::size_t at = 0; at < length; ++at) {
+      std::string other = base;
+      other[at] = 'r';
+      names.push_back(other);
+    }
+  }
+  for (std::size_t i = 0; i < names.size(); ++i) cx.defs.install_definition(names[i].c_str(), std::to_string(i).c_str());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const std::string in_text = names[i] + "qr";
+    const DefinitionEntry* e = cx.defs.find_entry(in_text.c_str(), names[i].size());
+    ASSERT_NE(e, nullptr) << names[i];
+    EXPECT_STREQ(e->text, std::to_string(i).c_str()) << names[i];
+    EXPECT_EQ(std::string(e->name), names[i]);
+  }
+  EXPECT_EQ(cx.defs.find_entry("qqqqqqqqqqq"), nullptr);
+  EXPECT_EQ(cx.defs.find_entry("rr"), nullptr);
+  EXPECT_EQ(cx.defs.find_entry("rrq"), nullptr);
 }
 
 TEST(DefinitionTable, NamesAreCaseSensitiveAndTextsMayBeEmpty) {

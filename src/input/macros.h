@@ -31,6 +31,13 @@ int expand_word(Reading& cx, char* buf, int n);
 /// Reads the rest of a define statement into `name` and `text`.
 void getdef(Reading& cx, char* name, int name_size, char* text, int text_size);
 
+/// getdef, into a name buffer of `name_size` bytes, and the entry of its
+/// definition, for a define statement that reads the same straight from the
+/// stream's buffer, which is left as getdef leaves it: the characters after
+/// the word define are the next to read, and nothing is pushed back. False,
+/// with nothing read, for any other statement, which getdef must read.
+bool enter_define_straight(Reading& cx, int name_size);
+
 /// The next token after expansion; a WORD comes back in lower case.
 inline int expand_token(Reading& cx, char* buf, int n) {
   int kind = scan_token(cx, buf, n);

@@ -38,14 +38,6 @@ int take_word(InputStream& s, char* buf, int i, int max, bool* upper) {
   return i;
 }
 
-// Value of a character as a digit of a radix number, or 99 when it is none.
-int radix_digit(int c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
-  return 99;
-}
-
 // Bytes that read as themselves: all but those that text mode changes.
 constexpr lexicon::ByteTable kPlain{lexicon::kPlainBytes};
 
@@ -187,6 +179,7 @@ int scan_word(Reading& cx, char* buf, int n, int c) {
       src.push_back_char(*p);
       buf[i] = 0;
       src.word_has_upper = upper;
+      src.word_length = i;
       return WORD;
     }
   }
@@ -201,6 +194,7 @@ int scan_word(Reading& cx, char* buf, int n, int c) {
   }
   buf[i] = 0;
   src.word_has_upper = upper;
+  src.word_length = i;
   return WORD;
 }
 

@@ -26,6 +26,14 @@ int scan_word(Reading& cx, char* buf, int n, int c);
 /// The rest of a run of blanks (or a line end after it) begun at buf[0].
 int scan_blank(Reading& cx, char* buf);
 
+/// Value of a character as a digit of a radix number, or 99 when it is none.
+constexpr int radix_digit(int c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'z') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'Z') return c - 'A' + 10;
+  return 99;
+}
+
 /// Completes the operator whose first character is at buf[0]; returns the
 /// index of its last character (0 for a lone =).
 int scan_relational(Reading& cx, char* buf);

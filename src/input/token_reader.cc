@@ -368,6 +368,13 @@ const unsigned char* comment_line_end(const unsigned char* p, const unsigned cha
   InputStream& in = *cx.chars.stream;
   const unsigned char* q = p + length;
   if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
+    if (def->text[0] == DEFINE_MARK) {
+      // A define statement, read here when it reads as it stands; the
+      // reading chain reads on after it, as after one it has read itself.
+      in.skip_to(q);
+      if (!enter_define_straight(cx, kTokenSize)) in.skip_to(p);
+      return 0;
+    }
     const char* rest = word_of_text(cx, *def, q, buf);
     if (!rest) {
       in.skip_to(p);

@@ -57,12 +57,13 @@ int classify_fast(Context& cx, char* buf) {
   return kind;  // a brace or a semicolon, of its own kind, or 0
 }
 
-// classify_statement through the reading chain.
+// classify_statement through the reading chain. After each line end read,
+// the fast path may take the next statement (one more in a run of define
+// statements, which the chain reads as line ends).
 int classify_read(Context& cx, char* buf) {
   int kind;
-  do {
-    kind = read_nonblank_token(cx, buf, kTokenSize);
-  } while (kind == NEWLINE);
+  while ((kind = read_nonblank_token(cx, buf, kTokenSize)) == NEWLINE)
+    if (int fast = classify_fast(cx, buf)) return fast;
   return statement_kind(kind, buf);
 }
 

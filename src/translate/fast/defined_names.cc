@@ -19,18 +19,45 @@ namespace ratfor::fast {
 
 namespace {
 
+// watch_words for a run of word bytes right after a '%' (from i to j), into
+// which the digits of a radix number may run: a word may begin at any of its
+// letters, the first that is no digit of the radix, and each is watched.
+void watch_after_radix(Renderings& renderings, const char* text, std::size_t i, std::size_t j,
+                       const DefinitionEntry& user) {
+  for (std::size_t k = i; k < j; ++k) {
+    const unsigned char c = static_cast<unsigned char>(text[k]);
+    if (char_class(c) != LETTER || c < 'A') continue;
+    renderings.watch(text + k, j - k, user);
+    bool upper = false;
+    char folded[kDefinitionSize];
+    for (std::size_t m = k; m < j; ++m) {
+      upper |= text[m] >= 'A' && text[m] <= 'Z';
+      folded[m - k] = static_cast<char>(kLower.table[static_cast<unsigned char>(text[m])]);
+    }
+    if (upper) renderings.watch(folded, j - k, user);
+  }
+}
+
 // Watches each word of `text` as the copy reads it for the rendering of
 // `user`, and its lower-case form, which a word read twice is looked up in
 // too: a word begins a run of word bytes, or follows the digits of a number
-// or a '.' or '$' in it. A word that is a name already is not watched: no
-// name leaves the table, so it is never entered again, and while it is a
-// name its lower-case form is not looked up.
+// or a '.' or '$' in it, or of a radix number (watch_after_radix). A word
+// that is a name already is not watched: no name leaves the table, so it is
+// never entered again, and while it is a name its lower-case form is not
+// looked up.
 void watch_words(Renderings& renderings, const DefinitionTable& defs, const char* text, std::size_t n,
                  const DefinitionEntry& user) {
   std::size_t i = 0;
   while (i < n) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (char_class(c) != LETTER || c < 'A') {
+      if (c == '%') {
+        std::size_t j = i + 1;
+        while (j < n && kWordChars.table[static_cast<unsigned char>(text[j])]) ++j;
+        watch_after_radix(renderings, text, i + 1, j, user);
+        i = j;
+        continue;
+      }
       ++i;
       continue;
     }

@@ -1,6 +1,6 @@
 // The fast path's seams: where it hands over to the token reader (what it
 // wrote, where it left the stream, the lines it counted), and the spans'
-// SSE2 form against their scalar form on random windows.
+// SSE2 and AVX2 forms against their scalar forms on random windows.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -37,6 +37,8 @@ const HandOverCase kHandOver[] = {
     {"x = N + M\n", false, PlainStop::kLineEnd, "x = 5 + (a+b)", 10, 1},
     {"x = a +\n\n  b\n", false, PlainStop::kLineEnd, "x = a + b", 13, 3},
     {"x = a _\n  b\n", false, PlainStop::kLineEnd, "x = a  b", 12, 2},
+    {"x = a +\n\t b + c\n", false, PlainStop::kLineEnd, "x = a + b + c", 16, 2},
+    {"x = a +\n  \n  b\n", false, PlainStop::kLineEnd, "x = a + b", 15, 3},
     {"x = a _ b\n", false, PlainStop::kLineEnd, "x = a  b", 10, 1},
     // Handed over: the byte where it stopped is the token reader's.
     {"x = define(A,1)\n", false, PlainStop::kHandOver, "x = ", 4, 0},
@@ -224,6 +226,43 @@ TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
   EXPECT_GT(with_operators, 500);
   EXPECT_GT(long_spans, 500);  // conditions' that run on into their second sixteen bytes
 }
+
+#if RATFOR_AVX2
+TEST(FastPathSpans, TheAvx2AndScalarFormsAgreeOnRandomWindows) {
+  if (!fast::kWideSpans) GTEST_SKIP() << "the machine runs no AVX2";
+  std::mt19937 rng(29);
+  InputStream none("");
+  Context upper(&none);
+  upper.defs.install_definition("N", "1");
+  Context lower(&none);
+  lower.defs.install_definition("ab", "1");
+  lower.defs.install_definition("xyz", "2");
+  lower.defs.install_definition("b2c3", "3");
+  std::uniform_int_distribution<int> depth(0, 40), room(-2, 40);
+  int long_spans = 0, closed = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const std::string w = random_window(rng, round % 4 != 0);
+    const auto* p = reinterpret_cast<const unsigned char*>(w.data());
+    const DefinitionTable& defs = round % 2 ? lower.defs : upper.defs;
+    const int d = depth(rng) % (round % 3 ? 3 : 41);
+    const int r = room(rng);
+    char avx2_line[128] = {}, scalar_line[128] = {};
+    const fast::Span a = fast::wide_simple_span(defs, p, d, r, avx2_line);
+    const fast::Span b = fast::simple_span<fast::ScalarBytesOf<32>>(defs, p, d, r, scalar_line);
+    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d << " room " << r);
+    ASSERT_EQ(a.length, b.length);
+    ASSERT_EQ(a.written, b.written);
+    ASSERT_EQ(a.depth, b.depth);
+    ASSERT_EQ(a.closed, b.closed);
+    ASSERT_EQ(std::memcmp(avx2_line, scalar_line, sizeof avx2_line), 0);
+    long_spans += a.length > 16;
+    closed += a.closed;
+  }
+  // Spans past the first sixteen bytes, and ones that close the copy.
+  EXPECT_GT(long_spans, 300);
+  EXPECT_GT(closed, 300);
+}
+#endif
 #else
 TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) { GTEST_SKIP() << "built without SSE2"; }
 #endif

@@ -1,13 +1,15 @@
-// Spans: runs of simple tokens classified sixteen bytes at once and copied
-// whole. A span holds only tokens that read as they stand (lower-case words
-// that are no names, numbers, single blanks, ( ) , + - * / and a lone =, in
-// a condition the operators too, written dotted); it stops before anything
+// Spans: runs of simple tokens classified sixteen bytes at once (a
+// statement's thirty-two, where the machine has AVX2) and copied whole. A
+// span holds only tokens that read as they stand (lower-case words that are
+// no names, numbers, single blanks, ( ) , + - * / and a lone =, in a
+// condition the operators too, written dotted); it stops before anything
 // else, and the copy loop's token steps take that. A condition's span goes
 // on into the next sixteen bytes where the first sixteen may all be taken,
-// so that most conditions take one or two. The spans are written
-// once over the portable sixteen-byte type (vector16.h); the copy loop runs
-// them where that type is a register's, and the tests check the SSE2 and
-// scalar forms against each other.
+// so that most conditions take one or two. The spans are written once over
+// the portable vector types (vector16.h; a statement's span in
+// simple_span.inc, which spans.cc builds for AVX2 too); the copy loop runs
+// them where the type is a register's, and the tests check the SSE2 and
+// AVX2 forms against the scalar ones.
 #pragma once
 
 #include <bit>
@@ -66,9 +68,9 @@ constexpr ByteSet continuing(const ByteSet& s) {
 
 // The constants of the sixteen-byte tests below, checked against the lexicon.
 static_assert(detail::all_single(kSpanPunct, false), "a span's punctuation is single-byte tokens copied as they are");
-static_assert(detail::continuing(kSpanTokens) ==
-                  ((ByteSet::range('(', 6) - ByteSet::of(")")) | ByteSet::of("=")),
-              "simple_span's continues_v: the span tokens that continue a statement");
+static_assert(kSpanTokens - ByteSet::range('a', 26) - kDigitSet - detail::continuing(kSpanTokens) == ByteSet::of(") /"),
+              "simple_span's ends: the span tokens but words and numbers that continue no statement");
+static_assert((ByteSet::range('(', 6) | ByteSet::of("/")) == kSpanPunct, "simple_span's punct: the span punctuation");
 static_assert(detail::all_single(kSpanPunct - detail::continuing(kSpanTokens), true),
               "the span punctuation that continues nothing is plain");
 static_assert((ByteSet::range('<', 3) | ByteSet::of("~^!&|")) == lexicon::kOperatorBytes,
@@ -77,13 +79,13 @@ static_assert((ByteSet::range('(', 18) - ByteSet::of(".")) == (kSpanPunct | kDig
               "ConditionBytes' punct_digit: the span punctuation and the digits");
 static_assert((ByteSet::range(';', 4) | kSpanPunct | ByteSet::range(3, ' ' - 2)) - lexicon::kWordBytes ==
                   (ByteSet::range(';', 4) | kSpanPunct | ByteSet::range(3, ' ' - 2)),
-              "simple_span's ends_word_v ends every word");
+              "simple_span's ends_word ends every word");
 static_assert(!ByteSet::range(3, ' ' - 2).has(lexicon::kLetterByte) && !ByteSet::range(3, ' ' - 2).has(lexicon::kDigitByte),
               "the low bytes that end a word leave out the control bytes that go on one");
 static_assert(ByteSet::range(0, 256) - lexicon::kEndsBlank ==
                   ((ByteSet::range(3, ' ' - 2) | ByteSet::of("#") | ByteSet{}.add(kEndByte)) -
                    lexicon::kEndsBlank),
-              "simple_span's holds_blank_v and ConditionBytes' held: every byte that may hold a blank");
+              "simple_span's holds_blank and ConditionBytes' held: every byte that may hold a blank");
 static_assert(std::string_view(lexicon::kFunction) == "function" && std::string_view(lexicon::kInclude) == "include",
               "the spans look up words of 6 to 8 letters that begin with d, i or f: define, include, function");
 
@@ -184,127 +186,21 @@ struct Span {
   bool closed = false;  // its last byte is the right parenthesis that ends the copy
 };
 
-// The simple span at p, of which sixteen bytes are in the buffer: tokens
-// that read as they stand and again alike after a continuation token, whose
-// text is their bytes, taken whole among sixteen bytes at once. They are
-// lower-case words that are no name and not function or include, numbers
-// that do not run on into a radix number or the digit byte, single blanks
-// that no line end or comment follows, ( ) , + - * / and a lone =. The span
-// ends at the end of a token that is complete in it, that continues no
-// statement (the token after one is read twice, which the copy loop sees
-// to) and that fits on the line (`room` columns left, or more than a span
-// writes where the caller continues the line inside it), or after the right
-// parenthesis that ends the copy; the sixteenth byte is taken to run on
-// into the unknown byte after it. The sixteen bytes go to dst whatever the
-// span's length. (A condition's span is condition_span's.)
-template <class V>
-[[gnu::always_inline]] inline Span simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room,
-                                               char* dst) {
-  const V v = V::load(p);
-  v.store(dst);  // the line has room past its last column
-  auto is = [&v](char c) { return v == V::splat(c); };
-  const V lower_v = in_range(v, 'a', 26);
-  const V digit_v = in_range(v, '0', 10);
-  const V blank_v = is(' ');
-  const V equals_v = is('=');
-  const V open_v = is('(');
-  const V close_v = is(')');
-  const V period_v = is('.');
-  // ( ) * + , - /, of which all but ) and / continue a statement, as = does.
-  const V punct_v = andnot(period_v, in_range(v, '(', 8));
-  const V continues_v = andnot(close_v, in_range(v, '(', 6)) | equals_v;
-  // Bytes from 3 to 32: blanks, tabs, line ends, CR and most control bytes.
-  const V low_v = in_range(v, 3, ' ' - 2);
-  // Bytes after a blank that may make it part of a longer blank or a line
-  // end: the low bytes, '#' and the byte 255, which ends a file.
-  const V holds_blank_v = low_v | is('#') | is(static_cast<char>(kEndByte));
-  // Bytes that end a word or a number for sure: the punctuation above,
-  // ; < = > and the low bytes; any other may go on it (a word byte, '%',
-  // the control bytes 1 and 2) or is taken to.
-  const V ends_word_v = punct_v | in_range(v, ';', 4) | low_v;
+#include "translate/fast/simple_span.inc"
 
-  const uint32_t lower = bits(lower_v), digit = bits(digit_v), blank = bits(blank_v), equals = bits(equals_v);
-  const uint32_t alnum = lower | digit;
-  // The byte after the sixteenth is unknown: it may run on or hold a blank.
-  const uint32_t blank_ends = ~(bits(holds_blank_v) >> 1) & 0x7fffu;
-  const uint32_t simple = alnum | bits(punct_v) | (blank & blank_ends) | (equals & ~(equals >> 1) & 0x7fffu);
-  const uint32_t ends_word = bits(ends_word_v);
-  const uint32_t taken = ~simple;  // bit 16 and up are set
-  const uint32_t prefix = (1u << __builtin_ctz(taken)) - 1;
-  // Bit i: the span may end after byte i.
-  uint32_t ends = prefix & ~(alnum & ~((ends_word >> 1) & 0x7fffu));
-  ends &= ~bits(continues_v);
-  if (room < 16) ends &= (1u << (room > 0 ? room : 0)) - 1;
+#if RATFOR_AVX2
+/// Whether the machine runs AVX2, with BMI1, BMI2 and POPCNT, which the
+/// AVX2 forms (wide_simple_span, the copy loop's) are built for: asked once.
+inline const bool kWideSpans = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2") &&
+         __builtin_cpu_supports("popcnt");
+}();
 
-  // The parenthesis count after each byte.
-  V count = close_v - open_v;
-  count = count + count.template shift<1>();
-  count = count + count.template shift<2>();
-  count = count + count.template shift<4>();
-  count = count + count.template shift<8>();
-  // The copy ends at a right parenthesis that makes it negative.
-  int threshold = -d;
-  if (threshold < -17) threshold = -17;
-  const uint32_t closing =
-      bits(count < V::splat(static_cast<char>(threshold))) & bits(close_v) & prefix;
-  uint32_t close_at = 32;
-  if (closing) {
-    close_at = static_cast<uint32_t>(__builtin_ctz(closing));
-    ends &= (2u << close_at) - 1;
-  }
-  if (!ends) return {};
-  int length = 32 - __builtin_clz(ends);
-
-  // Each word of the span is looked up: the first that is a name, function
-  // or include ends the span before it. A word begins at a letter after a
-  // byte that is no letter or digit, or at the first letter after the
-  // digits of a number.
-  const uint32_t run_starts = alnum & ~(alnum << 1);
-  const uint32_t number_starts = digit & run_starts;
-  const uint32_t word_starts = (lower & run_starts) | (((number_starts + digit) & ~digit) & lower);
-  const uint32_t word_ends = alnum & ~(alnum >> 1);
-  uint32_t w = word_starts & ((1u << length) - 1);
-  uint32_t maybe = 0;  // bit i: the word that begins at byte i may be a name, function or include
-  if (!defs.has_lower_case_names()) [[likely]] {
-    // No lower-case word is a name but define: only define, function and
-    // include are looked up, words that begin with their first letter where
-    // a word ends 6, 7 or 8 bytes on.
-    maybe = w & ((bits(is('d')) & (word_ends >> 5)) | (bits(is('i')) & (word_ends >> 6)) |
-                 (bits(is('f')) & (word_ends >> 7)));
-  } else {
-    // Most spans hold at most three words: those are filtered without a
-    // branch a word, any others in a loop, and only the words that pass the
-    // filter are looked up.
-    auto filter = [&](uint32_t start) {
-      // With no word left, start is 15, which no word of the span begins at.
-      const uint32_t n = static_cast<uint32_t>(__builtin_ctz((word_ends | 0x8000u) >> start)) + 1;
-      // n - 7 < 2 (unsigned) for 7 and 8 letters: maybe include or function.
-      const bool may = defs.may_be_entered(p[start], n) || n - 7 < 2;
-      maybe |= static_cast<uint32_t>(may && w) << start;
-    };
-    for (int k = 0; k < 3; ++k) {
-      filter(static_cast<uint32_t>(__builtin_ctz(w | 0x8000u)));
-      w &= w - 1;
-    }
-    for (; w; w &= w - 1) filter(static_cast<uint32_t>(__builtin_ctz(w)));
-  }
-  for (; maybe; maybe &= maybe - 1) [[unlikely]] {
-    const int start = __builtin_ctz(maybe);
-    const int n = __builtin_ctz(word_ends >> start) + 1;
-    const char* word = reinterpret_cast<const char*>(p + start);
-    if (defs.find_entry(word, static_cast<std::size_t>(n)) || (n >= kShortestActedOn && acted_on(word, n))) {
-      ends &= (1u << start) - 1;
-      if (!ends) return {};
-      length = 32 - __builtin_clz(ends);
-      break;
-    }
-  }
-  alignas(16) int8_t after[16];
-  count.store(after);
-  return {length, length, d + after[length - 1], static_cast<uint32_t>(length) == close_at + 1};
-}
-
-
+/// simple_span over 32 bytes, all in the buffer, in AVX2
+/// registers; to be called only where kWideSpans holds.
+Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room, char* dst);
+#endif
 
 // For a condition's span while lower-case names are entered: a word begins
 // at a letter after a byte that is no letter or digit, or at the first

@@ -1,0 +1,33 @@
+// A statement's span over 32 bytes for machines with AVX2, on its own for
+// the tests: simple_span (simple_span.inc) once more, over Avx2Bytes, built
+// as the copy loop's AVX2 form is (token_copy.cc, which has its own copy)
+// and kept apart in a namespace of its own, so that nothing built for AVX2
+// stands in for the code that any x86-64 runs.
+#include "translate/fast/spans.h"
+
+#if RATFOR_AVX2
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,popcnt"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2,bmi,bmi2,popcnt")
+#endif
+
+namespace ratfor::fast {
+namespace wide {
+namespace {
+#include "translate/fast/simple_span.inc"
+}  // namespace
+}  // namespace wide
+
+Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room, char* dst) {
+  return wide::simple_span<Avx2Bytes>(defs, p, d, room, dst);
+}
+}  // namespace ratfor::fast
+
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+#endif
