@@ -262,6 +262,51 @@ TEST(FastPathSpans, TheAvx2AndScalarFormsAgreeOnRandomWindows) {
   EXPECT_GT(long_spans, 300);
   EXPECT_GT(closed, 300);
 }
+
+// A condition's span in AVX2, all 32 bytes at once, against the same code
+// over the scalar 32 bytes (every byte of the line alike) and against the
+// two halves of sixteen that other machines take (alike up to what the span
+// writes).
+TEST(FastPathSpans, TheAvx2ConditionSpanAgreesWithTheScalarAndHalvedForms) {
+  if (!fast::kWideSpans) GTEST_SKIP() << "the machine runs no AVX2";
+  std::mt19937 rng(31);
+  InputStream none("");
+  Context upper(&none);
+  upper.defs.install_definition("N", "1");
+  Context lower(&none);
+  lower.defs.install_definition("ab", "1");
+  lower.defs.install_definition("xyz", "2");
+  lower.defs.install_definition("b2c3", "3");
+  std::uniform_int_distribution<int> depth(1, 70);
+  int long_spans = 0, closed = 0, with_operators = 0;
+  for (int round = 0; round < 20000; ++round) {
+    const std::string w = random_window(rng, round % 4 != 0);
+    const auto* p = reinterpret_cast<const unsigned char*>(w.data());
+    const DefinitionTable& defs = round % 2 ? lower.defs : upper.defs;
+    const int d = round % 3 ? 1 + depth(rng) % 3 : depth(rng);
+    char avx2_line[128] = {}, scalar_line[128] = {}, halves_line[128] = {};
+    const fast::Span a = fast::wide_condition_span(defs, p, d, avx2_line);
+    const fast::Span b = fast::condition_span<fast::ScalarBytesOf<32>>(defs, p, d, scalar_line);
+    const fast::Span h = fast::condition_span<fast::ScalarBytes>(defs, p, d, halves_line);
+    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d);
+    ASSERT_EQ(a.length, b.length);
+    ASSERT_EQ(a.written, b.written);
+    ASSERT_EQ(a.depth, b.depth);
+    ASSERT_EQ(a.closed, b.closed);
+    ASSERT_EQ(std::memcmp(avx2_line, scalar_line, sizeof avx2_line), 0);
+    ASSERT_EQ(a.length, h.length);
+    ASSERT_EQ(a.written, h.written);
+    ASSERT_EQ(a.length ? a.depth : 0, h.length ? h.depth : 0);
+    ASSERT_EQ(a.closed, h.closed);
+    ASSERT_EQ(std::memcmp(avx2_line, halves_line, static_cast<std::size_t>(a.written)), 0);
+    long_spans += a.length > 16;
+    closed += a.closed;
+    with_operators += a.written > a.length;
+  }
+  EXPECT_GT(long_spans, 1000);
+  EXPECT_GT(closed, 300);
+  EXPECT_GT(with_operators, 1000);
+}
 #endif
 #else
 TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) { GTEST_SKIP() << "built without SSE2"; }

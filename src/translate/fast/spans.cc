@@ -1,5 +1,6 @@
-// A statement's span over 32 bytes for machines with AVX2, on its own for
-// the tests: simple_span (simple_span.inc) once more, over Avx2Bytes, built
+// A statement's and a condition's span over 32 bytes for machines with
+// AVX2, on their own for the tests: simple_span (simple_span.inc) and
+// condition_span (condition_span.inc) once more, over Avx2Bytes, built
 // as the copy loop's AVX2 form is (token_copy.cc, which has its own copy)
 // and kept apart in a namespace of its own, so that nothing built for AVX2
 // stands in for the code that any x86-64 runs.
@@ -17,11 +18,16 @@ namespace ratfor::fast {
 namespace wide {
 namespace {
 #include "translate/fast/simple_span.inc"
+#include "translate/fast/condition_span.inc"
 }  // namespace
 }  // namespace wide
 
 Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room, char* dst) {
   return wide::simple_span<Avx2Bytes>(defs, p, d, room, dst);
+}
+
+Span wide_condition_span(const DefinitionTable& defs, const unsigned char* p, int d, char* dst) {
+  return wide::condition_span<Avx2Bytes>(defs, p, d, dst);
 }
 }  // namespace ratfor::fast
 

@@ -8,8 +8,9 @@
 // place (defined_names.h). The copy hands over, leaving the byte unread,
 // at any token that could read differently through the chain, and after a
 // continuation token it takes that token back when the token after it could.
-// The loop itself is copy_loop.inc; a statement's copy runs it in a form
-// built for AVX2 where the machine has it, with 32-byte spans.
+// The loop itself is copy_loop.inc; a statement's copy and a condition's
+// run it in a form built for AVX2 where the machine has it, with 32-byte
+// spans.
 #include "translate/fast/token_copy.h"
 
 #include <cassert>
@@ -40,16 +41,19 @@ constexpr int kStatementWindow = NativeBytes::kBytes;
                                                   int room, char* dst) {
   return simple_span<NativeBytes>(defs, p, d, room, dst);
 }
+// A condition's span: its 32 bytes in two halves of the build's vector type.
+using ConditionVector = NativeBytes;
 
 #include "translate/fast/copy_loop.inc"
 
 }  // namespace
 
 #if RATFOR_AVX2
-// The copy of a statement's rest once more, built for the machines that
-// kWideSpans finds (AVX2, and BMI1, BMI2 and POPCNT for the masks) and kept
-// apart in a namespace of its own, so that nothing built for them stands in
-// for the code that any x86-64 runs: its spans take 32 bytes at once.
+// The copy of a statement's rest and of a condition once more, built for
+// the machines that kWideSpans finds (AVX2, and BMI1, BMI2 and POPCNT for
+// the masks) and kept apart in a namespace of its own, so that nothing
+// built for them stands in for the code that any x86-64 runs: their spans
+// take 32 bytes at once.
 #if defined(__clang__)
 #pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,popcnt"))), apply_to = function)
 #else
@@ -59,12 +63,14 @@ constexpr int kStatementWindow = NativeBytes::kBytes;
 namespace wide {
 namespace {
 #include "translate/fast/simple_span.inc"
+#include "translate/fast/condition_span.inc"
 
 constexpr int kStatementWindow = Avx2Bytes::kBytes;
 [[gnu::always_inline]] inline Span statement_span(const DefinitionTable& defs, const unsigned char* p, int d,
                                                   int room, char* dst) {
   return simple_span<Avx2Bytes>(defs, p, d, room, dst);
 }
+using ConditionVector = Avx2Bytes;
 
 #include "translate/fast/copy_loop.inc"
 }  // namespace
@@ -72,6 +78,10 @@ constexpr int kStatementWindow = Avx2Bytes::kBytes;
 [[gnu::noinline]] PlainStop copy_statement(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
                                            RunOn* run) {
   return copy_loop<false, false>(cx, at, e, depth, nullptr, nullptr, run);
+}
+
+[[gnu::noinline]] PlainStop copy_condition(Context& cx, const unsigned char** at, const unsigned char* e, int* depth) {
+  return copy_loop<true, false>(cx, at, e, depth, nullptr, nullptr, nullptr);
 }
 }  // namespace wide
 #if defined(__clang__)
@@ -85,8 +95,9 @@ template <bool condition, bool scratch>
 PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
                    const unsigned char* text_end, NestedWord* nested, RunOn* run) {
 #if RATFOR_AVX2
-  if constexpr (!condition && !scratch)
-    if (kWideSpans && cx.settings.wide_spans) return wide::copy_statement(cx, at, e, depth, run);
+  if constexpr (!scratch)
+    if (kWideSpans && cx.settings.wide_spans)
+      return condition ? wide::copy_condition(cx, at, e, depth) : wide::copy_statement(cx, at, e, depth, run);
 #endif
   return copy_loop<condition, scratch>(cx, at, e, depth, text_end, nested, run);
 }

@@ -3,8 +3,7 @@
 // Sse2Bytes holds them in an SSE2 register; ScalarBytes in an array, a loop
 // a operation, for a machine without SSE2 and for the tests, which check
 // the one against the other. Avx2Bytes holds thirty-two in an AVX2
-// register, for the statement spans of a machine found at run time to
-// have AVX2, and ScalarBytesOf<32> is its scalar form for the tests.
+// register, for the spans of a machine found at run time to have AVX2, and ScalarBytesOf<32> is its scalar form for the tests.
 // NativeBytes is the one a build uses: a build with RATFOR_VECTOR off
 // (RATFOR_NO_VECTOR defined) takes ScalarBytes on any machine, and its copy
 // loop then takes no spans at all, as a machine without SSE2 does, so that
