@@ -240,6 +240,16 @@ struct Scratch {
 
 }  // namespace
 
+// Asks once, while the kept rendering of the text of `def` holds, whether
+// its first token reads again alike: what is asked of the table then is
+// what it was when the rendering was kept, for a new text for any of the
+// texts read, or a new name among the words of them that were no names,
+// would have dropped the rendering.
+bool rereads_alike(const DefinitionTable& defs, const DefinitionEntry& def, TextRendering& kept) {
+  if (kept.rereads == TextRendering::kUnasked) kept.rereads = first_token_reads_again(defs, def) ? 1 : 0;
+  return kept.rereads == 1;
+}
+
 // Reads the replacement text of a defined word that ends at q in place, as
 // if it had been pushed back: its tokens are copied from a scratch copy of
 // the text followed by the next bytes of the buffer, so that a token that
@@ -418,7 +428,7 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   // One made in a condition, where nothing is read twice, serves a
   // statement where the statement would read its texts alike.
   kept.in_statement = !condition || serves_statements(defs, def, read);
-  kept.rereads = first_token_reads_again(defs, def);
+  kept.rereads = TextRendering::kUnasked;  // mostly never asked: see rereads_alike
   renderings.made(kept);
 }
 

@@ -58,6 +58,11 @@ inline bool kept_holds_before(uint8_t follows, unsigned char c) {
 bool text_reads_again_alike(const DefinitionTable& defs, const DefinitionEntry& def, const unsigned char* q,
                             const unsigned char* e);
 
+// Whether the first token of the kept rendering `kept` of the text of
+// `def`, which holds, reads again alike after a continuation token, asked
+// the first time and noted in `kept.rereads` (see defined_names.cc).
+bool rereads_alike(const DefinitionTable& defs, const DefinitionEntry& def, TextRendering& kept);
+
 // Reads the replacement text of a defined word that ends at q in place, as
 // if it had been pushed back (see defined_names.cc). Moves *at to where
 // reading goes on in the buffer; *pushed says whether what was left of the

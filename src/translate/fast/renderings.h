@@ -37,7 +37,10 @@ struct TextRendering {
   int8_t lowest = 0;          ///< the lowest that count comes to on the way, 0 or less
   uint8_t expansions = 0;     ///< the texts read for it, nested ones among them
   bool in_statement = false;  ///< made where tokens are read twice, which holds in a condition too
-  bool rereads = false;       ///< its first token reads again alike after a continuation token
+  static constexpr uint8_t kUnasked = 2;
+  /// Whether its first token reads again alike after a continuation token
+  /// (1) or not (0): kUnasked until a use after one first asks.
+  uint8_t rereads = kUnasked;
   /// With texts read inside its own (`expansions` above 1): the generation
   /// of such renderings it was made in.
   uint8_t nested_generation = 0;
