@@ -304,6 +304,32 @@ TEST(LineMarkers, TextWrittenAtTheEndNamesTheLineOfTheEnd) {
   fs::remove_all(dir);
 }
 
+// An include file whose last line has no line end reads as though it had
+// one, but that line end is no line of the file: a string joined across it
+// into the end names the file's last line, where its end is.
+TEST(LineMarkers, AStringJoinedIntoAnIncludesEndNamesItsLastLine) {
+  fs::path dir = fresh_dir("joined_end");
+  const std::string source = "include inc.r\ny = 2\n";
+  // The include file; the marker of the string, none when line 2 follows on.
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"x = 1\n\"a_", ""},
+      {"x = 1\n\"a_\n \t", "# 3 \"inc.r\"\n"},
+  };
+  for (const auto& [text, marker] : rows) {
+    SCOPED_TRACE(text);
+    write_file(dir / "inc.r", text);
+    for (bool fast : {true, false}) {
+      ratfor::TranslationResult marked = translate_in(dir, source, "prog.r", true, fast);
+      ratfor::TranslationResult plain = translate_in(dir, source, "prog.r", false, fast);
+      EXPECT_EQ(marked.output, "# 1 \"inc.r\"\n      x = 1\n" + marker + "      \"a\xff\"\n# 2 \"prog.r\"\n      y = 2\n");
+      for (const std::string& fault :
+           ratfor_test::check_line_markers(marked.output, plain.output, dir, "prog.r", source, true))
+        ADD_FAILURE() << fault;
+    }
+  }
+  fs::remove_all(dir);
+}
+
 TEST(LineMarkers, NameAsGivenWithQuotesAndBackslashesEscaped) {
   fs::path dir = fresh_dir("name");
   EXPECT_EQ(translate_in(dir, "x = 1\n", "my dir\\a\"b.r", true).output,

@@ -88,6 +88,10 @@ class InputStream {
     return true;
   }
 
+  /// Whether the line end that the stream supplies for a last line without
+  /// one (end_with_line_end) has been read: a line end the file does not hold.
+  bool supplied_line_end() const { return supplied_ != 0; }
+
   /// The file read; null for a text in memory.
   std::FILE* file() const { return file_; }
 

@@ -83,17 +83,19 @@ int scan_string(Reading& cx, char* buf, int n, char quote) {
     int c = src.get_char(&buf[i]);
     if (c == '_') {
       char next;
+      const bool supplied_before = src.stream->supplied_line_end();
       int d = src.get_char(&next);
       if (d == '\n') {
         // A joined line: the first character after the line ends and blanks
         // takes the underscore's place as it is, tested for nothing. The
-        // line ends are not counted.
+        // line ends are not counted. The one an include file supplies for
+        // its last line is none of the file's lines: the end is on that line.
         int joined = 1;
         do {
           c = src.get_char(&buf[i]);
           joined += c == '\n';
         } while (c == '\n' || c == ' ' || c == '\t');
-        add_uncounted(cx, joined);
+        add_uncounted(cx, joined - (src.stream->supplied_line_end() != supplied_before));
         if (i < last) continue;
         if (c == quote) break;  // the closing quote in the last place
         cut_string(cx, buf, last, quote);
