@@ -137,7 +137,7 @@ TEST(Lexicon, TheScannersTablesAgree) {
       case Class::kBlank: EXPECT_EQ(start, kBlank); break;
       case Class::kLineEnd: EXPECT_EQ(start, kNewline); break;
       case Class::kTextMode: case Class::kFileEnd: EXPECT_EQ(start, kSlow); break;
-      case Class::kSingle: EXPECT_EQ(start, kSingle); break;
+      case Class::kSingle: EXPECT_EQ(start, c == WORD ? kRest : kSingle); break;  // a word's kind is measured
     }
     const int cc = char_class(c);
     EXPECT_EQ(cc == LETTER, k == Class::kLetter || k == Class::kLetterControl);

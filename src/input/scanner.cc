@@ -263,6 +263,12 @@ int scan_rest(Reading& cx, char* buf, int n, int c) {
       buf[1] = 0;
       kind = static_cast<signed char>(c);
       if (c == '\n') kind = NEWLINE;
+      // The byte 3 is a token of its own whose kind is WORD's code: the
+      // definitions look it up as a word of one byte.
+      if (kind == WORD) {
+        src.word_length = 1;
+        src.word_has_upper = false;
+      }
       break;
   }
   if (buf[0] == '\n') ++cx.include.line_number[cx.include.include_level];

@@ -61,6 +61,10 @@ struct StartClass {
   uint8_t table[256] = {};
   constexpr StartClass() {
     for (int c = 0; c < 256; ++c) table[c] = start_of(lexicon::class_of(static_cast<unsigned char>(c)));
+    // The byte whose value is WORD's code scans as a token of its own of
+    // kind WORD, which the definitions look up as a word: scan_rest
+    // measures it as one.
+    table[WORD] = kRest;
   }
 };
 inline constexpr StartClass kStart;
