@@ -182,6 +182,21 @@ std::string random_window(std::mt19937& rng, bool mostly_simple) {
   return w;
 }
 
+// The two kinds of definition table a span meets: one with no lower-case
+// name, where only define, function and include are looked up, and one
+// with lower-case names, where every word passes through the filter.
+struct SpanNames {
+  InputStream none{""};
+  Context upper{&none};
+  Context lower{&none};
+  SpanNames() {
+    upper.defs.install_definition("N", "1");
+    lower.defs.install_definition("ab", "1");
+    lower.defs.install_definition("xyz", "2");
+    lower.defs.install_definition("b2c3", "3");
+  }
+};
+
 template <class V>
 fast::Span span_of(const DefinitionTable& defs, const unsigned char* p, int d, int room, bool condition, char* dst) {
   return condition ? fast::condition_span<V>(defs, p, d, dst) : fast::simple_span<V>(defs, p, d, room, dst);
@@ -189,13 +204,9 @@ fast::Span span_of(const DefinitionTable& defs, const unsigned char* p, int d, i
 
 TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
   std::mt19937 rng(17);
-  InputStream none("");
-  Context upper(&none);  // no lower-case name: define, function and include are looked up alone
-  upper.defs.install_definition("N", "1");
-  Context lower(&none);  // lower-case names: every word passes through the filter
-  lower.defs.install_definition("ab", "1");
-  lower.defs.install_definition("xyz", "2");
-  lower.defs.install_definition("b2c3", "3");
+  SpanNames names;
+  const Context& upper = names.upper;
+  const Context& lower = names.lower;
   std::uniform_int_distribution<int> depth(0, 70), room(-2, 20);
   int spans = 0, with_operators = 0, long_spans = 0;
   for (int round = 0; round < 20000; ++round) {
@@ -231,13 +242,9 @@ TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
 TEST(FastPathSpans, TheAvx2AndScalarFormsAgreeOnRandomWindows) {
   if (!fast::kWideSpans) GTEST_SKIP() << "the machine runs no AVX2";
   std::mt19937 rng(29);
-  InputStream none("");
-  Context upper(&none);
-  upper.defs.install_definition("N", "1");
-  Context lower(&none);
-  lower.defs.install_definition("ab", "1");
-  lower.defs.install_definition("xyz", "2");
-  lower.defs.install_definition("b2c3", "3");
+  SpanNames names;
+  const Context& upper = names.upper;
+  const Context& lower = names.lower;
   std::uniform_int_distribution<int> depth(0, 40), room(-2, 40);
   int long_spans = 0, closed = 0;
   for (int round = 0; round < 20000; ++round) {
@@ -270,13 +277,9 @@ TEST(FastPathSpans, TheAvx2AndScalarFormsAgreeOnRandomWindows) {
 TEST(FastPathSpans, TheAvx2ConditionSpanAgreesWithTheScalarAndHalvedForms) {
   if (!fast::kWideSpans) GTEST_SKIP() << "the machine runs no AVX2";
   std::mt19937 rng(31);
-  InputStream none("");
-  Context upper(&none);
-  upper.defs.install_definition("N", "1");
-  Context lower(&none);
-  lower.defs.install_definition("ab", "1");
-  lower.defs.install_definition("xyz", "2");
-  lower.defs.install_definition("b2c3", "3");
+  SpanNames names;
+  const Context& upper = names.upper;
+  const Context& lower = names.lower;
   std::uniform_int_distribution<int> depth(1, 70);
   int long_spans = 0, closed = 0, with_operators = 0;
   for (int round = 0; round < 20000; ++round) {

@@ -7,12 +7,7 @@
 #include "translate/fast/spans.h"
 
 #if RATFOR_AVX2
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,popcnt"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,bmi,bmi2,popcnt")
-#endif
+#include "translate/fast/wide_begin.inc"
 
 namespace ratfor::fast {
 namespace wide {
@@ -31,9 +26,5 @@ Span wide_condition_span(const DefinitionTable& defs, const unsigned char* p, in
 }
 }  // namespace ratfor::fast
 
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "translate/fast/wide_end.inc"
 #endif

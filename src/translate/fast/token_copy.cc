@@ -54,12 +54,7 @@ using ConditionVector = NativeBytes;
 // the masks) and kept apart in a namespace of its own, so that nothing
 // built for them stands in for the code that any x86-64 runs: their spans
 // take 32 bytes at once.
-#if defined(__clang__)
-#pragma clang attribute push(__attribute__((target("avx2,bmi,bmi2,popcnt"))), apply_to = function)
-#else
-#pragma GCC push_options
-#pragma GCC target("avx2,bmi,bmi2,popcnt")
-#endif
+#include "translate/fast/wide_begin.inc"
 namespace wide {
 namespace {
 #include "translate/fast/simple_span.inc"
@@ -84,11 +79,7 @@ using ConditionVector = Avx2Bytes;
   return copy_loop<true, false>(cx, at, e, depth, nullptr, nullptr, nullptr);
 }
 }  // namespace wide
-#if defined(__clang__)
-#pragma clang attribute pop
-#else
-#pragma GCC pop_options
-#endif
+#include "translate/fast/wide_end.inc"
 #endif
 
 template <bool condition, bool scratch>
