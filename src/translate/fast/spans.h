@@ -22,7 +22,7 @@
 #include "input/lexicon.h"
 #include "input/token_reader.h"
 #include "translate/fast/tables.h"
-#include "translate/fast/vector16.h"
+#include "input/vector16.h"
 
 namespace ratfor::fast {
 

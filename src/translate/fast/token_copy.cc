@@ -28,7 +28,7 @@
 #include "translate/fast/statement_start.h"
 #include "translate/fast/tables.h"
 #include "translate/fast/token_ends.h"
-#include "translate/fast/vector16.h"
+#include "input/vector16.h"
 #include "translate/kinds.h"
 
 namespace ratfor::fast {

@@ -1,5 +1,6 @@
-// Sixteen bytes at a time, for the spans: one small type with the few
-// operations they use, in several implementations of the same meaning.
+// Sixteen bytes at a time, for the fast path's spans and the token
+// reader's comment scan: one small type with the few operations they
+// use, in several implementations of the same meaning.
 // Sse2Bytes holds them in an SSE2 register; ScalarBytes in an array, a loop
 // a operation, for a machine without SSE2 and for the tests, which check
 // the one against the other. Avx2Bytes holds thirty-two in an AVX2
