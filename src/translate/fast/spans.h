@@ -247,6 +247,17 @@ inline constexpr int kConditionSpanReads = 2 * kConditionSpanBytes;
 /// (one operator in two bytes at most), and the copy of 32 after the last.
 inline constexpr int kConditionSpanReach = kConditionSpanBytes + kConditionSpanBytes / 2 * 4 + kConditionSpanBytes;
 
+/// A condition's joint between names (condition_joint in the copy loop):
+/// the single-byte tokens it takes between two blanks, or before a line
+/// end, the span punctuation that counts no parenthesis ...
+inline constexpr ByteSet kJointSet = kSpanPunct - ByteSet::of("()");
+inline constexpr lexicon::ByteTable kJointBytes{kJointSet};
+/// ... and the bytes it takes that joint before, upper-case letters, which
+/// end a blank and begin no span.
+inline constexpr lexicon::ByteTable kJointEnds{ByteSet::range('A', 26)};
+static_assert(detail::all_single(kJointSet, false), "a joint's byte is a token of its own, copied as it is");
+static_assert((ByteSet::range('A', 26) - lexicon::kEndsBlank) == ByteSet{}, "a joint's blank ends before its end byte");
+
 #include "translate/fast/condition_span.inc"
 
 }  // namespace ratfor::fast

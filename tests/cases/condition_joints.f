@@ -1,0 +1,25 @@
+      if(.not.((8*2) + idx - a(k) * 7 / mid , (8*2)))goto 23000
+      x = 1
+23000 continue
+      if(.not.((8*2) + idx - a(k) * 7))goto 23002
+      x = 2
+23002 continue
+23004 if(.not.(a(k) + longnameone + longnametwo + longnamethree + longna
+     *mefour + (8*2) - (8*2) * 7 + q))goto 23005
+      x = 3
+      goto 23004
+23005 continue
+      if(.not.((8*2) + idx - 5 + 5 + 7 + a(k) + (8*2) -7))goto 23006
+      x = 4
+23006 continue
+      (a + b - c * d + 7)
+      x = 5
+      if(.not.((8*2) + (8*2) -))goto 23008
+      x = 6
+23008 continue
+      if(.not.(a +  b))goto 23010
+      x = 7
+23010 continue
+      if(.not.)goto 23012
+      = 8
+23012 continue

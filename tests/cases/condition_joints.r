@@ -1,0 +1,22 @@
+# Upper-case names in conditions joined by a blank, an operator and a blank
+# or a line end: defined names and names that are not, a joint that fills
+# the line, joints before lower-case words and numbers, and line ends
+# counted for the report at the end.
+define ZN1 (8*2)
+define ZN2 ZN1
+define ZV1 a(k)
+define ZT 7
+if (ZN1 + IDX - ZV1 * ZT / Mid , ZN2) x = 1
+if (ZN1 +
+          IDX -
+	ZV1 *
+          ZT) x = 2
+while (ZV1 + LONGNAMEONE + LONGNAMETWO + LONGNAMETHREE + LONGNAMEFOUR + ZN1 - ZN2 * ZT + Q) x = 3
+if (ZN1 + idx - 5 + 2%101 + ZT +  ZV1 + # note
+      ZN2 -
+ZT) x = 4
+until (A + B - C * D + ZT) x = 5
+if (ZN1 + ZN2 -) x = 6
+if (A +  _
+   B) x = 7
+if x = 8
