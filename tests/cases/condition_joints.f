@@ -20,6 +20,23 @@
       if(.not.(a +  b))goto 23010
       x = 7
 23010 continue
-      if(.not.)goto 23012
-      = 8
+      if(.not.((f((8*2)) + g(idx)) - (a(k))))goto 23012
+      x = 8
 23012 continue
+      if(.not.(f(g((8*2))) + h(idx)))goto 23014
+      - (7))
+23014 continue
+      x = 9
+      if(.not.((8*2) + idx - a(k) *7))goto 23016
+      x = 10
+23016 continue
+23018 if(.not.(f((8*2)) + (8*2) - (7)))goto 23019
+      x = 11
+      goto 23018
+23019 continue
+      if(.not.(f((8*2))))goto 23020
+      x = 12
+23020 continue
+      if(.not.)goto 23022
+      = 13
+23022 continue

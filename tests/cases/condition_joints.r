@@ -1,7 +1,8 @@
 # Upper-case names in conditions joined by a blank, an operator and a blank
 # or a line end: defined names and names that are not, a joint that fills
 # the line, joints before lower-case words and numbers, and line ends
-# counted for the report at the end.
+# counted for the report at the end; right parentheses after a name, that
+# close the condition too, and blanks, comments and line ends after them.
 define ZN1 (8*2)
 define ZN2 ZN1
 define ZV1 a(k)
@@ -19,4 +20,13 @@ until (A + B - C * D + ZT) x = 5
 if (ZN1 + ZN2 -) x = 6
 if (A +  _
    B) x = 7
-if x = 8
+if ((f(ZN1) + g(IDX)) - (ZV1)) x = 8
+if (f(g(ZN1))
+      + h(IDX)) - (ZT)) x = 9
+if (ZN1 +  	 IDX -  # note
+      ZV1 *
+ZT) x = 10
+while (f(ZN1) +  ZN2 - 	
+  (ZT)) x = 11
+if (f(ZN2)) x = 12
+if x = 13
