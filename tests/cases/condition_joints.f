@@ -37,6 +37,13 @@
       if(.not.(f((8*2))))goto 23020
       x = 12
 23020 continue
-      if(.not.)goto 23022
-      = 13
+      if(.not.((8*2) .ge. idx .and. a(k) .ne. 7 .or. (8*2) .eq. b .and. 
+     *(8*2) .lt. c .or. (8*2) .ne. d .and. (8*2) .ne. 7))goto 23022
+      x = 13
 23022 continue
+      if(.not.((8*2) .and. idx .or. a(k) .gt. 7))goto 23024
+      x = 14
+23024 continue
+      if(.not.)goto 23026
+      = 15
+23026 continue

@@ -2,7 +2,8 @@
 # or a line end: defined names and names that are not, a joint that fills
 # the line, joints before lower-case words and numbers, and line ends
 # counted for the report at the end; right parentheses after a name, that
-# close the condition too, and blanks, comments and line ends after them.
+# close the condition too, and blanks, comments and line ends after them;
+# relations and logical operators between names, doubled ones too.
 define ZN1 (8*2)
 define ZN2 ZN1
 define ZV1 a(k)
@@ -29,4 +30,6 @@ ZT) x = 10
 while (f(ZN1) +  ZN2 - 	
   (ZT)) x = 11
 if (f(ZN2)) x = 12
-if x = 13
+if (ZN1 >= IDX & ZV1 ~= ZT | ZN2 == B & ZN1 <  C | ZN1 ^= D & ZN1 != ZT) x = 13
+if (ZN1 && IDX || ZV1 > ZT) x = 14
+if x = 15
