@@ -44,6 +44,21 @@
       if(.not.((8*2) .and. idx .or. a(k) .gt. 7))goto 23024
       x = 14
 23024 continue
-      if(.not.)goto 23026
-      = 15
+      if(.not.((8*2) + (alpha + beta + gamma + delta) - idx * (alpha + b
+     *eta + gamma + delta) + 7))goto 23026
+      x = 15
 23026 continue
+      if(.not.((8*2) + ((8*2) / 2) + idx))goto 23028
+      x = 16
+23028 continue
+      if(.not.((8*2) + 7  + idx))goto 23030
+      x = 17
+23030 continue
+      if(.not.((8*2) + 7 + (alpha + beta + gamma + delta) + (alpha + bet
+     *a + gamma + delta) + (alpha + beta + gamma + delta) + (alpha + bet
+     *a + gamma + delta) + 7 - idx))goto 23032
+      x = 18
+23032 continue
+      if(.not.)goto 23034
+      = 19
+23034 continue

@@ -3,11 +3,14 @@
 # the line, joints before lower-case words and numbers, and line ends
 # counted for the report at the end; right parentheses after a name, that
 # close the condition too, and blanks, comments and line ends after them;
-# relations and logical operators between names, doubled ones too.
+# relations and logical operators between names, doubled ones too; names
+# whose texts are read anew at each use, or open what a later one closes.
 define ZN1 (8*2)
 define ZN2 ZN1
 define ZV1 a(k)
 define ZT 7
+define LONGTEXT (alpha + beta + gamma + delta)
+define HALF (ZN1 / 2
 if (ZN1 + IDX - ZV1 * ZT / Mid , ZN2) x = 1
 if (ZN1 +
           IDX -
@@ -32,4 +35,9 @@ while (f(ZN1) +  ZN2 -
 if (f(ZN2)) x = 12
 if (ZN1 >= IDX & ZV1 ~= ZT | ZN2 == B & ZN1 <  C | ZN1 ^= D & ZN1 != ZT) x = 13
 if (ZN1 && IDX || ZV1 > ZT) x = 14
-if x = 15
+if (ZN1 + LONGTEXT - IDX * LONGTEXT + ZT) x = 15
+if (ZN1 + HALF) + IDX) x = 16
+if (ZN1 + ZT _
+   + IDX) x = 17
+if (ZN1 + ZT + LONGTEXT + LONGTEXT + LONGTEXT + LONGTEXT + ZT - IDX) x = 18
+if x = 19
