@@ -59,6 +59,21 @@
      *a + gamma + delta) + 7 - idx))goto 23032
       x = 18
 23032 continue
-      if(.not.)goto 23034
-      = 19
+      if(.not.((8*2) + 24 - idx * (7) +  7))goto 23034
+      x = 19
 23034 continue
+      i = 1
+23036 if(.not.((8*2) + ))goto 23038
+      x = 20
+23037 i = i + 1
+      goto 23036
+23038 continue
+      i = 1
+23039 if(.not.((8*2) * j .gt. 7))goto 23041
+      x = 21
+23040 i = i + 1
+      goto 23039
+23041 continue
+      if(.not.)goto 23042
+      = 22
+23042 continue

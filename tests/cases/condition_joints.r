@@ -4,7 +4,8 @@
 # counted for the report at the end; right parentheses after a name, that
 # close the condition too, and blanks, comments and line ends after them;
 # relations and logical operators between names, doubled ones too; names
-# whose texts are read anew at each use, or open what a later one closes.
+# whose texts are read anew at each use, or open what a later one closes;
+# blank runs after a joint's operator before anything, in a for too.
 define ZN1 (8*2)
 define ZN2 ZN1
 define ZV1 a(k)
@@ -40,4 +41,8 @@ if (ZN1 + HALF) + IDX) x = 16
 if (ZN1 + ZT _
    + IDX) x = 17
 if (ZN1 + ZT + LONGTEXT + LONGTEXT + LONGTEXT + LONGTEXT + ZT - IDX) x = 18
-if x = 19
+if (ZN1 +  24 - 	 idx *   (ZT) + 	_
+   ZT) x = 19
+for (i = 1; ZN1 +   ; i = i + 1) x = 20
+for (i = 1; ZN1 *  j > ZT; i = i + 1) x = 21
+if x = 22
