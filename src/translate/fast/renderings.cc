@@ -3,20 +3,32 @@
 #include "translate/fast/renderings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace ratfor::fast {
 
+template <typename T>
+std::unique_ptr<T[]> Renderings::grown(const T* from, std::size_t old, std::size_t size) {
+  std::unique_ptr<T[]> to(new (std::nothrow) T[size]);
+  if (to && old) std::memcpy(to.get(), from, old * sizeof(T));
+  return to;
+}
+
 bool Renderings::make_room(uint32_t id) {
-  if (id < dependents_.size()) return true;
-  // Room for twice as many at once: a definition is entered for each, and
-  // growing by one slot a time costs more than the slots.
-  const std::size_t size = std::max<std::size_t>(std::size_t{id} + 1, 2 * dependents_.size());
-  try {
-    kept_.resize(size);
-    dependents_.resize(size);
-  } catch (const std::bad_alloc&) {
-    return false;
+  if (id < slots_) return true;
+  if (id >= capacity_) {
+    const std::size_t size = std::max<std::size_t>(std::size_t{id} + 1, std::max(kFirstSlots, 2 * capacity_));
+    std::unique_ptr<TextRendering[]> kept = grown(kept_.get(), slots_, size);
+    std::unique_ptr<Dependents[]> dependents = grown(dependents_.get(), slots_, size);
+    if (!kept || !dependents) return false;
+    kept_ = std::move(kept);
+    dependents_ = std::move(dependents);
+    capacity_ = size;
+  }
+  for (; slots_ <= id; ++slots_) {
+    kept_[slots_].generation = 0;
+    dependents_[slots_].generation = 0;
   }
   return true;
 }
@@ -129,8 +141,8 @@ void Renderings::next_generation() {
   if (++generation_ != 0) return;
   // Wrapped round: no rendering or note may hold in the generations that come again.
   generation_ = 1;
-  for (TextRendering& r : kept_) r.generation = 0;
-  for (Dependents& d : dependents_) d.generation = 0;
+  for (std::size_t i = 0; i < slots_; ++i) kept_[i].generation = 0;
+  for (std::size_t i = 0; i < slots_; ++i) dependents_[i].generation = 0;
   for (WatchedWord& w : words_) w.users.generation = 0;
 }
 
