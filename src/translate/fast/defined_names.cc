@@ -238,6 +238,141 @@ struct Scratch {
   return stop;
 }
 
+// Reads the text of `def`, whose name ended at the byte `after`, straight
+// onto `line` from column `col`, with the parenthesis count *depth, when it
+// is of the commonest kind: words in lower case that are no names and are
+// not acted on, numbers that are no radix numbers, blanks, and the bytes
+// and operators that read as themselves, the line not filled on the way,
+// no token read twice that could read otherwise (nothing is read twice in
+// a condition) and nothing closed that ends the copy. The copy loop reads
+// such a text token by token as it reads it here, and its last token ends
+// at the text's end: a ')', a word (`after` ends the name, and so any
+// word), or a number before a byte that goes on no number. Returns the
+// column after it with what it did in *read, or 0 when the scratch copy
+// must read it; only the line's bytes from `col` on are written then.
+int read_straight(const DefinitionTable& defs, char* line, const DefinitionEntry& def, unsigned char after, int col,
+                  int* depth, bool condition, TextRead* read) {
+  const CopyTables& tab = kCopy;
+  const unsigned char* const text = reinterpret_cast<const unsigned char*>(def.text);
+  const unsigned char* const end = text + def.text_length;
+  if (def.text_length == 0 || def.text_length > 255) return 0;
+  const unsigned char last = end[-1];
+  if (!(last == ')' || (last >= 'a' && last <= 'z') ||
+        (last >= '0' && last <= '9' && after != '%' && !tab.digit[after])))
+    return 0;
+  if (after == kDigitByte) return 0;
+  const int d0 = *depth;
+  int d = d0;
+  int lowest = 0;
+  bool again = false;  // the next token is read twice
+  int words = 0;
+  // Whether each token after a token that continues a statement would read
+  // again alike there, as serves_statements asks (`asked` false where it
+  // must ask itself): such a token of these kinds does, but a word or a
+  // number that ends the text, which may run on past it.
+  bool continued = false;
+  bool serves = true;
+  bool asked = true;
+  const unsigned char* p = text;
+  // The text ends in its 0, which ends any word or number in it.
+  while (p < end) {
+    const unsigned char b = *p;
+    switch (tab.first[b]) {
+      case First::kLetter: {
+        if (b < 'a' || b > 'z') return 0;  // maybe a name, or read in lower case
+        char* const dst = line + col;
+        const int n = fold_word(p, kWordMax, dst, tab.lower, tab.word_fold);
+        if (!n) return 0;
+        for (int i = 1; i < n; ++i)  // nothing but lower-case letters and digits, as it stands
+          if (!((p[i] >= 'a' && p[i] <= 'z') || (p[i] >= '0' && p[i] <= '9'))) return 0;
+        if (defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)) || word_acted_on(dst, n) ||
+            words == TextRead::kMaxWords)
+          return 0;
+        read->word_at[words] = static_cast<uint8_t>(p - text);
+        read->word_length[words] = static_cast<uint8_t>(n);
+        ++words;
+        col += n;
+        p += n;
+        again = false;
+        // Read twice at the text's end, where it would run on into what follows.
+        if (continued && p == end) serves = false;
+        continued = false;
+        break;
+      }
+      case First::kDigit: {
+        const unsigned char* r = p + 1;
+        while (*r >= '0' && *r <= '9') ++r;
+        if (*r == '%' || *r == kDigitByte || tab.digit[*r] || r - p >= kWordMax) return 0;
+        std::memcpy(line + col, p, static_cast<std::size_t>(r - p));
+        col += static_cast<int>(r - p);
+        p = r;
+        again = false;
+        if (continued && p == end) serves = false;
+        continued = false;
+        break;
+      }
+      case First::kOpen:
+      case First::kContinues:
+        if (b == '_') return 0;
+        line[col++] = static_cast<char>(b);
+        if (b == '(') ++d;
+        again = !condition;
+        continued = true;
+        ++p;
+        break;
+      case First::kClose:
+        line[col++] = ')';
+        --d;
+        if (condition ? d == 0 : d < 0) return 0;
+        if (d - d0 < lowest) lowest = d - d0;
+        again = false;
+        continued = false;
+        ++p;
+        break;
+      case First::kSingle:
+        line[col++] = static_cast<char>(b);
+        again = false;
+        continued = false;
+        ++p;
+        break;
+      case First::kOperator: {
+        if (end - p < 2) return 0;
+        int length;
+        const OperatorText* op = operator_at(p, end, &length);
+        if (!op || (again && op->width != 1)) return 0;  // only a lone = reads again as itself
+        std::memcpy(line + col, op->text, sizeof op->text);
+        col += op->width;
+        again = !condition && tab.continues[b];
+        serves = false;  // whether it reads again alike is left to serves_statements
+        asked = false;
+        p += length;
+        break;
+      }
+      case First::kBlank: {
+        bool ends_line;
+        const unsigned char* q = blank_token_end(p, end, tab.ends_blank, &ends_line);
+        if (!q || ends_line) return 0;
+        line[col++] = ' ';
+        p = q;
+        again = false;
+        continued = false;
+        break;
+      }
+      default:
+        return 0;
+    }
+    if (col > Output::kLastColumn) return 0;  // the line would be continued
+  }
+  if (again) return 0;  // its next token would come from past the text
+  *depth = d;
+  read->straight = true;
+  read->depth = static_cast<int8_t>(d - d0);
+  read->lowest = static_cast<int8_t>(lowest);
+  read->words = static_cast<uint8_t>(words);
+  read->serves = asked ? (serves ? 1 : 0) : TextRead::kAsk;
+  return col;
+}
+
 }  // namespace
 
 // Asks once, while the kept rendering of the text of `def` holds, whether
@@ -264,10 +399,27 @@ bool rereads_alike(const DefinitionTable& defs, const DefinitionEntry& def, Text
 PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, const unsigned char* e,
                     const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read) {
   CharSource& src = cx.chars;
+  Output& out = cx.out;
+  int d = *depth;
+  if (const int col = read_straight(cx.defs, out.output_line, def, *q, out.output_column, &d, condition, read)) {
+    // Read as the scratch copy would read it, which would stop at the
+    // text's end with the byte that ended the word to read next.
+    src.push_back_taken(q);
+    count_expansion(cx);
+    read->expansions = 1;
+    read->lines_written = out.lines_written();
+    read->last = static_cast<unsigned char>(def.text[def.text_length - 1]);
+    out.output_column = col;
+    *depth = d;
+    src.stream->skip_to(q);
+    *at = q;
+    *pushed = false;
+    return PlainStop::kHandOver;
+  }
   src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
   count_expansion(cx);
   read->expansions = 1;
-  read->lines_written = cx.out.lines_written();
+  read->lines_written = out.lines_written();
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
   Scratch s;
@@ -395,6 +547,23 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
     return;
   }
   const char* bytes = out.output_line + col0;
+  if (read.straight) {
+    // Its words that are no names are known, and what it did to the count.
+    for (int k = 0; k < read.words; ++k) renderings.watch(def.text + read.word_at[k], read.word_length[k], def);
+    std::memcpy(kept.bytes, bytes, static_cast<std::size_t>(n));
+    kept.length = static_cast<uint8_t>(n);
+    kept.follows = follows;
+    kept.depth = read.depth;
+    kept.lowest = read.lowest;
+    kept.expansions = 1;
+    kept.in_statement = !condition || (read.serves == TextRead::kAsk
+                                           ? serves_statements(cx.defs, def, read)
+                                           : read.serves == 1 && 1 + def.text_length + kTokenSize <=
+                                                                     static_cast<std::size_t>(CharSource::kPushbackSize));
+    kept.rereads = TextRendering::kUnasked;
+    renderings.made(kept);
+    return;
+  }
   int depth = 0;
   int lowest = 0;
   for (int i = 0; i < n; ++i) {

@@ -37,10 +37,24 @@ struct NestedWord {
 // What copy_text read of a text, for a rendering kept of it.
 struct TextRead {
   static constexpr int kMaxNested = 8;
+  static constexpr int kMaxWords = 6;
   int expansions = 0;  // the texts read, nested ones among them
   const DefinitionEntry* nested[kMaxNested];  // the nested texts read, the first kMaxNested of them
   unsigned char last = 0;  // the last byte of the text read last, 0 when that is empty
   uint64_t lines_written = 0;  // the output's lines_written() when the copy began
+  // Read straight from the text (read_straight in defined_names.cc): what
+  // the parenthesis count did on the way, and the words that were looked
+  // up and are no names, by where they are in the text.
+  bool straight = false;
+  // Whether its rendering made in a condition serves a statement too (0 or
+  // 1), or kAsk when serves_statements must tell.
+  static constexpr uint8_t kAsk = 2;
+  uint8_t serves = kAsk;
+  int8_t depth = 0;
+  int8_t lowest = 0;
+  uint8_t words = 0;
+  uint8_t word_at[kMaxWords];
+  uint8_t word_length[kMaxWords];
 };
 
 // What the byte after a name must be for a kept rendering of its text to
