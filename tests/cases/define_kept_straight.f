@@ -32,4 +32,23 @@
       if(.not.(( a( 5))))goto 23010
       x =  a( 5))
 23010 continue
+      x =  ( (43*2)+5) +   ( (43*2)+5)
+      if(.not.(  ( (43*2)+5) .gt.  255))goto 23012
+      x =  ( 255+15--1)
+23012 continue
+      x =  ( 255+15--1) + 1 -  ( 255+15--1)
+      x =  ( (43*2)+'s')
+      x =  ( (43*2)+'s')
+      x =  ( (43*2)+abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyz
+     *abcdefghij)
+      x = 1 +  ( (43*2)+abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuv
+     *wxyzabcdefghij)
+      if(.not.( ( (43*2)+kx) .gt. 0))goto 23014
+      x =  ( (43*2)+kx)
+23014 continue
+      x = 1 +  ( (43*2)+kx)
+      x =  ( 9+5) +   ( 9+5) +  ( 9+ 3)
+      if(.not.(  ( 9+5) .gt.  255))goto 23016
+      x =  ( 255+15--1)
+23016 continue
       end

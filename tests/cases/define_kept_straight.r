@@ -29,4 +29,27 @@ q = aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa + T + T + T + P + U
 if (aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa > T + P + U + P) q = 1
 x = (T)
 if ((T)) x = T)
+# defined words inside the texts, radix numbers, and texts that read
+# otherwise only past a defined word's text (a string, a full line), which
+# are read from the scratch copy as they stood
+define(IN, (43*2))
+define(OUT, (IN+5))
+define(TWO, OUT)
+define(RX, 16%ff)
+define(RY, (RX+8%17-2%1111111111111111))
+define(STR, (IN+'s'))
+define(LONG, (IN+abcdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefghij))
+define(UP, (IN+Kx))
+x = OUT + TWO
+if (TWO > RX) x = RY
+x = RY + 1 - RY
+x = STR; x = STR
+x = LONG
+x = 1 + LONG
+if (UP > 0) x = UP
+x = 1 + UP
+define(kx, 3)
+define(IN, 9)
+x = OUT + TWO + UP
+if (TWO > RX) x = RY
 end

@@ -195,6 +195,199 @@ struct Scratch {
   }
 };
 
+// Whether the first token of the text of `inner`, a defined word of a
+// scratch copy read twice that ends at w, reads again alike, as the copy
+// loop asks it of such a word (copy_loop.inc's defined_name_step): its kept
+// rendering knows, or the text is asked with the bytes from w on.
+bool nested_reads_again(Context& cx, const DefinitionEntry& inner, const unsigned char* w, const unsigned char* e) {
+  TextRendering& kept = cx.renderings.of(inner);
+  return (cx.renderings.holds(kept) && kept.rereads && kept_holds_before(kept.follows, *w) &&
+          (kept.rereads == 1 || rereads_alike(cx.defs, inner, kept))) ||
+         text_reads_again_alike(cx.defs, inner, w, e);
+}
+
+// Reads the text of `def`, whose name ends at q, straight onto the line
+// from column `col`, with the parenthesis count *depth, when it is of the
+// commonest kind: words of letters and digits that are no names and are
+// not acted on, defined words of such texts, numbers, radix numbers,
+// blanks, and the bytes and operators that read as themselves, the line
+// not filled on the way, no token read twice that could read otherwise
+// (nothing is read twice in a condition), nothing closed that ends the
+// copy, and the text's last token ending at its end. It reads the scratch
+// copy `s` as read_scratch does, token by token as the copy loop reads
+// them and a defined word's text put in front of the rest, but in one
+// pass that notes what a rendering kept of it needs: the words it looked
+// up that are no names, the texts it read, what the parenthesis count did.
+// Returns the column after it with that in *read, or 0 when read_scratch
+// must read it; only the line's bytes from `col` on are written then, and
+// `s`, when *spliced says so.
+int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, TextRead* read, bool* spliced) {
+  const CopyTables& tab = kCopy;
+  const DefinitionTable& defs = cx.defs;
+  char* const line = cx.out.output_line;
+  unsigned char* const scratch = s.bytes;
+  const unsigned char* p = scratch;
+  const unsigned char* limit = scratch + s.text_length;  // tokens begin before it
+  const unsigned char* e = scratch + s.length;
+  const int d0 = *depth;
+  int d = d0;
+  int lowest = 0;
+  bool again = false;  // the next token is read twice
+  int words = 0;
+  std::size_t word_bytes = 0;
+  int nested = 0;
+  // Whether each token after a token that continues a statement would read
+  // again alike there, as serves_statements asks of a text read alone
+  // (`asked` false where it must ask itself): such a token of these kinds
+  // does, but a word or a number that ends the text, which may run on past
+  // it there.
+  bool continued = false;
+  bool serves = true;
+  bool asked = true;
+  while (p < limit) {
+    const unsigned char b = *p;
+    switch (tab.first[b]) {
+      case First::kLetter: {
+        char* const dst = line + col;
+        const int n = fold_word(p, e - p > kWordMax ? kWordMax : e - p, dst, tab.lower, tab.word_fold);
+        if (!n) return 0;
+        const unsigned char* const w = p + n;
+        if (const DefinitionEntry* inner = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n))) {
+          // As read_scratch reads a defined word of a scratch copy.
+          if (inner->text[0] == DEFINE_MARK || (cx.out.line_markers && inner->text_has_line_end) ||
+              nested == TextRead::kMaxNested || (again && !nested_reads_again(cx, *inner, w, e)))
+            return 0;
+          const std::size_t rest_length = static_cast<std::size_t>(limit - w);
+          const std::size_t inner_length = inner->text_length;
+          const std::size_t room = again ? kTokenSize : 0;
+          if (1 + rest_length + inner_length + room > static_cast<std::size_t>(CharSource::kPushbackSize)) return 0;
+          read->nested[nested++] = inner;
+          *spliced = true;
+          const std::size_t kept = static_cast<std::size_t>(e - w);
+          std::memmove(scratch + inner_length, w, kept);
+          std::memcpy(scratch, inner->text, inner_length);
+          limit = scratch + inner_length + rest_length;
+          e = scratch + inner_length + kept;
+          p = scratch;
+          again = false;
+          asked = false;  // serves_statements asks of each text read alone
+          continue;
+        }
+        bool upper = false;
+        for (int i = 0; i < n; ++i) {  // letters and digits
+          const unsigned char c = p[i];
+          if (c >= 'A' && c <= 'Z') {
+            upper = true;
+          } else if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+            return 0;
+          }
+        }
+        if (word_acted_on(dst, n) || (again && upper && defs.is_defined(dst, static_cast<std::size_t>(n))) ||
+            words == TextRead::kMaxWords || word_bytes + static_cast<std::size_t>(n) > TextRead::kWordBytes)
+          return 0;
+        std::memcpy(read->word_bytes + word_bytes, p, static_cast<std::size_t>(n));
+        read->word_length[words] = static_cast<uint8_t>(n);
+        read->word_upper[words] = upper;
+        ++words;
+        word_bytes += static_cast<std::size_t>(n);
+        if (upper) asked = false;  // its lower-case form is asked of too
+        col += n;
+        p = w;
+        again = false;
+        if (continued && p == limit) serves = false;
+        continued = false;
+        break;
+      }
+      case First::kDigit: {
+        // As the copy loop's number_step reads it.
+        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+        if (max < 2) return 0;
+        std::ptrdiff_t i = 1;
+        unsigned char c;
+        do {
+          c = p[i];
+        } while (tab.digit[c] && ++i < max);
+        if (i >= max || c == kDigitByte) return 0;
+        const unsigned char* const r = p + i;
+        if (*r != '%') {
+          std::memcpy(line + col, p, static_cast<std::size_t>(i));
+          col += static_cast<int>(i);
+          p = r;
+          if (continued && p == limit) serves = false;
+        } else {
+          int16_t value;
+          const unsigned char* const after = radix_number(p, r, e, &value);
+          if (!after || (again && (value < 0 || char_class(*after) == DIGIT || *after == '%'))) return 0;
+          col += int_to_text(value, line + col, 8) + 1;
+          p = after;
+          if (continued && (p >= limit || value < 0 || char_class(*after) == DIGIT || *after == '%')) serves = false;
+        }
+        again = false;
+        continued = false;
+        break;
+      }
+      case First::kOpen:
+      case First::kContinues:
+        line[col++] = static_cast<char>(b);
+        if (b == '(') ++d;
+        again = !condition;
+        continued = true;
+        ++p;
+        break;
+      case First::kClose:
+        line[col++] = ')';
+        --d;
+        if (condition ? d == 0 : d < 0) return 0;
+        if (d - d0 < lowest) lowest = d - d0;
+        again = false;
+        continued = false;
+        ++p;
+        break;
+      case First::kSingle:
+        line[col++] = static_cast<char>(b);
+        again = false;
+        continued = false;
+        ++p;
+        break;
+      case First::kOperator: {
+        int length;
+        const OperatorText* op = operator_at(p, e, &length);
+        if (!op || (again && op->width != 1)) return 0;  // only a lone = reads again as itself
+        std::memcpy(line + col, op->text, sizeof op->text);
+        col += op->width;
+        again = !condition && tab.continues[b];
+        asked = false;  // whether what follows reads again alike is left to serves_statements
+        p += length;
+        break;
+      }
+      case First::kBlank: {
+        bool ends_line;
+        const unsigned char* q = blank_token_end(p, e, tab.ends_blank, &ends_line);
+        if (!q || ends_line) return 0;
+        line[col++] = ' ';
+        p = q;
+        again = false;
+        continued = false;
+        break;
+      }
+      default:  // an underscore among them
+        return 0;
+    }
+    if (col > Output::kLastColumn) return 0;  // the line would be continued
+  }
+  // Its next token would come from past the text, or its last ran on there.
+  if (again || p != limit) return 0;
+  *depth = d;
+  read->straight = true;
+  read->expansions = 1 + nested;
+  read->last = limit > scratch ? limit[-1] : 0;
+  read->depth = static_cast<int8_t>(d - d0);
+  read->lowest = static_cast<int8_t>(lowest);
+  read->words = static_cast<uint8_t>(words);
+  read->serves = asked ? (serves ? 1 : 0) : TextRead::kAsk;
+  return col;
+}
+
 // Copies the tokens of the scratch copy `s` from its start, replacing each
 // defined word of the text part by its text put in front of the rest, as
 // the chain pushes it back over the rest. `beneath` bytes (0 or 1) lie on
@@ -238,141 +431,6 @@ struct Scratch {
   return stop;
 }
 
-// Reads the text of `def`, whose name ended at the byte `after`, straight
-// onto `line` from column `col`, with the parenthesis count *depth, when it
-// is of the commonest kind: words in lower case that are no names and are
-// not acted on, numbers that are no radix numbers, blanks, and the bytes
-// and operators that read as themselves, the line not filled on the way,
-// no token read twice that could read otherwise (nothing is read twice in
-// a condition) and nothing closed that ends the copy. The copy loop reads
-// such a text token by token as it reads it here, and its last token ends
-// at the text's end: a ')', a word (`after` ends the name, and so any
-// word), or a number before a byte that goes on no number. Returns the
-// column after it with what it did in *read, or 0 when the scratch copy
-// must read it; only the line's bytes from `col` on are written then.
-int read_straight(const DefinitionTable& defs, char* line, const DefinitionEntry& def, unsigned char after, int col,
-                  int* depth, bool condition, TextRead* read) {
-  const CopyTables& tab = kCopy;
-  const unsigned char* const text = reinterpret_cast<const unsigned char*>(def.text);
-  const unsigned char* const end = text + def.text_length;
-  if (def.text_length == 0 || def.text_length > 255) return 0;
-  const unsigned char last = end[-1];
-  if (!(last == ')' || (last >= 'a' && last <= 'z') ||
-        (last >= '0' && last <= '9' && after != '%' && !tab.digit[after])))
-    return 0;
-  if (after == kDigitByte) return 0;
-  const int d0 = *depth;
-  int d = d0;
-  int lowest = 0;
-  bool again = false;  // the next token is read twice
-  int words = 0;
-  // Whether each token after a token that continues a statement would read
-  // again alike there, as serves_statements asks (`asked` false where it
-  // must ask itself): such a token of these kinds does, but a word or a
-  // number that ends the text, which may run on past it.
-  bool continued = false;
-  bool serves = true;
-  bool asked = true;
-  const unsigned char* p = text;
-  // The text ends in its 0, which ends any word or number in it.
-  while (p < end) {
-    const unsigned char b = *p;
-    switch (tab.first[b]) {
-      case First::kLetter: {
-        if (b < 'a' || b > 'z') return 0;  // maybe a name, or read in lower case
-        char* const dst = line + col;
-        const int n = fold_word(p, kWordMax, dst, tab.lower, tab.word_fold);
-        if (!n) return 0;
-        for (int i = 1; i < n; ++i)  // nothing but lower-case letters and digits, as it stands
-          if (!((p[i] >= 'a' && p[i] <= 'z') || (p[i] >= '0' && p[i] <= '9'))) return 0;
-        if (defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n)) || word_acted_on(dst, n) ||
-            words == TextRead::kMaxWords)
-          return 0;
-        read->word_at[words] = static_cast<uint8_t>(p - text);
-        read->word_length[words] = static_cast<uint8_t>(n);
-        ++words;
-        col += n;
-        p += n;
-        again = false;
-        // Read twice at the text's end, where it would run on into what follows.
-        if (continued && p == end) serves = false;
-        continued = false;
-        break;
-      }
-      case First::kDigit: {
-        const unsigned char* r = p + 1;
-        while (*r >= '0' && *r <= '9') ++r;
-        if (*r == '%' || *r == kDigitByte || tab.digit[*r] || r - p >= kWordMax) return 0;
-        std::memcpy(line + col, p, static_cast<std::size_t>(r - p));
-        col += static_cast<int>(r - p);
-        p = r;
-        again = false;
-        if (continued && p == end) serves = false;
-        continued = false;
-        break;
-      }
-      case First::kOpen:
-      case First::kContinues:
-        if (b == '_') return 0;
-        line[col++] = static_cast<char>(b);
-        if (b == '(') ++d;
-        again = !condition;
-        continued = true;
-        ++p;
-        break;
-      case First::kClose:
-        line[col++] = ')';
-        --d;
-        if (condition ? d == 0 : d < 0) return 0;
-        if (d - d0 < lowest) lowest = d - d0;
-        again = false;
-        continued = false;
-        ++p;
-        break;
-      case First::kSingle:
-        line[col++] = static_cast<char>(b);
-        again = false;
-        continued = false;
-        ++p;
-        break;
-      case First::kOperator: {
-        if (end - p < 2) return 0;
-        int length;
-        const OperatorText* op = operator_at(p, end, &length);
-        if (!op || (again && op->width != 1)) return 0;  // only a lone = reads again as itself
-        std::memcpy(line + col, op->text, sizeof op->text);
-        col += op->width;
-        again = !condition && tab.continues[b];
-        serves = false;  // whether it reads again alike is left to serves_statements
-        asked = false;
-        p += length;
-        break;
-      }
-      case First::kBlank: {
-        bool ends_line;
-        const unsigned char* q = blank_token_end(p, end, tab.ends_blank, &ends_line);
-        if (!q || ends_line) return 0;
-        line[col++] = ' ';
-        p = q;
-        again = false;
-        continued = false;
-        break;
-      }
-      default:
-        return 0;
-    }
-    if (col > Output::kLastColumn) return 0;  // the line would be continued
-  }
-  if (again) return 0;  // its next token would come from past the text
-  *depth = d;
-  read->straight = true;
-  read->depth = static_cast<int8_t>(d - d0);
-  read->lowest = static_cast<int8_t>(lowest);
-  read->words = static_cast<uint8_t>(words);
-  read->serves = asked ? (serves ? 1 : 0) : TextRead::kAsk;
-  return col;
-}
-
 }  // namespace
 
 // Asks once, while the kept rendering of the text of `def` holds, whether
@@ -400,32 +458,39 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
                     const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read) {
   CharSource& src = cx.chars;
   Output& out = cx.out;
-  int d = *depth;
-  if (const int col = read_straight(cx.defs, out.output_line, def, *q, out.output_column, &d, condition, read)) {
-    // Read as the scratch copy would read it, which would stop at the
-    // text's end with the byte that ended the word to read next.
-    src.push_back_taken(q);
-    count_expansion(cx);
-    read->expansions = 1;
-    read->lines_written = out.lines_written();
-    read->last = static_cast<unsigned char>(def.text[def.text_length - 1]);
-    out.output_column = col;
-    *depth = d;
-    src.stream->skip_to(q);
-    *at = q;
-    *pushed = false;
-    return PlainStop::kHandOver;
-  }
-  src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
-  count_expansion(cx);
-  read->expansions = 1;
-  read->lines_written = out.lines_written();
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
   Scratch s;
   std::memcpy(s.bytes, def.text, def.text_length);
   s.text_length = def.text_length;
   s.join(q, e);
+  int d = *depth;
+  bool spliced = false;
+  if (const int col = read_straight(cx, s, out.output_column, &d, condition, read, &spliced)) {
+    // Read as read_scratch would read it, which would stop at the text's
+    // end with the byte that ended the word to read next, and count each
+    // text read.
+    src.push_back_taken(q);
+    if (read->expansions == 1 ? (count_expansion(cx), true) : count_expansions(cx, read->expansions)) {
+      read->lines_written = out.lines_written();
+      out.output_column = col;
+      *depth = d;
+      src.stream->skip_to(q);
+      *at = q;
+      *pushed = false;
+      return PlainStop::kHandOver;
+    }
+    // One of them would end the run: read_scratch says so where it would.
+    read->straight = false;
+  }
+  if (spliced) {
+    std::memcpy(s.bytes, def.text, def.text_length);
+    s.join(q, e);
+  }
+  src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
+  count_expansion(cx);
+  read->expansions = 1;
+  read->lines_written = out.lines_written();
   std::size_t used;
   const PlainStop stop = read_scratch(cx, s, 1, depth, condition, read, &used);
   const std::size_t text_length = s.text_length;
@@ -549,13 +614,24 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   const char* bytes = out.output_line + col0;
   if (read.straight) {
     // Its words that are no names are known, and what it did to the count.
-    for (int k = 0; k < read.words; ++k) renderings.watch(def.text + read.word_at[k], read.word_length[k], def);
+    const char* word = read.word_bytes;
+    for (int k = 0; k < read.words; ++k) {
+      const std::size_t length = read.word_length[k];
+      renderings.watch(word, length, def);
+      if (read.word_upper[k]) {  // read twice, it is looked up in lower case
+        char folded[kDefinitionSize];
+        for (std::size_t i = 0; i < length; ++i) folded[i] = static_cast<char>(kLower.table[static_cast<unsigned char>(word[i])]);
+        renderings.watch(folded, length, def);
+      }
+      word += length;
+    }
+    for (int k = 0; k + 1 < read.expansions; ++k) renderings.depends(*read.nested[k], def);
     std::memcpy(kept.bytes, bytes, static_cast<std::size_t>(n));
     kept.length = static_cast<uint8_t>(n);
     kept.follows = follows;
     kept.depth = read.depth;
     kept.lowest = read.lowest;
-    kept.expansions = 1;
+    kept.expansions = static_cast<uint8_t>(read.expansions);
     kept.in_statement = !condition || (read.serves == TextRead::kAsk
                                            ? serves_statements(cx.defs, def, read)
                                            : read.serves == 1 && 1 + def.text_length + kTokenSize <=

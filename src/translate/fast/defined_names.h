@@ -37,14 +37,15 @@ struct NestedWord {
 // What copy_text read of a text, for a rendering kept of it.
 struct TextRead {
   static constexpr int kMaxNested = 8;
-  static constexpr int kMaxWords = 6;
+  static constexpr int kMaxWords = 8;
+  static constexpr std::size_t kWordBytes = 64;
   int expansions = 0;  // the texts read, nested ones among them
   const DefinitionEntry* nested[kMaxNested];  // the nested texts read, the first kMaxNested of them
   unsigned char last = 0;  // the last byte of the text read last, 0 when that is empty
   uint64_t lines_written = 0;  // the output's lines_written() when the copy began
   // Read straight from the text (read_straight in defined_names.cc): what
   // the parenthesis count did on the way, and the words that were looked
-  // up and are no names, by where they are in the text.
+  // up and are no names, one after another in word_bytes.
   bool straight = false;
   // Whether its rendering made in a condition serves a statement too (0 or
   // 1), or kAsk when serves_statements must tell.
@@ -53,8 +54,9 @@ struct TextRead {
   int8_t depth = 0;
   int8_t lowest = 0;
   uint8_t words = 0;
-  uint8_t word_at[kMaxWords];
   uint8_t word_length[kMaxWords];
+  bool word_upper[kMaxWords];  // it has upper-case letters
+  char word_bytes[kWordBytes];
 };
 
 // What the byte after a name must be for a kept rendering of its text to
