@@ -51,4 +51,9 @@
       if(.not.(  ( 9+5) .gt.  255))goto 23016
       x =  ( 255+15--1)
 23016 continue
+      if(.not.(a+ 1 .gt. (a+b)*c))goto 23018
+      x = ( 9+(a+b)*c)
+23018 continue
+      x = a+ 1
+      x = 1 + (a+b)*c + ( 9+(a+b)*c)
       end

@@ -52,4 +52,12 @@ define(kx, 3)
 define(IN, 9)
 x = OUT + TWO + UP
 if (TWO > RX) x = RY
+# a rendering made in a condition serves a statement only where each token
+# after a continuation token reads again alike in its own text
+define(BL,a+ )
+define(BW,(a+b)*c)
+define(BN,(IN+BW))
+if (BL 1 > BW) x = BN
+x = BL 1
+x = 1 + BW + BN
 end

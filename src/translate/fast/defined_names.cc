@@ -177,10 +177,20 @@ namespace {
 // the source mostly; one that runs further is handed over.
 constexpr std::size_t kTail = 32;
 
+// Copies the text of `e` to `to`, which has room for 16 bytes more: a short
+// one as sixteen bytes at once, which its block holds (the smallest
+// block has sixteen), a longer one as it is.
+inline void copy_text_bytes(unsigned char* to, const DefinitionEntry& e) {
+  if (e.text_length <= 16 && DefinitionArena::block_size(e.text_block) >= 16)
+    std::memcpy(to, e.text, 16);
+  else
+    std::memcpy(to, e.text, e.text_length);
+}
+
 // A text to read in place: the text part, `text_length` bytes, followed by
 // up to kTail bytes of the buffer, `length` in all.
 struct Scratch {
-  unsigned char bytes[CharSource::kPushbackSize + kTail];
+  unsigned char bytes[CharSource::kPushbackSize + kTail + 16];  // 16 more for copy_text_bytes
   std::size_t text_length = 0;
   std::size_t length = 0;
   /// Puts the buffer's bytes from q on after the text part.
@@ -222,6 +232,7 @@ bool nested_reads_again(Context& cx, const DefinitionEntry& inner, const unsigne
 // must read it; only the line's bytes from `col` on are written then, and
 // `s`, when *spliced says so.
 int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, TextRead* read, bool* spliced) {
+  const int col0 = col;
   const CopyTables& tab = kCopy;
   const DefinitionTable& defs = cx.defs;
   char* const line = cx.out.output_line;
@@ -238,12 +249,15 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
   int nested = 0;
   // Whether each token after a token that continues a statement would read
   // again alike there, as serves_statements asks of a text read alone
-  // (`asked` false where it must ask itself): such a token of these kinds
-  // does, but a word or a number that ends the text, which may run on past
-  // it there.
+  // (`asked` false where it must ask itself, as where a text is read inside
+  // it): such a token of these kinds does, but one that ends where the text
+  // ends, which may run on past it there.
   bool continued = false;
   bool serves = true;
   bool asked = true;
+  // Whether a word with capitals or a radix number was read, which the
+  // rendering's first byte does not tell from others.
+  bool told_apart = true;
   while (p < limit) {
     const unsigned char b = *p;
     switch (tab.first[b]) {
@@ -264,8 +278,16 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
           read->nested[nested++] = inner;
           *spliced = true;
           const std::size_t kept = static_cast<std::size_t>(e - w);
-          std::memmove(scratch + inner_length, w, kept);
-          std::memcpy(scratch, inner->text, inner_length);
+          if (kept <= 48 && inner_length <= 16 && w + 48 <= scratch + sizeof s.bytes) {
+            // Mostly a short text over the tail: moved in fixed sizes.
+            unsigned char rest[48];
+            std::memcpy(rest, w, sizeof rest);
+            copy_text_bytes(scratch, *inner);
+            std::memcpy(scratch + inner_length, rest, sizeof rest);
+          } else {
+            std::memmove(scratch + inner_length, w, kept);
+            std::memcpy(scratch, inner->text, inner_length);
+          }
           limit = scratch + inner_length + rest_length;
           e = scratch + inner_length + kept;
           p = scratch;
@@ -290,11 +312,14 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
         read->word_upper[words] = upper;
         ++words;
         word_bytes += static_cast<std::size_t>(n);
-        if (upper) asked = false;  // its lower-case form is asked of too
+        if (upper) {
+          asked = false;  // its lower-case form is asked of too
+          told_apart = false;
+        }
         col += n;
         p = w;
         again = false;
-        if (continued && p == limit) serves = false;
+        if (continued && p >= limit) serves = false;
         continued = false;
         break;
       }
@@ -310,17 +335,22 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
         if (i >= max || c == kDigitByte) return 0;
         const unsigned char* const r = p + i;
         if (*r != '%') {
-          std::memcpy(line + col, p, static_cast<std::size_t>(i));
+          if (i <= 8)
+            std::memcpy(line + col, p, 8);  // the line has room past its last column, the scratch past its end
+          else
+            std::memcpy(line + col, p, static_cast<std::size_t>(i));
           col += static_cast<int>(i);
           p = r;
-          if (continued && p == limit) serves = false;
+          if (continued && p >= limit) serves = false;
         } else {
+          told_apart = false;
           int16_t value;
           const unsigned char* const after = radix_number(p, r, e, &value);
           if (!after || (again && (value < 0 || char_class(*after) == DIGIT || *after == '%'))) return 0;
           col += int_to_text(value, line + col, 8) + 1;
           p = after;
-          if (continued && (p >= limit || value < 0 || char_class(*after) == DIGIT || *after == '%')) serves = false;
+          if (continued && (p >= limit || value < 0 || char_class(*after) == DIGIT || *after == '%'))
+            serves = false;
         }
         again = false;
         continued = false;
@@ -367,6 +397,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
         line[col++] = ' ';
         p = q;
         again = false;
+        if (continued && p >= limit) serves = false;
         continued = false;
         break;
       }
@@ -385,6 +416,15 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
   read->lowest = static_cast<int8_t>(lowest);
   read->words = static_cast<uint8_t>(words);
   read->serves = asked ? (serves ? 1 : 0) : TextRead::kAsk;
+  // Whether its first token reads again alike after a continuation token,
+  // as first_token_reads_again asks, where the first byte it wrote tells:
+  // a word in lower case that is no name, a number that is no radix
+  // number, or a byte that reads as itself.
+  const unsigned char w0 = static_cast<unsigned char>(line[col0]);
+  read->rereads = col > col0 && (((w0 >= 'a' && w0 <= 'z') || (w0 >= '0' && w0 <= '9')) ? told_apart
+                                                                                         : w0 == '(' || w0 == ')' || w0 == ',' || w0 == '+' || w0 == '*')
+                      ? 1
+                      : TextRendering::kUnasked;
   return col;
 }
 
@@ -461,7 +501,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
   Scratch s;
-  std::memcpy(s.bytes, def.text, def.text_length);
+  copy_text_bytes(s.bytes, def);
   s.text_length = def.text_length;
   s.join(q, e);
   int d = *depth;
@@ -484,7 +524,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
     read->straight = false;
   }
   if (spliced) {
-    std::memcpy(s.bytes, def.text, def.text_length);
+    copy_text_bytes(s.bytes, def);
     s.join(q, e);
   }
   src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
@@ -626,17 +666,22 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
       word += length;
     }
     for (int k = 0; k + 1 < read.expansions; ++k) renderings.depends(*read.nested[k], def);
-    std::memcpy(kept.bytes, bytes, static_cast<std::size_t>(n));
+    std::memcpy(kept.bytes, bytes, sizeof kept.bytes);  // the line has room past its last column
     kept.length = static_cast<uint8_t>(n);
     kept.follows = follows;
     kept.depth = read.depth;
     kept.lowest = read.lowest;
     kept.expansions = static_cast<uint8_t>(read.expansions);
-    kept.in_statement = !condition || (read.serves == TextRead::kAsk
-                                           ? serves_statements(cx.defs, def, read)
-                                           : read.serves == 1 && 1 + def.text_length + kTokenSize <=
-                                                                     static_cast<std::size_t>(CharSource::kPushbackSize));
-    kept.rereads = TextRendering::kUnasked;
+    if (condition && read.serves != TextRead::kAsk) {
+      // As serves_statements says of such texts, which hold no underscore.
+      std::size_t total = def.text_length;
+      for (int k = 0; k + 1 < read.expansions; ++k) total += read.nested[k]->text_length;
+      kept.in_statement =
+          read.serves == 1 && 1 + total + kTokenSize <= static_cast<std::size_t>(CharSource::kPushbackSize);
+    } else {
+      kept.in_statement = !condition || serves_statements(cx.defs, def, read);
+    }
+    kept.rereads = read.rereads;
     renderings.made(kept);
     return;
   }

@@ -51,6 +51,8 @@ struct TextRead {
   // 1), or kAsk when serves_statements must tell.
   static constexpr uint8_t kAsk = 2;
   uint8_t serves = kAsk;
+  // Whether its first token reads again alike (TextRendering::rereads).
+  uint8_t rereads = 0;
   int8_t depth = 0;
   int8_t lowest = 0;
   uint8_t words = 0;
