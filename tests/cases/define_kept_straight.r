@@ -60,4 +60,15 @@ define(BN,(IN+BW))
 if (BL 1 > BW) x = BN
 x = BL 1
 x = 1 + BW + BN
+# a statement begun by a name whose kept rendering begins with its first
+# word, which is asked once while the rendering holds
+define(SW, c(k))
+x = 1; x = SW
+x = 2
+SW = 1
+x = 3
+SW = 2
+define(c, d)
+x = 4
+SW = 3
 end

@@ -586,6 +586,31 @@ bool copy_pushed_back(Context& cx, int* depth, bool condition, PlainStop* stop) 
   return *stop == PlainStop::kHandOver;
 }
 
+namespace {
+
+// Whether the kept rendering `kept` of the text of `def` begins with the
+// text's first word (after its blanks, which render as one), which reads as
+// it stands and is no keyword: 0 when not, else 1 plus the blanks skipped.
+uint8_t kept_begins_statement(const DefinitionTable& defs, const DefinitionEntry& def, const TextRendering& kept) {
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(def.text);
+  while (kBlankChars.table[*t]) ++t;
+  const int skip = t != reinterpret_cast<const unsigned char*>(def.text) ? 1 : 0;  // the blanks render as one
+  if (kFirst[*t] != First::kLetter) return 0;
+  int n = 1;
+  while (kWordChars.table[t[n]]) ++n;
+  if (skip + n > kept.length || (skip && kept.bytes[0] != ' ')) return 0;
+  // The keyword test reads eight bytes of the word's buffer.
+  char folded[kTokenSize] = {};
+  const char* word = word_as_read(defs, t, n, false, folded);
+  if (!word) return 0;
+  if (word != folded) std::memcpy(folded, word, static_cast<std::size_t>(n));
+  if (statement_keyword(folded, n) != STMT_OTHER || std::memcmp(kept.bytes + skip, folded, static_cast<std::size_t>(n)))
+    return 0;
+  return static_cast<uint8_t>(1 + skip);
+}
+
+}  // namespace
+
 // Begins a statement of a run with the kept rendering of the text of `def`,
 // whose name ends at q, as the parse loop begins a statement whose first
 // word is such a name: the text's first word (after its blanks) read as the
@@ -598,20 +623,12 @@ bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigne
   if (!renderings.holds(kept) || !kept.in_statement || kept.depth != 0 || kept.lowest != 0 ||
       !kept_holds_before(kept.follows, *q) || kRadixDigits.table[*q] == kChangesInText)
     return false;
-  const unsigned char* t = reinterpret_cast<const unsigned char*>(def.text);
-  while (kBlankChars.table[*t]) ++t;
-  const int skip = t != reinterpret_cast<const unsigned char*>(def.text) ? 1 : 0;  // the blanks render as one
-  if (kFirst[*t] != First::kLetter) return false;
-  int n = 1;
-  while (kWordChars.table[t[n]]) ++n;
-  if (skip + n > kept.length || (skip && kept.bytes[0] != ' ')) return false;
-  // The keyword test reads eight bytes of the word's buffer.
-  char folded[kTokenSize] = {};
-  const char* word = word_as_read(cx.defs, t, n, false, folded);
-  if (!word) return false;
-  if (word != folded) std::memcpy(folded, word, static_cast<std::size_t>(n));
-  if (statement_keyword(folded, n) != STMT_OTHER || std::memcmp(kept.bytes + skip, folded, static_cast<std::size_t>(n)))
-    return false;
+  // What the rest asks holds while the rendering does: the text is the
+  // same, its first word no name or a name for good.
+  uint8_t& starts = renderings.starts(def);
+  if (starts == Renderings::kStartsUnasked) starts = kept_begins_statement(cx.defs, def, kept);
+  if (!starts) return false;
+  const int skip = starts - 1;
   // Past a statement's end a file character has been read since any text
   // was counted, so the count holds.
   cx.chars.push_back_taken(q);

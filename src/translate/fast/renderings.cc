@@ -21,9 +21,11 @@ bool Renderings::make_room(uint32_t id) {
     const std::size_t size = std::max<std::size_t>(std::size_t{id} + 1, std::max(kFirstSlots, 2 * capacity_));
     std::unique_ptr<TextRendering[]> kept = grown(kept_.get(), slots_, size);
     std::unique_ptr<Dependents[]> dependents = grown(dependents_.get(), slots_, size);
-    if (!kept || !dependents) return false;
+    std::unique_ptr<uint8_t[]> starts = grown(starts_.get(), slots_, size);
+    if (!kept || !dependents || !starts) return false;
     kept_ = std::move(kept);
     dependents_ = std::move(dependents);
+    starts_ = std::move(starts);
     capacity_ = size;
   }
   for (; slots_ <= id; ++slots_) {

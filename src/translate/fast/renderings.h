@@ -84,10 +84,17 @@ class Renderings final : public DefinitionWatch {
     return r.generation == generation_ && (r.expansions <= 1 || r.nested_generation == nested_generation_);
   }
   /// Marks `r`, just made, as made now.
-  void made(TextRendering& r) const {
+  void made(TextRendering& r) {
     r.generation = generation_;
     r.nested_generation = nested_generation_;
+    starts_[static_cast<std::size_t>(&r - kept_.get())] = kStartsUnasked;
   }
+  /// Whether the rendering of `e`, while it holds, begins a statement as
+  /// its name would (begin_with_kept_text): kStartsUnasked until asked,
+  /// then 0 for no, or 1 plus the blanks it skips. What is asked of it
+  /// holds with the rendering.
+  static constexpr uint8_t kStartsUnasked = 3;
+  uint8_t& starts(const DefinitionEntry& e) { return starts_[e.id]; }
   /// Watches the `length` bytes at `name` as a name for the rendering of
   /// `user`, kept now (a word of a text it was made from, whether that is
   /// defined or not): entered as a new name, it drops that rendering.
@@ -180,6 +187,7 @@ class Renderings final : public DefinitionWatch {
 
   std::unique_ptr<TextRendering[]> kept_;  ///< by entry id, one for each entry of the table
   std::unique_ptr<Dependents[]> dependents_;  ///< by entry id, beside kept_
+  std::unique_ptr<uint8_t[]> starts_;         ///< by entry id, beside kept_: starts()
   std::size_t slots_ = 0;     ///< of kept_ and of dependents_ set, one for each entry so far
   std::size_t capacity_ = 0;  ///< of kept_ and of dependents_ taken
   std::vector<WatchedWord> words_;  ///< the watched words, by hash; a power of two of them
