@@ -17,6 +17,17 @@ std::unique_ptr<T[]> Renderings::grown(const T* from, std::size_t old, std::size
 
 bool Renderings::make_room(uint32_t id) {
   if (id < slots_) return true;
+  // Mostly the next entry, in room taken before.
+  if (id == slots_ && id < capacity_) {
+    kept_[id].generation = 0;
+    dependents_[id].generation = 0;
+    ++slots_;
+    return true;
+  }
+  return take_room(id);
+}
+
+bool Renderings::take_room(uint32_t id) {
   if (id >= capacity_) {
     const std::size_t size = std::max<std::size_t>(std::size_t{id} + 1, std::max(kFirstSlots, 2 * capacity_));
     std::unique_ptr<TextRendering[]> kept = grown(kept_.get(), slots_, size);

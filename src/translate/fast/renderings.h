@@ -166,6 +166,8 @@ class Renderings final : public DefinitionWatch {
     }
     for (uint32_t k = 0; k < d.count; ++k) kept_[d.ids[k]].generation = 0;
   }
+  /// make_room where the tables must grow, or more than one slot be set.
+  [[gnu::noinline]] bool take_room(uint32_t id);
   /// Moves to the next generation, which drops every rendering kept.
   void next_generation();
   /// Drops every rendering that read texts inside its own.
