@@ -56,6 +56,13 @@
 23018 continue
       x = a+ 1
       x = 1 + (a+b)*c + ( 9+(a+b)*c)
+      if(.not.( ( b+ c) .gt.  ( 5* ( b+ c))))goto 23020
+      x =  a+ b+if ( ( ( b+ c)+1)- ( 5* ( b+ c)) .gt.  a+ b+ 1) x =  ( (
+     * b+ c)+1)- ( 5* ( b+ c))
+23020 continue
+      x =  ( b+ c) +  ( 5* ( b+ c))
+      x = 1 +  a+ b+ 2
+      x =  ( ( b+ c)+1)- ( 5* ( b+ c))
       x = 1
       x =  c( 5)
       x = 2

@@ -60,6 +60,16 @@ define(BN,(IN+BW))
 if (BL 1 > BW) x = BN
 x = BL 1
 x = 1 + BW + BN
+define(NA, b+)
+define(NB, (NA c))
+define(NC, a+NA)
+define(ND, (k*NB))
+define(NG, (NB+1)-ND)
+if (NB > ND) x = NC
+if (NG > NC 1) x = NG
+x = NB + ND
+x = 1 + NC 2
+x = NG
 # a statement begun by a name whose kept rendering begins with its first
 # word, which is asked once while the rendering holds
 define(SW, c(k))

@@ -231,7 +231,8 @@ bool nested_reads_again(Context& cx, const DefinitionEntry& inner, const unsigne
 // Returns the column after it with that in *read, or 0 when read_scratch
 // must read it; only the line's bytes from `col` on are written then, and
 // `s`, when *spliced says so.
-int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, TextRead* read, bool* spliced) {
+template <bool condition>
+int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, bool* spliced) {
   const int col0 = col;
   const CopyTables& tab = kCopy;
   const DefinitionTable& defs = cx.defs;
@@ -243,23 +244,32 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
   const int d0 = *depth;
   int d = d0;
   int lowest = 0;
-  bool again = false;  // the next token is read twice
+  bool again = false;  // the next token is read twice, in a statement
   int words = 0;
   std::size_t word_bytes = 0;
   int nested = 0;
-  // Whether each token after a token that continues a statement would read
-  // again alike there, as serves_statements asks of a text read alone
-  // (`asked` false where it must ask itself, as where a text is read inside
-  // it): such a token of these kinds does, but one that ends where the text
-  // ends, which may run on past it there.
+  // In a condition, whether each token after a token that continues a
+  // statement would read again alike there, as serves_statements asks of
+  // each text read alone (`asked` false where it must ask itself): such a
+  // token of these kinds does, but one that ends where its text ends, which
+  // may run on past it there, and a defined word as text_reads_again_alike
+  // says. So the scratch offsets where the texts being read end are kept,
+  // the innermost last, and `text_end` is that of the text of the last
+  // continuation token.
   bool continued = false;
   bool serves = true;
   bool asked = true;
+  std::ptrdiff_t ends[TextRead::kMaxNested + 1];
+  int top = 0;
+  ends[0] = limit - scratch;
+  std::ptrdiff_t text_end = 0;
   // Whether a word with capitals or a radix number was read, which the
   // rendering's first byte does not tell from others.
   bool told_apart = true;
   while (p < limit) {
     const unsigned char b = *p;
+    if constexpr (condition)
+      while (top > 0 && ends[top] <= p - scratch) --top;
     switch (tab.first[b]) {
       case First::kLetter: {
         char* const dst = line + col;
@@ -269,11 +279,13 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
         if (const DefinitionEntry* inner = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n))) {
           // As read_scratch reads a defined word of a scratch copy.
           if (inner->text[0] == DEFINE_MARK || (cx.out.line_markers && inner->text_has_line_end) ||
-              nested == TextRead::kMaxNested || (again && !nested_reads_again(cx, *inner, w, e)))
+              nested == TextRead::kMaxNested || (!condition && again && !nested_reads_again(cx, *inner, w, e)))
             return 0;
+          if constexpr (condition)
+            if (continued && !text_reads_again_alike(defs, *inner, w, scratch + text_end)) serves = false;
           const std::size_t rest_length = static_cast<std::size_t>(limit - w);
           const std::size_t inner_length = inner->text_length;
-          const std::size_t room = again ? kTokenSize : 0;
+          const std::size_t room = !condition && again ? kTokenSize : 0;
           if (1 + rest_length + inner_length + room > static_cast<std::size_t>(CharSource::kPushbackSize)) return 0;
           read->nested[nested++] = inner;
           *spliced = true;
@@ -288,11 +300,16 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
             std::memmove(scratch + inner_length, w, kept);
             std::memcpy(scratch, inner->text, inner_length);
           }
+          if constexpr (condition) {
+            const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(inner_length) - (w - scratch);
+            for (int k = 0; k <= top; ++k) ends[k] += shift;
+            ends[++top] = static_cast<std::ptrdiff_t>(inner_length);
+            continued = false;
+          }
           limit = scratch + inner_length + rest_length;
           e = scratch + inner_length + kept;
           p = scratch;
           again = false;
-          asked = false;  // serves_statements asks of each text read alone
           continue;
         }
         bool upper = false;
@@ -304,7 +321,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
             return 0;
           }
         }
-        if (word_acted_on(dst, n) || (again && upper && defs.is_defined(dst, static_cast<std::size_t>(n))) ||
+        if (word_acted_on(dst, n) || (!condition && again && upper && defs.is_defined(dst, static_cast<std::size_t>(n))) ||
             words == TextRead::kMaxWords || word_bytes + static_cast<std::size_t>(n) > TextRead::kWordBytes)
           return 0;
         std::memcpy(read->word_bytes + word_bytes, p, static_cast<std::size_t>(n));
@@ -319,8 +336,10 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
         col += n;
         p = w;
         again = false;
-        if (continued && p >= limit) serves = false;
-        continued = false;
+        if constexpr (condition) {
+          if (continued && p - scratch >= text_end) serves = false;
+          continued = false;
+        }
         break;
       }
       case First::kDigit: {
@@ -341,28 +360,36 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
             std::memcpy(line + col, p, static_cast<std::size_t>(i));
           col += static_cast<int>(i);
           p = r;
-          if (continued && p >= limit) serves = false;
+          if constexpr (condition)
+            if (continued && p - scratch >= text_end) serves = false;
         } else {
           told_apart = false;
           int16_t value;
           const unsigned char* const after = radix_number(p, r, e, &value);
-          if (!after || (again && (value < 0 || char_class(*after) == DIGIT || *after == '%'))) return 0;
+          if (!after || (!condition && again && (value < 0 || char_class(*after) == DIGIT || *after == '%'))) return 0;
           col += int_to_text(value, line + col, 8) + 1;
           p = after;
-          if (continued && (p >= limit || value < 0 || char_class(*after) == DIGIT || *after == '%'))
-            serves = false;
+          if constexpr (condition)
+            if (continued && (p - scratch >= text_end || value < 0 || char_class(*after) == DIGIT || *after == '%'))
+              serves = false;
         }
         again = false;
-        continued = false;
+        if constexpr (condition) continued = false;
         break;
       }
       case First::kOpen:
       case First::kContinues:
         line[col++] = static_cast<char>(b);
         if (b == '(') ++d;
-        again = !condition;
-        continued = true;
         ++p;
+        if constexpr (condition) {
+          // One that ends its text is followed there by nothing.
+          continued = true;
+          text_end = ends[top];
+          if (p - scratch >= text_end) serves = false;
+        } else {
+          again = true;
+        }
         break;
       case First::kClose:
         line[col++] = ')';
@@ -370,19 +397,19 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
         if (condition ? d == 0 : d < 0) return 0;
         if (d - d0 < lowest) lowest = d - d0;
         again = false;
-        continued = false;
+        if constexpr (condition) continued = false;
         ++p;
         break;
       case First::kSingle:
         line[col++] = static_cast<char>(b);
         again = false;
-        continued = false;
+        if constexpr (condition) continued = false;
         ++p;
         break;
       case First::kOperator: {
         int length;
         const OperatorText* op = operator_at(p, e, &length);
-        if (!op || (again && op->width != 1)) return 0;  // only a lone = reads again as itself
+        if (!op || (!condition && again && op->width != 1)) return 0;  // only a lone = reads again as itself
         std::memcpy(line + col, op->text, sizeof op->text);
         col += op->width;
         again = !condition && tab.continues[b];
@@ -397,8 +424,10 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
         line[col++] = ' ';
         p = q;
         again = false;
-        if (continued && p >= limit) serves = false;
-        continued = false;
+        if constexpr (condition) {
+          if (continued && p - scratch >= text_end) serves = false;
+          continued = false;
+        }
         break;
       }
       default:  // an underscore among them
@@ -415,7 +444,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, bool condition, 
   read->depth = static_cast<int8_t>(d - d0);
   read->lowest = static_cast<int8_t>(lowest);
   read->words = static_cast<uint8_t>(words);
-  read->serves = asked ? (serves ? 1 : 0) : TextRead::kAsk;
+  read->serves = !condition ? 1 : asked ? (serves ? 1 : 0) : TextRead::kAsk;
   // Whether its first token reads again alike after a continuation token,
   // as first_token_reads_again asks, where the first byte it wrote tells:
   // a word in lower case that is no name, a number that is no radix
@@ -506,7 +535,8 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
   s.join(q, e);
   int d = *depth;
   bool spliced = false;
-  if (const int col = read_straight(cx, s, out.output_column, &d, condition, read, &spliced)) {
+  if (const int col = condition ? read_straight<true>(cx, s, out.output_column, &d, read, &spliced)
+                                : read_straight<false>(cx, s, out.output_column, &d, read, &spliced)) {
     // Read as read_scratch would read it, which would stop at the text's
     // end with the byte that ended the word to read next, and count each
     // text read.
