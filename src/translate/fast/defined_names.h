@@ -1,8 +1,10 @@
 // Defined names met by the fast path, and the renderings of their texts
 // kept by it. A name whose text is a number is copied as it stands; any
 // other text is read from a scratch copy followed by the bytes after the
-// name, defined names inside it likewise, and whatever of it is left when
-// the copy hands over is pushed back as the chain would have left it. A
+// name, defined names inside it likewise (a text of plain tokens in one
+// pass of its own, which notes what its rendering will need), and whatever
+// of it is left when the copy hands over is pushed back as the chain would
+// have left it. A
 // text read whole in a way that will read the same again is kept as the
 // characters it made (its rendering), and later uses copy them, for as long
 // as none of the texts read has a new text and no word of them has been
