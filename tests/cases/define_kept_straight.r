@@ -70,6 +70,27 @@ if (NG > NC 1) x = NG
 x = NB + ND
 x = 1 + NC 2
 x = NG
+# in a statement, a defined word's kept rendering stands for its text in
+# the text read around it, which then goes whenever that rendering goes:
+# a word of it entered as a name, a new text for it or for one it read
+define(CA, (c1+k2))
+define(CB, (CA*2))
+x = CA
+x = CB
+define(c1, 5)
+x = CB
+define(CC, d1)
+define(CD, CC)
+define(CE, (CD+1))
+x = CC; x = CD; x = CE
+define(CC, e1)
+x = CE
+x = CD; x = CE
+define(CC, f1)
+x = CE
+x = CC; x = CD; x = CE
+define(f1, g1)
+x = CE
 # a statement begun by a name whose kept rendering begins with its first
 # word, which is asked once while the rendering holds
 define(SW, c(k))

@@ -247,7 +247,8 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
   bool again = false;  // the next token is read twice, in a statement
   int words = 0;
   std::size_t word_bytes = 0;
-  int nested = 0;
+  int nested = 0;      // the texts noted in read->nested
+  int expansions = 1;  // the texts read, those of kept renderings copied among them
   // In a condition, whether each token after a token that continues a
   // statement would read again alike there, as serves_statements asks of
   // each text read alone (`asked` false where it must ask itself): such a
@@ -288,6 +289,26 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
           const std::size_t room = !condition && again ? kTokenSize : 0;
           if (1 + rest_length + inner_length + room > static_cast<std::size_t>(CharSource::kPushbackSize)) return 0;
           read->nested[nested++] = inner;
+          if constexpr (!condition) {
+            // Its text's kept rendering, where it serves here as it would
+            // in the buffer, stands for reading the text again; the one
+            // kept of this text then depends on it (drop_dependents).
+            const TextRendering& k = cx.renderings.of(*inner);
+            if (cx.renderings.holds(k) && k.in_statement && d + k.lowest >= 0 && kept_holds_before(k.follows, *w) &&
+                expansions + k.expansions <= TextRead::kMaxNested + 1 && col + k.length <= Output::kLastColumn) {
+              std::memcpy(line + col, k.bytes, sizeof k.bytes);  // the line has room past its last column
+              col += k.length;
+              if (d - d0 + k.lowest < lowest) lowest = d - d0 + k.lowest;
+              d += k.depth;
+              expansions += k.expansions;
+              told_apart = false;  // its first byte tells nothing of its first token
+              p = w;
+              again = false;
+              continue;
+            }
+          }
+          ++expansions;
+          if (expansions > TextRead::kMaxNested + 1) return 0;
           *spliced = true;
           const std::size_t kept = static_cast<std::size_t>(e - w);
           if (kept <= 48 && inner_length <= 16 && w + 48 <= scratch + sizeof s.bytes) {
@@ -439,7 +460,8 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
   if (again || p != limit) return 0;
   *depth = d;
   read->straight = true;
-  read->expansions = 1 + nested;
+  read->expansions = expansions;
+  read->nested_count = static_cast<uint8_t>(nested);
   read->last = limit > scratch ? limit[-1] : 0;
   read->depth = static_cast<int8_t>(d - d0);
   read->lowest = static_cast<int8_t>(lowest);
@@ -712,7 +734,7 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
       }
       word += length;
     }
-    for (int k = 0; k + 1 < read.expansions; ++k) renderings.depends(*read.nested[k], def);
+    for (int k = 0; k < read.nested_count; ++k) renderings.depends(*read.nested[k], def);
     std::memcpy(kept.bytes, bytes, sizeof kept.bytes);  // the line has room past its last column
     kept.length = static_cast<uint8_t>(n);
     kept.follows = follows;

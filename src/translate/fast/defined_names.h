@@ -49,6 +49,10 @@ struct TextRead {
   // the parenthesis count did on the way, and the words that were looked
   // up and are no names, one after another in word_bytes.
   bool straight = false;
+  // The texts in `nested`: in a statement, a defined word whose kept
+  // rendering was copied counts all the texts that rendering read among
+  // `expansions`, but is noted alone.
+  uint8_t nested_count = 0;
   // Whether its rendering made in a condition serves a statement too (0 or
   // 1), or kAsk when serves_statements must tell.
   static constexpr uint8_t kAsk = 2;

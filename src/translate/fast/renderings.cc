@@ -142,6 +142,35 @@ void Renderings::changed(const DefinitionEntry& e, std::size_t name_length, bool
   }
 }
 
+void Renderings::drop_dependents(uint32_t id) {
+  // A few at a time, from a list of those to go on from: a longer chain
+  // drops every rendering that read texts inside its own.
+  constexpr int kMost = 64;
+  uint32_t pending[kMost];
+  int n = 0;
+  pending[n++] = id;
+  while (n > 0) {
+    Dependents& d = dependents_[pending[--n]];
+    if (d.generation != generation_) continue;
+    d.generation = 0;
+    if (d.count > Dependents::kMax) {
+      next_nested_generation();
+      return;
+    }
+    for (uint32_t k = 0; k < d.count; ++k) {
+      TextRendering& r = kept_[d.ids[k]];
+      if (r.generation != generation_) continue;
+      r.generation = 0;
+      if (dependents_[d.ids[k]].generation != generation_) continue;
+      if (n == kMost) {
+        next_nested_generation();
+        return;
+      }
+      pending[n++] = d.ids[k];
+    }
+  }
+}
+
 void Renderings::next_nested_generation() {
   if (++nested_generation_ != 0) return;
   // Wrapped round: the generations that come again may not hold.

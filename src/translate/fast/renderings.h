@@ -155,7 +155,8 @@ class Renderings final : public DefinitionWatch {
       d.count = N + 1;
   }
   /// Drops the renderings noted in `d`, every one when it overflowed, and
-  /// empties it.
+  /// empties it; and with each, those that read its text inside their own
+  /// (drop_dependents).
   template <uint32_t N>
   void drop(Notes<N>& d) {
     if (d.generation != generation_) return;
@@ -164,8 +165,18 @@ class Renderings final : public DefinitionWatch {
       next_generation();
       return;
     }
-    for (uint32_t k = 0; k < d.count; ++k) kept_[d.ids[k]].generation = 0;
+    for (uint32_t k = 0; k < d.count; ++k) {
+      TextRendering& r = kept_[d.ids[k]];
+      if (r.generation != generation_) continue;
+      r.generation = 0;
+      if (dependents_[d.ids[k]].generation == generation_) drop_dependents(d.ids[k]);
+    }
   }
+  /// Drops the renderings that read the text of the entry numbered `id`
+  /// inside their own, whose rendering has just been dropped, and theirs in
+  /// turn: one may have copied that rendering in place of the text, and
+  /// then depends on what it depended on.
+  void drop_dependents(uint32_t id);
   /// make_room where the tables must grow, or more than one slot be set.
   [[gnu::noinline]] bool take_room(uint32_t id);
   /// Moves to the next generation, which drops every rendering kept.
