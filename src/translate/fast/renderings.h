@@ -6,7 +6,10 @@
 // own (its dependents there), and with the words of those texts (a table
 // by hash, which may take a word for one it watches, never the other way
 // round): a new text for an entry drops its own rendering and those of its
-// dependents, a new name those that watch it, no others. Where more depend
+// dependents, a new name those that watch it, and each rendering dropped
+// those of its own dependents, no others; so a rendering may copy another
+// kept one in place of reading its text, noted as a dependent of that
+// entry alone, and goes whenever that one goes. Where more depend
 // on an entry than are noted, every rendering that read texts inside its
 // own is dropped at once (they have a generation of their own); where more
 // watch a word, every rendering. The definition table tells it of each
