@@ -249,6 +249,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
   std::size_t word_bytes = 0;
   int nested = 0;      // the texts noted in read->nested
   int expansions = 1;  // the texts read, those of kept renderings copied among them
+  uint8_t ends_kept = TextRead::kFollowsLast;
   // In a condition, whether each token after a token that continues a
   // statement would read again alike there, as serves_statements asks of
   // each text read alone (`asked` false where it must ask itself): such a
@@ -301,6 +302,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
               if (d - d0 + k.lowest < lowest) lowest = d - d0 + k.lowest;
               d += k.depth;
               expansions += k.expansions;
+              if (w == limit) ends_kept = k.follows;  // the text's last token is the rendering's
               told_apart = false;  // its first byte tells nothing of its first token
               p = w;
               again = false;
@@ -463,6 +465,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
   read->expansions = expansions;
   read->nested_count = static_cast<uint8_t>(nested);
   read->last = limit > scratch ? limit[-1] : 0;
+  read->ends_kept = ends_kept;
   read->depth = static_cast<int8_t>(d - d0);
   read->lowest = static_cast<int8_t>(lowest);
   read->words = static_cast<uint8_t>(words);
@@ -709,7 +712,9 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   if (n < 0 || n > TextRendering::kSize || read.expansions > TextRead::kMaxNested + 1) return;
   const unsigned char last = read.last;
   uint8_t follows;
-  if (char_class(last) == LETTER && last >= 'A') {
+  if (read.straight && read.ends_kept != TextRead::kFollowsLast) {
+    follows = read.ends_kept;  // as the rendering copied last asks
+  } else if (char_class(last) == LETTER && last >= 'A') {
     follows = kFollowsAny;  // a word, which ends at the byte that ended the name
   } else if (last == ')') {
     follows = kFollowsAny;

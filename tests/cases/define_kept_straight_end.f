@@ -1,0 +1,9 @@
+      z = f( x )
+      z = f( y+ x )
+      z =  y+ x + 1
+      z =  x+2
+      z =  y* x+2
+      z =  y* x+5
+      z =  f(x)
+      z =  1+ f(x)
+      z =  1+ f(x)%101
