@@ -383,7 +383,7 @@ const unsigned char* comment_line_end(const unsigned char* p, const unsigned cha
     // As the chain leaves it: the byte that ended the name pushed back, and
     // over it what follows the word in the text.
     cx.chars.push_back_taken(q);
-    count_expansion(cx);
+    count_expansion_taken(cx);
     if (*rest) cx.chars.push_back_string(rest);
     return WORD;
   }

@@ -265,7 +265,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
                     const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read) {
   CharSource& src = cx.chars;
   src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
-  count_expansion(cx);
+  count_expansion_taken(cx);
   read->expansions = 1;
   read->lines_written = cx.out.lines_written();
   // The text part stays within what the push-back stack holds over the byte
@@ -358,7 +358,7 @@ bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigne
   // Past a statement's end a file character has been read since any text
   // was counted, so the count holds.
   cx.chars.push_back_taken(q);
-  if (!count_expansions(cx, kept.expansions)) count_expansion(cx);
+  if (!count_expansions_taken(cx, kept.expansions)) count_expansion_taken(cx);
   const int length = kept.length - skip;
   std::memcpy(cx.out.output_line + Output::kTextColumn, kept.bytes + skip, static_cast<std::size_t>(length));  // the line has room
   cx.out.after_jump = 0;
