@@ -372,8 +372,19 @@ const unsigned char* comment_line_end(const unsigned char* p, const unsigned cha
       // A define statement, read here when it reads as it stands; the
       // reading chain reads on after it, as after one it has read itself.
       in.skip_to(q);
-      if (!enter_define_straight(cx, kTokenSize)) in.skip_to(p);
-      return 0;
+      if (!enter_define_straight(cx, kTokenSize)) {
+        in.skip_to(p);
+        return 0;
+      }
+      // Blanks and a line end after it read as the chain would read them,
+      // as its next token, a line end, after which a statement begins.
+      const unsigned char* r = in.pos();
+      const unsigned char* const e = in.limit();
+      while (r < e && (*r == ' ' || *r == '\t')) ++r;
+      if (r >= e || *r != '\n') return 0;
+      ++cx.include.line_number[cx.include.include_level];
+      in.skip_to(r + 1);
+      return kDefineRead;
     }
     const char* rest = word_of_text(cx, *def, q, buf);
     if (!rest) {
