@@ -219,6 +219,15 @@ constexpr int kDefineRead = 258;
 /// word define (a name whose text is the define mark) begins a statement
 /// that is read here when it reads as it stands: 0 with it read, or
 /// kDefineRead when blanks and a line end follow it in the buffer, read too.
-int read_statement_word(Reading& cx, char* buf);
+/// With `defined`, any other defined name is left unread, its entry in
+/// *defined, and the result is kDefinedAhead: read_statement_name reads it.
+int read_statement_word(Reading& cx, char* buf, const DefinitionEntry** defined = nullptr);
+
+/// read_statement_word's result at a defined name that it leaves unread.
+constexpr int kDefinedAhead = 259;
+
+/// The defined name of `def` that read_statement_word has left unread with
+/// kDefinedAhead, as read_statement_word would have read it.
+int read_statement_name(Reading& cx, char* buf, const DefinitionEntry& def);
 
 }  // namespace ratfor

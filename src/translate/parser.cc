@@ -8,6 +8,7 @@
 #include "context.h"
 #include "input/origin.h"
 #include "input/token_reader.h"
+#include "translate/fast/defined_names.h"
 #include "translate/for_loop.h"
 #include "translate/if_while.h"
 #include "translate/jumps.h"
@@ -34,7 +35,14 @@ static_assert(kTokenSize >= 8, "eight bytes of the buffer are read");
 // end, comments before it too; in a loop, which no run of them deepens.
 [[gnu::noinline]] int classify_word_ahead(Context& cx, char* buf) {
   for (;;) {
-    const int kind = read_statement_word(cx, buf);
+    const DefinitionEntry* def = nullptr;
+    int kind = read_statement_word(cx, buf, &def);
+    if (kind == kDefinedAhead) {
+      // A name whose text's rendering is kept begins the statement with it,
+      // as a plain statement, its first word no keyword.
+      if (fast::start_with_kept_text(cx, *def, buf)) return STMT_OTHER;
+      kind = read_statement_name(cx, buf, *def);
+    }
     if (kind == WORD) return lexicon::keyword_kind_text(buf);
     if (kind != kDefineRead) return 0;
     uint64_t word = 0;

@@ -329,40 +329,70 @@ bool copy_pushed_back(Context& cx, int* depth, bool condition, PlainStop* stop) 
   return *stop == PlainStop::kHandOver;
 }
 
-// Begins a statement of a run with the kept rendering of the text of `def`,
-// whose name ends at q, as the parse loop begins a statement whose first
-// word is such a name: the text's first word (after its blanks) read as the
-// statement's, and the rest of the text after it. The rendering serves when
-// it holds in a statement and before the byte at q, closes what it opens
-// and begins with that word, which reads as it stands and is no keyword.
-bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column) {
+namespace {
+
+// The kept rendering of the text of `def`, whose name ends at q, when a
+// statement whose first word is that name may begin with it as the parse
+// loop begins such a statement: the text's first word (after its blanks)
+// read as the statement's, and the rest of the text after it. It serves
+// when it holds in a statement and before the byte at q, closes what it
+// opens and begins with that word, which reads as it stands and is no
+// keyword; *skip is then 1 when the text's blanks before the word render
+// as the blank the rendering begins with. Null where it does not serve.
+const TextRendering* kept_statement_start(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* skip) {
   Renderings& renderings = cx.renderings;
   const TextRendering& kept = renderings.of(def);
   if (!renderings.holds(kept) || !kept.in_statement || kept.depth != 0 || kept.lowest != 0 ||
       !kept_holds_before(kept.follows, *q) || kRadixDigits.table[*q] == kChangesInText)
-    return false;
+    return nullptr;
   const unsigned char* t = reinterpret_cast<const unsigned char*>(def.text);
   while (kBlankChars.table[*t]) ++t;
-  const int skip = t != reinterpret_cast<const unsigned char*>(def.text) ? 1 : 0;  // the blanks render as one
-  if (kFirst[*t] != First::kLetter) return false;
+  *skip = t != reinterpret_cast<const unsigned char*>(def.text) ? 1 : 0;  // the blanks render as one
+  if (kFirst[*t] != First::kLetter) return nullptr;
   int n = 1;
   while (kWordChars.table[t[n]]) ++n;
-  if (skip + n > kept.length || (skip && kept.bytes[0] != ' ')) return false;
+  if (*skip + n > kept.length || (*skip && kept.bytes[0] != ' ')) return nullptr;
   // The keyword test reads eight bytes of the word's buffer.
   char folded[kTokenSize] = {};
   const char* word = word_as_read(cx.defs, t, n, false, folded);
-  if (!word) return false;
+  if (!word) return nullptr;
   if (word != folded) std::memcpy(folded, word, static_cast<std::size_t>(n));
-  if (statement_keyword(folded, n) != STMT_OTHER || std::memcmp(kept.bytes + skip, folded, static_cast<std::size_t>(n)))
-    return false;
+  if (statement_keyword(folded, n) != STMT_OTHER || std::memcmp(kept.bytes + *skip, folded, static_cast<std::size_t>(n)))
+    return nullptr;
+  return &kept;
+}
+
+}  // namespace
+
+// Begins a statement of a run with the kept rendering of the text of `def`,
+// whose name ends at q, where kept_statement_start finds that it serves.
+bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column) {
+  int skip = 0;
+  const TextRendering* kept = kept_statement_start(cx, def, q, &skip);
+  if (!kept) return false;
   // Past a statement's end a file character has been read since any text
   // was counted, so the count holds.
   cx.chars.push_back_taken(q);
-  if (!count_expansions_taken(cx, kept.expansions)) count_expansion_taken(cx);
-  const int length = kept.length - skip;
-  std::memcpy(cx.out.output_line + Output::kTextColumn, kept.bytes + skip, static_cast<std::size_t>(length));  // the line has room
+  if (!count_expansions_taken(cx, kept->expansions)) count_expansion_taken(cx);
+  const int length = kept->length - skip;
+  std::memcpy(cx.out.output_line + Output::kTextColumn, kept->bytes + skip, static_cast<std::size_t>(length));  // the line has room
   cx.out.after_jump = 0;
   *column = Output::kTextColumn + length;
+  return true;
+}
+
+bool start_with_kept_text(Context& cx, const DefinitionEntry& def, char* buf) {
+  if (cx.out.line_markers) return false;
+  const unsigned char* const q = cx.chars.stream->pos() + def.name_length;
+  int skip = 0;
+  const TextRendering* kept = kept_statement_start(cx, def, q, &skip);
+  if (!kept) return false;
+  cx.chars.push_back_taken(q);
+  if (!count_expansions_taken(cx, kept->expansions)) count_expansion_taken(cx);
+  const int length = kept->length - skip;
+  static_assert(TextRendering::kSize < kTokenSize, "a rendering and its 0 fit in a token's buffer");
+  std::memcpy(buf, kept->bytes + skip, static_cast<std::size_t>(length));
+  buf[length] = 0;
   return true;
 }
 
