@@ -138,6 +138,11 @@ TEST(DefinitionTable, NamesWhoseEndsRepeatAreToldApartByTheirLength) {
   EXPECT_EQ(cx.defs.find_entry("abababab"), nullptr);
   EXPECT_EQ(cx.defs.find_entry("aaaaa"), nullptr);
   EXPECT_EQ(cx.defs.find_entry("abcdefgXabcdefgh"), nullptr);
+  // A name of 64 bytes passes the filter for none: none is found.
+  const std::string n64(64, 'a');
+  cx.defs.install_definition(n64.c_str(), "64");
+  EXPECT_STREQ(cx.defs.find_entry(n64.c_str())->text, "64");
+  EXPECT_EQ(cx.defs.find_entry(n64.c_str(), 0), nullptr);
 }
 
 TEST(DefinitionTable, NamesAreCaseSensitiveAndTextsMayBeEmpty) {
