@@ -151,7 +151,7 @@ template <class Sink>
   const LineSink sink{cx.out};
   while (stop == PlainStop::kHandOver) {
     if (!copy_rest_token(cx, read_token_fast(cx, token, kTokenSize), token, depth, sink)) break;
-    stop = cx.chars.reads_stream() ? copy_plain_tokens(cx, &depth, false, run) : copy_pushed_tokens(cx, &depth, false, run);
+    stop = copy_plain_tokens(cx, &depth, false, run);
     if (stop == PlainStop::kRunEnded) return true;
   }
   if (depth != 0) cx.reporter->syntax_error("unbalanced parentheses.");
@@ -162,10 +162,7 @@ template <class Sink>
 
 bool copy_statement_rest(Context& cx, RunOn* run) {
   int depth = 0;
-  // A text pushed back over the statement's first word (the rest of a
-  // defined name's text) is read in place as well.
-  const PlainStop stop = cx.chars.reads_stream() ? copy_plain_tokens(cx, &depth, false, run)
-                                                 : copy_pushed_tokens(cx, &depth, false, run);
+  const PlainStop stop = copy_plain_tokens(cx, &depth, false, run);
   if (stop == PlainStop::kRunEnded) return true;
   if (stop != PlainStop::kHandOver && depth == 0) return false;
   return copy_rest_after(cx, run, depth, stop);
