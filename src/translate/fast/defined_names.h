@@ -43,13 +43,9 @@ struct TextRead {
   static constexpr std::size_t kWordBytes = 64;
   int expansions = 0;  // the texts read, nested ones among them
   const DefinitionEntry* nested[kMaxNested];  // the nested texts read, the first kMaxNested of them
-  unsigned char last = 0;  // the last byte of the text read last, 0 when that is empty
-  // Read straight in a statement, where the text ends in a defined word
-  // whose kept rendering was copied in place of its text: what that
-  // rendering asks of the byte after it (kFollowsAny and on below), which
-  // `last`, the word's, does not tell; kFollowsLast where `last` tells.
-  static constexpr uint8_t kFollowsLast = 0xff;
-  uint8_t ends_kept = kFollowsLast;
+  // The last byte of the text read last, 0 when that is empty; where that
+  // is a kept rendering copied straight, one that asks what it asks.
+  unsigned char last = 0;
   uint64_t lines_written = 0;  // the output's lines_written() when the copy began
   // Read straight from the text (read_straight in defined_names.cc): what
   // the parenthesis count did on the way, and the words that were looked
