@@ -80,13 +80,6 @@ void Output::out_line_end_slow() {
   if (used_ >= flush_at_) flush();
 }
 
-void Output::continue_line() {
-  out_line_end();
-  std::memcpy(output_line, "     *", 6);
-  static_assert(kLabelColumns == 5 && kContinuationColumn == 5 && kContinuationMark == '*');
-  output_column = kTextColumn;
-  continuing_ = line_markers;
-}
 
 // Writes the marker that the pending line needs, if any, and counts the line
 // as the compiler will: each physical line after a marker is one more.

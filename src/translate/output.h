@@ -300,7 +300,14 @@ struct Output {
   /// out_number of any value, digit by digit. Kept apart so that the
   /// compiler does not fold a label's digit pairs into this loop.
   [[gnu::noinline]] void out_digits(int value);
-  void continue_line();
+  /// Writes the full line and begins a continuation line.
+  void continue_line() {
+    out_line_end();
+    std::memcpy(output_line, "     *", 6);
+    static_assert(kLabelColumns == 5 && kContinuationColumn == 5 && kContinuationMark == '*');
+    output_column = kTextColumn;
+    continuing_ = line_markers;
+  }
   void mark_line();
 
   /// Appends `n` bytes to the buffer of lines, sending it on whenever it fills.
