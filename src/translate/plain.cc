@@ -127,6 +127,13 @@ template <class Sink>
   return depth >= 0;
 }
 
+// copy_pushed_tokens of a statement's rest, out of line, for what the token
+// just read pushed back (a defined name's text, mostly): read in place, not
+// a token at a time through the chain.
+[[gnu::noinline]] PlainStop copy_pushed_rest(Context& cx, int* depth, RunOn* run) {
+  return copy_pushed_tokens(cx, depth, false, run);
+}
+
 // copy_statement_rest from `depth`, beginning, when `read` says so, with
 // the token of `kind` in `token` (kTokenSize bytes).
 [[gnu::always_inline]] inline bool copy_rest(Context& cx, RunOn* run, int depth, bool read, int kind, char* token) {
@@ -151,7 +158,9 @@ template <class Sink>
   const LineSink sink{cx.out};
   while (stop == PlainStop::kHandOver) {
     if (!copy_rest_token(cx, read_token_fast(cx, token, kTokenSize), token, depth, sink)) break;
-    stop = copy_plain_tokens(cx, &depth, false, run);
+    // A single byte pushed back (the slash after a string's EOS, mostly)
+    // costs less read by the chain than copied in place.
+    stop = cx.chars.pushback_top < 1 ? copy_plain_tokens(cx, &depth, false, run) : copy_pushed_rest(cx, &depth, run);
     if (stop == PlainStop::kRunEnded) return true;
   }
   if (depth != 0) cx.reporter->syntax_error("unbalanced parentheses.");
