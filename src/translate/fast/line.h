@@ -6,6 +6,7 @@
 // tokens would.
 #pragma once
 
+#include <cassert>
 #include <cstring>
 
 #include "input/tokens.h"
@@ -41,14 +42,14 @@ inline int put_text_slow(Output& out, int col, const char* s, int n) {
 [[gnu::cold, gnu::noinline]] int continue_past_line(Output& out, int col);
 
 // Takes the `length` bytes of a word that fold_word wrote onto the line at
-// `col`: they stay where they are when they fit, else they go through the
-// line's continuation; returns the new column.
-inline int keep_folded_word(Output& out, int col, const char* dst, int length) {
+// `col` (at most the last column), at `dst`: they stay where they are when
+// they fit, else those past the last column go to its continuation, as
+// continue_past_line takes a span's; returns the new column.
+inline int keep_folded_word(Output& out, int col, [[maybe_unused]] const char* dst, int length) {
+  assert(dst == out.output_line + col && col <= Output::kLastColumn);
   if (col + length <= Output::kLastColumn) [[likely]]
     return col + length;
-  char folded[kTokenSize];
-  std::memcpy(folded, dst, static_cast<std::size_t>(length));
-  return put_text_slow(out, col, folded, length);
+  return continue_past_line(out, col + length);
 }
 
 // Appends the `n` characters at `s` to the line, in one copy when they fit
