@@ -116,6 +116,11 @@ inline const unsigned char* skip_blank_blocks(const unsigned char* p, const unsi
   return p;
 }
 
+/// The line end that ends the comment whose body (after its number sign)
+/// begins at p, when it ends before e and holds none of the bytes that text
+/// mode changes (CR, Ctrl-Z, the byte 255); null otherwise.
+[[gnu::pure]] const unsigned char* comment_line_end(const unsigned char* p, const unsigned char* e);
+
 /// The one test of whether a fast path may read straight from the input
 /// buffer: the fast paths are on, the input has not ended and nothing is
 /// pushed back. The stream to read, or null when the chain must read.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "context.h"
+#include "input/token_reader.h"
 #include "translate/fast/fast_path.h"
 #include "translate/fast/spans.h"
 #include "translate/fast/vector16.h"
@@ -138,6 +139,34 @@ TEST(FastPathHandOver, ReadsWhatIsPushedBackInPlace) {
     while (cx.chars.get_char(&b) != END_OF_FILE) left += b;
     EXPECT_EQ(left, c.left);
     EXPECT_EQ(cx.include.line_number[0] - 1, c.lines);
+  }
+}
+
+// A comment's end, found sixteen bytes at a time, is its first line end
+// when no CR, Ctrl-Z or byte 255 comes before it, wherever in the window
+// they fall and however short the window is.
+TEST(FastPathHandOver, ACommentEndsAtItsLineEndBeforeAnyOtherStop) {
+  const unsigned char kStops[] = {'\n', '\r', 26, 255};
+  for (int length = 0; length <= 40; ++length) {
+    for (int at = 0; at <= length; ++at) {
+      for (unsigned char first : kStops) {
+        for (int later = at; later <= length; ++later) {
+          std::string body(static_cast<std::size_t>(length), 'c');
+          if (at < length) body[static_cast<std::size_t>(at)] = static_cast<char>(first);
+          if (later < length && later > at) body[static_cast<std::size_t>(later)] = '\n';
+          const auto* p = reinterpret_cast<const unsigned char*>(body.data());
+          const unsigned char* expected = nullptr;
+          const void* line_end = std::memchr(p, '\n', body.size());
+          if (line_end) {
+            const std::size_t n = static_cast<std::size_t>(static_cast<const unsigned char*>(line_end) - p);
+            if (!std::memchr(p, '\r', n) && !std::memchr(p, 26, n) && !std::memchr(p, 255, n))
+              expected = static_cast<const unsigned char*>(line_end);
+          }
+          ASSERT_EQ(comment_line_end(p, p + length), expected)
+              << "length " << length << ", stop " << int{first} << " at " << at << ", line end at " << later;
+        }
+      }
+    }
   }
 }
 

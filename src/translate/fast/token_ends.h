@@ -52,11 +52,7 @@ inline const unsigned char* string_end(const unsigned char* p, const unsigned ch
 // The line end that ends the comment at p, when the comment ends in the
 // buffer and holds none of the bytes that text mode changes; null otherwise.
 inline const unsigned char* comment_end(const unsigned char* p, const unsigned char* e) {
-  const void* end = std::memchr(p, '\n', static_cast<std::size_t>(e - p));
-  if (!end) return nullptr;
-  std::size_t n = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p);
-  if (std::memchr(p, '\r', n) || std::memchr(p, kCtrlZ, n) || std::memchr(p, kEndByte, n)) return nullptr;
-  return static_cast<const unsigned char*>(end);
+  return comment_line_end(p, e);
 }
 
 // The end of the blank token at p, a run of blanks and tabs: the byte after
