@@ -115,36 +115,11 @@ void Output::mark_line() {
   counted_line_ += 1 + std::count(output_line, output_line + output_column, '\n');
 }
 
-namespace {
-
-// Copies the `k` bytes at s to d (k at most a line's columns) in copies of
-// fixed size, the last of which may overlap the one before: the pieces of
-// a text that runs over lines are short, and a call of memcpy costs more.
-inline void copy_piece(char* d, const char* s, int k) {
-  const std::size_t n = static_cast<std::size_t>(k);
-  if (n >= 16) {
-    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(d + i, s + i, 16);
-    std::memcpy(d + n - 16, s + n - 16, 16);
-  } else if (n >= 8) {
-    std::memcpy(d, s, 8);
-    std::memcpy(d + n - 8, s + n - 8, 8);
-  } else if (n >= 4) {
-    std::memcpy(d, s, 4);
-    std::memcpy(d + n - 4, s + n - 4, 4);
-  } else if (n > 0) {
-    d[0] = s[0];
-    d[n / 2] = s[n / 2];
-    d[n - 1] = s[n - 1];
-  }
-}
-
-}  // namespace
-
 void Output::out_text_slow(const char* s, int n) {
   while (n > 0) {
     if (output_column >= kLastColumn) continue_line();
     const int k = std::min(n, kLastColumn - output_column);
-    copy_piece(output_line + output_column, s, k);
+    copy_short(output_line + output_column, s, static_cast<std::size_t>(k));
     output_column += k;
     s += k;
     n -= k;
