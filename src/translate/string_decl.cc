@@ -170,11 +170,18 @@ void translate_string(Context& cx) {
   out.out_literal("data ");
   DataText data(out);
   const int name_length = static_cast<int>(std::strlen(name));
+  // The name and its '(' in one copy of fixed size: sixteen bytes of the
+  // buffer, mostly, else the whole of it.
+  static_assert(kNameSize >= 16, "sixteen bytes of the name's buffer may be copied");
+  name[name_length] = '(';
+  const bool short_name = name_length < 16;
   for (int i = 1; i <= elements; ++i) {
     char* at = data.room(kNameSize + 16);
-    std::memcpy(at, name, kNameSize);  // the whole buffer: one copy of fixed size
-    at += name_length;
-    *at++ = '(';
+    if (short_name)
+      std::memcpy(at, name, 16);
+    else
+      std::memcpy(at, name, kNameSize);
+    at += name_length + 1;
     at = put_decimal(at, i);
     *at++ = ')';
     *at++ = i < elements ? ',' : '/';
