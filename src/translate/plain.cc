@@ -44,6 +44,8 @@ void translate_other(Context& cx, const char* first) {
 
 namespace {
 
+[[gnu::always_inline]] inline bool copy_rest_inline(Context& cx, RunOn* run);
+
 // translate_other, going on after the statement as `one_statement` says
 // (see RunOn) when no line markers are written; returns run.kind.
 [[gnu::always_inline]] inline int translate_plain_on(Context& cx, char* first, bool one_statement) {
@@ -56,7 +58,7 @@ namespace {
   out_token(cx.out, first);
   RunOn run{first};
   run.one_statement = one_statement;
-  if (!copy_statement_rest(cx, &run)) cx.out.out_line_end();
+  if (!copy_rest_inline(cx, &run)) cx.out.out_line_end();
   return run.kind;
 }
 
@@ -167,15 +169,19 @@ template <class Sink>
   return false;
 }
 
-}  // namespace
-
-bool copy_statement_rest(Context& cx, RunOn* run) {
+// copy_statement_rest, inline where the parse loop's plain statements take
+// it: the loop goes on straight to the copy.
+[[gnu::always_inline]] inline bool copy_rest_inline(Context& cx, RunOn* run) {
   int depth = 0;
   const PlainStop stop = copy_plain_tokens(cx, &depth, false, run);
   if (stop == PlainStop::kRunEnded) return true;
   if (stop != PlainStop::kHandOver && depth == 0) return false;
   return copy_rest_after(cx, run, depth, stop);
 }
+
+}  // namespace
+
+bool copy_statement_rest(Context& cx, RunOn* run) { return copy_rest_inline(cx, run); }
 
 void copy_statement_rest_from(Context& cx, int depth, int kind, char* token) {
   copy_rest(cx, nullptr, depth, true, kind, token);
