@@ -14,14 +14,10 @@
 #include "input/origin.h"
 #include "input/text.h"
 
-// SSE2 as the fast path's spans take it (translate/fast/vector16.h, a stage
-// above this one): where the compiler has it, but in a build without vectors.
-#if defined(__SSE2__) && !defined(RATFOR_NO_VECTOR)
-#define RATFOR_COMMENT_SSE2 1
-#include <emmintrin.h>
-#else
-#define RATFOR_COMMENT_SSE2 0
-#endif
+// comment_line_end compares sixteen bytes at once in the fast path's
+// portable vector type, where the build has SSE2 and the vector
+// instructions are not turned off.
+#include "translate/fast/vector16.h"
 
 namespace ratfor {
 
@@ -354,42 +350,6 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
 
 namespace {
 
-// The bytes that end a comment's scan: its line end, and the bytes that text
-// mode changes, which leave the comment to the reading chain.
-constexpr lexicon::ByteSet kCommentStopBytes = lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody;
-static_assert(kCommentStopBytes == lexicon::ByteSet{}.add('\n').add('\r').add(kCtrlZ).add(kEndByte),
-              "comment_line_end looks for these four stops");
-constexpr lexicon::ByteTable kCommentStops{kCommentStopBytes};
-
-}  // namespace
-
-// Out of line and pure, as memchr is: the copy loops call it, and neither
-// its body nor a call that may write memory moves their code about.
-[[gnu::noinline]] const unsigned char* comment_line_end(const unsigned char* p, const unsigned char* e) {
-  // The first stop, sixteen bytes at a time while sixteen remain, then one
-  // at a time: the comment ends there when it is the line end.
-#if RATFOR_COMMENT_SSE2
-  const __m128i line_end = _mm_set1_epi8('\n');
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i ctrl_z = _mm_set1_epi8(static_cast<char>(kCtrlZ));
-  const __m128i end_byte = _mm_set1_epi8(static_cast<char>(kEndByte));
-  for (; e - p >= 16; p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, line_end), _mm_cmpeq_epi8(v, cr)),
-                                      _mm_or_si128(_mm_cmpeq_epi8(v, ctrl_z), _mm_cmpeq_epi8(v, end_byte)));
-    if (const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(hits))) {
-      p += std::countr_zero(stops);
-      return *p == '\n' ? p : nullptr;
-    }
-  }
-#endif
-  for (; p < e; ++p)
-    if (kCommentStops.table[*p]) return *p == '\n' ? p : nullptr;
-  return nullptr;
-}
-
-namespace {
-
 // read_statement_start's end for a word of `length` bytes at p, folded into
 // `buf`, whose first byte and length a defined name may have: kept out of
 // line, so that the statement start calls nothing on its common paths.
@@ -461,6 +421,26 @@ inline uint64_t short_word_value(const unsigned char* p, int length) {
 }
 
 }  // namespace
+
+[[gnu::noinline]] const unsigned char* comment_line_end(const unsigned char* p, const unsigned char* e) {
+#if RATFOR_SSE2
+  using fast::NativeBytes;
+  for (; e - p >= NativeBytes::kBytes; p += NativeBytes::kBytes) {
+    const NativeBytes v = NativeBytes::load(p);
+    const uint32_t stops = ((v == NativeBytes::splat('\n')) | (v == NativeBytes::splat('\r')) |
+                            (v == NativeBytes::splat(static_cast<char>(kCtrlZ))) |
+                            (v == NativeBytes::splat(static_cast<char>(kEndByte))))
+                               .bits();
+    if (stops) {
+      const unsigned char* q = p + std::countr_zero(stops);
+      return *q == '\n' ? q : nullptr;
+    }
+  }
+#endif
+  for (; p < e; ++p)
+    if (kCommentStopChars.table[*p]) return *p == '\n' ? p : nullptr;
+  return nullptr;
+}
 
 int read_statement_word(Reading& cx, char* buf) {
   InputStream& in = *cx.chars.stream;

@@ -7,11 +7,12 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "context.h"
-#include "input/token_reader.h"
 #include "translate/fast/fast_path.h"
 #include "translate/fast/spans.h"
+#include "translate/fast/token_ends.h"
 #include "translate/fast/vector16.h"
 
 namespace ratfor {
@@ -142,34 +143,6 @@ TEST(FastPathHandOver, ReadsWhatIsPushedBackInPlace) {
   }
 }
 
-// A comment's end, found sixteen bytes at a time, is its first line end
-// when no CR, Ctrl-Z or byte 255 comes before it, wherever in the window
-// they fall and however short the window is.
-TEST(FastPathHandOver, ACommentEndsAtItsLineEndBeforeAnyOtherStop) {
-  const unsigned char kStops[] = {'\n', '\r', 26, 255};
-  for (int length = 0; length <= 40; ++length) {
-    for (int at = 0; at <= length; ++at) {
-      for (unsigned char first : kStops) {
-        for (int later = at; later <= length; ++later) {
-          std::string body(static_cast<std::size_t>(length), 'c');
-          if (at < length) body[static_cast<std::size_t>(at)] = static_cast<char>(first);
-          if (later < length && later > at) body[static_cast<std::size_t>(later)] = '\n';
-          const auto* p = reinterpret_cast<const unsigned char*>(body.data());
-          const unsigned char* expected = nullptr;
-          const void* line_end = std::memchr(p, '\n', body.size());
-          if (line_end) {
-            const std::size_t n = static_cast<std::size_t>(static_cast<const unsigned char*>(line_end) - p);
-            if (!std::memchr(p, '\r', n) && !std::memchr(p, 26, n) && !std::memchr(p, 255, n))
-              expected = static_cast<const unsigned char*>(line_end);
-          }
-          ASSERT_EQ(comment_line_end(p, p + length), expected)
-              << "length " << length << ", stop " << int{first} << " at " << at << ", line end at " << later;
-        }
-      }
-    }
-  }
-}
-
 TEST(FastPathHandOver, NothingIsCopiedWhileSomethingIsPushedBack) {
   InputStream stream("x = a\n");
   Context cx(&stream);
@@ -225,6 +198,38 @@ struct SpanNames {
     lower.defs.install_definition("b2c3", "3");
   }
 };
+
+// A comment's end, found sixteen bytes at once, against the plain reading:
+// the first stop from the comment's text on, which must be its line end.
+// Every stop at every offset from the text, in buffers that end just after
+// it or further on (each its own allocation, so that a read past its end
+// shows under the sanitizers), and a line end after another stop.
+TEST(FastPathComments, TheLineEndIsTheFirstStopAtAnyOffset) {
+  const unsigned char stops[] = {'\n', '\r', kCtrlZ, kEndByte};
+  auto plain = [](const unsigned char* p, const unsigned char* e) -> const unsigned char* {
+    for (; p < e; ++p)
+      if (*p == '\n' || *p == '\r' || *p == kCtrlZ || *p == kEndByte) return *p == '\n' ? p : nullptr;
+    return nullptr;
+  };
+  for (int length = 1; length <= 50; ++length) {
+    for (int at = -1; at < length; ++at) {
+      for (unsigned char stop : stops) {
+        for (int line_end_after : {0, 1, 17}) {
+          std::vector<unsigned char> text(static_cast<std::size_t>(length), 'x');
+          for (int i = 0; i < length; ++i) text[static_cast<std::size_t>(i)] = "abc #(x)\t\"%_"[i % 12];
+          if (at >= 0) text[static_cast<std::size_t>(at)] = stop;
+          if (line_end_after && at >= 0 && at + line_end_after < length)
+            text[static_cast<std::size_t>(at + line_end_after)] = '\n';
+          const unsigned char* p = text.data();
+          const unsigned char* e = p + text.size();
+          SCOPED_TRACE(testing::Message() << "length " << length << " stop " << int{stop} << " at " << at);
+          EXPECT_EQ(comment_line_end(p, e), plain(p, e));
+          EXPECT_EQ(fast::comment_end(p, e), plain(p + 1, e));  // p is at the comment byte
+        }
+      }
+    }
+  }
+}
 
 template <class V>
 fast::Span span_of(const DefinitionTable& defs, const unsigned char* p, int d, int room, bool condition, char* dst) {
@@ -343,6 +348,39 @@ TEST(FastPathSpans, TheAvx2ConditionSpanAgreesWithTheScalarAndHalvedForms) {
 #else
 TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) { GTEST_SKIP() << "built without SSE2"; }
 #endif
+
+// comment_end against the rule written out: the first line end, when no
+// CR, Ctrl-Z or byte 255 comes before it; comments of every length around
+// the sixteen bytes its vector loop takes, with the bytes anywhere in them.
+TEST(FastPathComments, EndAtTheLineEndBeforeAnyByteThatTextModeChanges) {
+  std::mt19937 rng(41);
+  const char others[] = {'\r', static_cast<char>(kCtrlZ), static_cast<char>(kEndByte), '\n'};
+  std::uniform_int_distribution<int> length(1, 70), kind(0, 9), other(0, 3);
+  int ended = 0, refused = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(static_cast<std::size_t>(length(rng)), 'x');
+    text[0] = '#';
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      const int k = kind(rng);
+      if (k == 0 && round % 3 == 0) text[i] = others[other(rng)];
+      else if (k < 3) text[i] = ' ';
+    }
+    if (round % 2) text.back() = '\n';
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* e = p + text.size();
+    const unsigned char* expected = nullptr;
+    for (const unsigned char* q = p; q < e; ++q) {
+      if (*q == '\n') expected = q;
+      if (*q == '\n' || *q == '\r' || *q == kCtrlZ || *q == kEndByte) break;
+    }
+    SCOPED_TRACE(testing::Message() << "comment of " << text.size() << " bytes, round " << round);
+    ASSERT_EQ(fast::comment_end(p, e), expected);
+    ended += expected != nullptr;
+    refused += expected == nullptr;
+  }
+  EXPECT_GT(ended, 5000);
+  EXPECT_GT(refused, 5000);
+}
 
 }  // namespace
 }  // namespace ratfor

@@ -42,11 +42,11 @@ inline int put_text_slow(Output& out, int col, const char* s, int n) {
 [[gnu::cold, gnu::noinline]] int continue_past_line(Output& out, int col);
 
 // Takes the `length` bytes of a word that fold_word wrote onto the line at
-// `col` (at most the last column), at `dst`: they stay where they are when
-// they fit, else those past the last column go to its continuation, as
-// continue_past_line takes a span's; returns the new column.
+// `col` (`dst`): they stay where they are when they fit, else the line is
+// continued before the first of them past its last column, as for a span;
+// returns the new column.
 inline int keep_folded_word(Output& out, int col, [[maybe_unused]] const char* dst, int length) {
-  assert(dst == out.output_line + col && col <= Output::kLastColumn);
+  assert(dst == out.output_line + col);
   if (col + length <= Output::kLastColumn) [[likely]]
     return col + length;
   return continue_past_line(out, col + length);

@@ -46,6 +46,15 @@ using ConditionVector = NativeBytes;
 
 #include "translate/fast/copy_loop.inc"
 
+// The copy loop of the build's vector type, out of line: where the AVX2
+// form is taken, its caller pays a test and a jump for the choice, not the
+// registers and the frame this one keeps.
+template <bool condition, bool scratch>
+[[gnu::noinline]] PlainStop copy_narrow(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
+                                        const unsigned char* text_end, NestedWord* nested, RunOn* run) {
+  return copy_loop<condition, scratch>(cx, at, e, depth, text_end, nested, run);
+}
+
 }  // namespace
 
 #if RATFOR_AVX2
@@ -82,30 +91,15 @@ using ConditionVector = Avx2Bytes;
 #include "translate/fast/wide_end.inc"
 #endif
 
-#if RATFOR_AVX2
-namespace {
-// The copy loop of the buffer in sixteen-byte spans, out of line where the
-// wide form is built: copy_run is then a dispatch that keeps no registers of
-// its own, and goes straight on to the form it picks.
-template <bool condition>
-[[gnu::noinline]] PlainStop narrow_copy(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
-                                        RunOn* run) {
-  return copy_loop<condition, false>(cx, at, e, depth, nullptr, nullptr, run);
-}
-}  // namespace
-#endif
-
 template <bool condition, bool scratch>
 PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
                    const unsigned char* text_end, NestedWord* nested, RunOn* run) {
 #if RATFOR_AVX2
-  if constexpr (!scratch) {
+  if constexpr (!scratch)
     if (kWideSpans && cx.settings.wide_spans)
       return condition ? wide::copy_condition(cx, at, e, depth) : wide::copy_statement(cx, at, e, depth, run);
-    return narrow_copy<condition>(cx, at, e, depth, run);
-  }
 #endif
-  return copy_loop<condition, scratch>(cx, at, e, depth, text_end, nested, run);
+  return copy_narrow<condition, scratch>(cx, at, e, depth, text_end, nested, run);
 }
 
 template PlainStop copy_run<false, true>(Context&, const unsigned char**, const unsigned char*, int*,

@@ -7,6 +7,7 @@
 #include "input/definitions.h"
 
 namespace ratfor::fast {
+
 bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, const unsigned char* e) {
   if (p >= e) return false;
   const unsigned char* q;

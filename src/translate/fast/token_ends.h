@@ -52,7 +52,7 @@ inline const unsigned char* string_end(const unsigned char* p, const unsigned ch
 // The line end that ends the comment at p, when the comment ends in the
 // buffer and holds none of the bytes that text mode changes; null otherwise.
 inline const unsigned char* comment_end(const unsigned char* p, const unsigned char* e) {
-  return comment_line_end(p, e);
+  return comment_line_end(p + 1, e);
 }
 
 // The end of the blank token at p, a run of blanks and tabs: the byte after
