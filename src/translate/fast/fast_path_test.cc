@@ -365,7 +365,7 @@ TEST(FastPathComments, EndAtTheLineEndBeforeAnyByteThatTextModeChanges) {
       if (k == 0 && round % 3 == 0) text[i] = others[other(rng)];
       else if (k < 3) text[i] = ' ';
     }
-    if (round % 2) text.back() = '\n';
+    if (round % 2 && text.size() > 1) text.back() = '\n';  // the number sign stays
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const unsigned char* e = p + text.size();
     const unsigned char* expected = nullptr;
