@@ -14,15 +14,10 @@
 #include "input/origin.h"
 #include "input/text.h"
 
-// comment_line_end compares sixteen bytes at once where the build has SSE2
-// and the vector instructions are not turned off, as the fast path's spans
-// (translate/fast/vector16.h, a stage above this one) take them.
-#if defined(__SSE2__) && !defined(RATFOR_NO_VECTOR)
-#define RATFOR_COMMENT_SSE2 1
-#include <emmintrin.h>
-#else
-#define RATFOR_COMMENT_SSE2 0
-#endif
+// comment_line_end compares sixteen bytes at once in the fast path's
+// portable vector type, where the build has SSE2 and the vector
+// instructions are not turned off.
+#include "input/vector16.h"
 
 namespace ratfor {
 
@@ -428,16 +423,15 @@ inline uint64_t short_word_value(const unsigned char* p, int length) {
 }  // namespace
 
 [[gnu::noinline]] const unsigned char* comment_line_end(const unsigned char* p, const unsigned char* e) {
-#if RATFOR_COMMENT_SSE2
-  const __m128i line_end = _mm_set1_epi8('\n');
-  const __m128i cr = _mm_set1_epi8('\r');
-  const __m128i ctrl_z = _mm_set1_epi8(static_cast<char>(kCtrlZ));
-  const __m128i end_byte = _mm_set1_epi8(static_cast<char>(kEndByte));
-  for (; e - p >= 16; p += 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, line_end), _mm_cmpeq_epi8(v, cr)),
-                                      _mm_or_si128(_mm_cmpeq_epi8(v, ctrl_z), _mm_cmpeq_epi8(v, end_byte)));
-    if (const unsigned stops = static_cast<unsigned>(_mm_movemask_epi8(hits))) {
+#if RATFOR_SSE2
+  using fast::NativeBytes;
+  for (; e - p >= NativeBytes::kBytes; p += NativeBytes::kBytes) {
+    const NativeBytes v = NativeBytes::load(p);
+    const uint32_t stops = ((v == NativeBytes::splat('\n')) | (v == NativeBytes::splat('\r')) |
+                            (v == NativeBytes::splat(static_cast<char>(kCtrlZ))) |
+                            (v == NativeBytes::splat(static_cast<char>(kEndByte))))
+                               .bits();
+    if (stops) {
       const unsigned char* q = p + std::countr_zero(stops);
       return *q == '\n' ? q : nullptr;
     }
