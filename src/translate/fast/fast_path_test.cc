@@ -198,8 +198,8 @@ struct SpanNames {
 };
 
 template <class V>
-fast::Span span_of(const DefinitionTable& defs, const unsigned char* p, int d, int room, bool condition, char* dst) {
-  return condition ? fast::condition_span<V>(defs, p, d, dst) : fast::simple_span<V>(defs, p, d, room, dst);
+fast::Span span_of(const DefinitionTable& defs, const unsigned char* p, int d, bool condition, char* dst) {
+  return condition ? fast::condition_span<V>(defs, p, d, dst) : fast::simple_span<V>(defs, p, d, dst);
 }
 
 TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
@@ -207,7 +207,7 @@ TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
   SpanNames names;
   const Context& upper = names.upper;
   const Context& lower = names.lower;
-  std::uniform_int_distribution<int> depth(0, 70), room(-2, 20);
+  std::uniform_int_distribution<int> depth(0, 70);
   int spans = 0, with_operators = 0, long_spans = 0;
   for (int round = 0; round < 20000; ++round) {
     const bool condition = round % 2 != 0;
@@ -215,11 +215,10 @@ TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
     const auto* p = reinterpret_cast<const unsigned char*>(w.data());
     const DefinitionTable& defs = (round / 2) % 2 ? lower.defs : upper.defs;
     const int d = condition ? 1 + depth(rng) : depth(rng) % 4;
-    const int r = room(rng);
     char sse2_line[128] = {}, scalar_line[128] = {};
-    const fast::Span a = span_of<fast::Sse2Bytes>(defs, p, d, r, condition, sse2_line);
-    const fast::Span b = span_of<fast::ScalarBytes>(defs, p, d, r, condition, scalar_line);
-    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d << " room " << r);
+    const fast::Span a = span_of<fast::Sse2Bytes>(defs, p, d, condition, sse2_line);
+    const fast::Span b = span_of<fast::ScalarBytes>(defs, p, d, condition, scalar_line);
+    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d);
     ASSERT_EQ(a.length, b.length);
     ASSERT_EQ(a.written, b.written);
     ASSERT_EQ(a.depth, b.depth);
@@ -245,18 +244,17 @@ TEST(FastPathSpans, TheAvx2AndScalarFormsAgreeOnRandomWindows) {
   SpanNames names;
   const Context& upper = names.upper;
   const Context& lower = names.lower;
-  std::uniform_int_distribution<int> depth(0, 40), room(-2, 40);
+  std::uniform_int_distribution<int> depth(0, 40);
   int long_spans = 0, closed = 0;
   for (int round = 0; round < 20000; ++round) {
     const std::string w = random_window(rng, round % 4 != 0);
     const auto* p = reinterpret_cast<const unsigned char*>(w.data());
     const DefinitionTable& defs = round % 2 ? lower.defs : upper.defs;
     const int d = depth(rng) % (round % 3 ? 3 : 41);
-    const int r = room(rng);
     char avx2_line[128] = {}, scalar_line[128] = {};
-    const fast::Span a = fast::wide_simple_span(defs, p, d, r, avx2_line);
-    const fast::Span b = fast::simple_span<fast::ScalarBytesOf<32>>(defs, p, d, r, scalar_line);
-    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d << " room " << r);
+    const fast::Span a = fast::wide_simple_span(defs, p, d, avx2_line);
+    const fast::Span b = fast::simple_span<fast::ScalarBytesOf<32>>(defs, p, d, scalar_line);
+    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d);
     ASSERT_EQ(a.length, b.length);
     ASSERT_EQ(a.written, b.written);
     ASSERT_EQ(a.depth, b.depth);

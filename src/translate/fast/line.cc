@@ -12,15 +12,18 @@ namespace ratfor::fast {
 // returns the new column.
 int continue_past_line(Output& out, int col) {
   const int n = col - Output::kLastColumn;
-  if (n <= 16) {
-    // Sixteen bytes from the last column on, which the line has room for,
-    // taken before the line end is written there: the first goes through
-    // the continuation, the others after it in one copy.
+  if (n <= 32) {
+    // Thirty-two bytes from the last column on, which the line has room
+    // for, taken before the line end is written there: the first goes
+    // through the continuation, the others after it in two copies.
+    static_assert(Output::kRoomPastLastColumn >= 32 && NativeBytes::kBytes == 16);
     const NativeBytes v = NativeBytes::load(out.output_line + Output::kLastColumn);
+    const NativeBytes w = NativeBytes::load(out.output_line + Output::kLastColumn + 16);
     out.output_column = Output::kLastColumn;
     out.out_char(out.output_line[Output::kLastColumn]);
     const int at = out.output_column - 1;
     v.store(out.output_line + at);
+    w.store(out.output_line + at + 16);
     return at + n;
   }
   char over[kTokenSize];

@@ -32,8 +32,9 @@ using lexicon::ByteSet;
 /// the bytes from '(' to '/' but the period.
 inline constexpr ByteSet kSpanPunct = ByteSet::range('(', 8) - ByteSet::of(".");
 /// The most bytes a statement's span writes from the column it starts at:
-/// its sixteen. (A condition's: kConditionSpanReach.)
-inline constexpr int kSpanReach = 16;
+/// its window, sixteen or (in AVX2) thirty-two. (A condition's:
+/// kConditionSpanReach.)
+inline constexpr int kSpanReach = 32;
 
 /// Blanks and tabs.
 inline constexpr ByteSet kBlankSet = ByteSet::of(" \t");
@@ -201,7 +202,7 @@ inline const bool kWideSpans = [] {
 
 /// simple_span over 32 bytes, all in the buffer, in AVX2
 /// registers; to be called only where kWideSpans holds.
-Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room, char* dst);
+Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, char* dst);
 /// condition_span over 32 bytes at once in an AVX2 register, all
 /// kConditionSpanReads of them in the buffer; to be called only where
 /// kWideSpans holds.
