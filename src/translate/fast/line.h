@@ -43,12 +43,15 @@ inline int put_text_slow(Output& out, int col, const char* s, int n) {
 // Takes the `length` bytes of a word that fold_word wrote onto the line at
 // `col`: they stay where they are when they fit, else they go through the
 // line's continuation; returns the new column.
-inline int keep_folded_word(Output& out, int col, const char* dst, int length) {
-  if (col + length <= Output::kLastColumn) [[likely]]
-    return col + length;
+[[gnu::noinline]] inline int keep_folded_word_slow(Output& out, int col, const char* dst, int length) {
   char folded[kTokenSize];
   std::memcpy(folded, dst, static_cast<std::size_t>(length));
   return put_text_slow(out, col, folded, length);
+}
+inline int keep_folded_word(Output& out, int col, const char* dst, int length) {
+  if (col + length <= Output::kLastColumn) [[likely]]
+    return col + length;
+  return keep_folded_word_slow(out, col, dst, length);
 }
 
 // Appends the `n` characters at `s` to the line, in one copy when they fit
