@@ -3,6 +3,7 @@
 // SSE2 and AVX2 forms against their scalar forms on random windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -266,6 +267,38 @@ TEST(FastPathSpans, TheAvx2AndScalarFormsAgreeOnRandomWindows) {
   // Spans past the first sixteen bytes, and ones that close the copy.
   EXPECT_GT(long_spans, 300);
   EXPECT_GT(closed, 300);
+}
+
+// The AVX2 span tells from the order of its parentheses, eight at most,
+// whether one may close the copy, and counts them only then: windows of
+// parentheses among short words, up to a dozen and more, at every depth
+// they can close, against the scalar form, which always counts.
+TEST(FastPathSpans, TheAvx2SpanClosesAsTheCountsSayAmongManyParentheses) {
+  if (!fast::kWideSpans) GTEST_SKIP() << "the machine runs no AVX2";
+  std::mt19937 rng(37);
+  SpanNames names;
+  static const char* const kPieces[] = {"(", ")", "(", ")", "a", "b1", " ", "+", ","};
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kPieces / sizeof kPieces[0] - 1);
+  std::uniform_int_distribution<int> depth(0, 12);
+  int closed = 0, many = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string w;
+    while (w.size() < 64) w += kPieces[pick(rng)];
+    w.resize(64);
+    const auto* p = reinterpret_cast<const unsigned char*>(w.data());
+    const int d = depth(rng);
+    char avx2_line[128] = {}, scalar_line[128] = {};
+    const fast::Span a = fast::wide_simple_span(names.upper.defs, p, d, avx2_line);
+    const fast::Span b = fast::simple_span<fast::ScalarBytesOf<32>>(names.upper.defs, p, d, scalar_line);
+    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d);
+    ASSERT_EQ(a.length, b.length);
+    ASSERT_EQ(a.depth, b.depth);
+    ASSERT_EQ(a.closed, b.closed);
+    closed += a.closed;
+    many += std::count_if(w.begin(), w.begin() + a.length, [](char c) { return c == '(' || c == ')'; }) > 8;
+  }
+  EXPECT_GT(closed, 2000);
+  EXPECT_GT(many, 2000);  // spans past the eighth parenthesis
 }
 
 // A condition's span in AVX2, all 32 bytes at once, against the same code

@@ -164,6 +164,24 @@ struct SpanStarts {
 };
 inline constexpr SpanStarts kSpanStarts;
 
+/// For the order of up to eight parentheses, bit i set where the i-th is a
+/// right one: how far the count falls below where it began, at most, over
+/// them (-1 for none that closes; parentheses past the eighth read as left).
+struct CloseExcess {
+  int8_t most[256] = {};
+  constexpr CloseExcess() {
+    for (int s = 0; s < 256; ++s) {
+      int count = 0, highest = -1;
+      for (int i = 0; i < 8; ++i) {
+        count += (s >> i & 1) ? 1 : -1;
+        if (count > highest) highest = count;
+      }
+      most[s] = static_cast<int8_t>(highest);
+    }
+  }
+};
+inline constexpr CloseExcess kCloseExcess;
+
 // fold_word for a word at p that ends among the sixteen bytes there, all
 // in the buffer: the sixteen go to dst, in lower case, and the result is the
 // word's length; 0 when the word may go on past them.
