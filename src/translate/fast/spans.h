@@ -182,21 +182,7 @@ struct CloseExcess {
 };
 inline constexpr CloseExcess kCloseExcess;
 
-// fold_word for a word at p that ends among the sixteen bytes there, all
-// in the buffer: the sixteen go to dst, in lower case, and the result is the
-// word's length; 0 when the word may go on past them.
-template <class V>
-[[gnu::always_inline]] inline int fold_short_word(const unsigned char* p, char* dst) {
-  const V v = V::load(p);
-  auto is = [&v](char c) { return v == V::splat(c); };
-  const V upper_v = in_range(v, 'A', 26);
-  // Word bytes: letters, digits, '_', '$', '.' and the control bytes 1 and 2.
-  const V word_v = upper_v | in_range(v, 'a', 26) | in_range(v, '0', 10) | in_range(v, 1, 2) | is('_') | is('$') |
-                   is('.');
-  const uint32_t ends = ~bits(word_v) & 0xffffu;
-  (v + (upper_v & V::splat(32))).store(dst);
-  return ends ? __builtin_ctz(ends) : 0;
-}
+#include "translate/fast/short_word.inc"
 
 // Where a simple span stopped.
 struct Span {

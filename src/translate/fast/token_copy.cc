@@ -43,6 +43,9 @@ constexpr int kStatementWindow = NativeBytes::kBytes;
 }
 // A condition's span: its 32 bytes in two halves of the build's vector type.
 using ConditionVector = NativeBytes;
+// A statement's words are folded a byte at a time.
+constexpr bool kFoldsWindows = false;
+using WordWindow = NativeBytes;
 
 #include "translate/fast/copy_loop.inc"
 
@@ -59,6 +62,7 @@ namespace wide {
 namespace {
 #include "translate/fast/simple_span.inc"
 #include "translate/fast/condition_span.inc"
+#include "translate/fast/short_word.inc"
 
 constexpr int kStatementWindow = Avx2Bytes::kBytes;
 [[gnu::always_inline]] inline Span statement_span(const DefinitionTable& defs, const unsigned char* p, int d,
@@ -66,6 +70,9 @@ constexpr int kStatementWindow = Avx2Bytes::kBytes;
   return simple_span<Avx2Bytes>(defs, p, d, dst);
 }
 using ConditionVector = Avx2Bytes;
+// A statement's words, mostly short, are folded 32 bytes at once.
+constexpr bool kFoldsWindows = true;
+using WordWindow = Avx2Bytes;
 
 #include "translate/fast/copy_loop.inc"
 }  // namespace
