@@ -12,6 +12,7 @@
 #include "context.h"
 #include "translate/fast/fast_path.h"
 #include "translate/fast/spans.h"
+#include "translate/fast/token_ends.h"
 #include "translate/fast/vector16.h"
 
 namespace ratfor {
@@ -345,6 +346,39 @@ TEST(FastPathSpans, TheAvx2ConditionSpanAgreesWithTheScalarAndHalvedForms) {
 #else
 TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) { GTEST_SKIP() << "built without SSE2"; }
 #endif
+
+// comment_end against the rule written out: the first line end, when no
+// CR, Ctrl-Z or byte 255 comes before it; comments of every length around
+// the sixteen bytes its vector loop takes, with the bytes anywhere in them.
+TEST(FastPathComments, EndAtTheLineEndBeforeAnyByteThatTextModeChanges) {
+  std::mt19937 rng(41);
+  const char others[] = {'\r', static_cast<char>(kCtrlZ), static_cast<char>(kEndByte), '\n'};
+  std::uniform_int_distribution<int> length(1, 70), kind(0, 9), other(0, 3);
+  int ended = 0, refused = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string text(static_cast<std::size_t>(length(rng)), 'x');
+    text[0] = '#';
+    for (std::size_t i = 1; i < text.size(); ++i) {
+      const int k = kind(rng);
+      if (k == 0 && round % 3 == 0) text[i] = others[other(rng)];
+      else if (k < 3) text[i] = ' ';
+    }
+    if (round % 2) text.back() = '\n';
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+    const unsigned char* e = p + text.size();
+    const unsigned char* expected = nullptr;
+    for (const unsigned char* q = p; q < e; ++q) {
+      if (*q == '\n') expected = q;
+      if (*q == '\n' || *q == '\r' || *q == kCtrlZ || *q == kEndByte) break;
+    }
+    SCOPED_TRACE(testing::Message() << "comment of " << text.size() << " bytes, round " << round);
+    ASSERT_EQ(fast::comment_end(p, e), expected);
+    ended += expected != nullptr;
+    refused += expected == nullptr;
+  }
+  EXPECT_GT(ended, 5000);
+  EXPECT_GT(refused, 5000);
+}
 
 }  // namespace
 }  // namespace ratfor

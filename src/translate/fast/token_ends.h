@@ -49,15 +49,17 @@ inline const unsigned char* string_end(const unsigned char* p, const unsigned ch
   return nullptr;
 }
 
+// The bytes that end a comment's body read straight from the buffer: the
+// line end, which ends it, and the bytes that text mode changes.
+inline constexpr ByteTable kCommentStops{lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody};
+static_assert(lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody ==
+                  lexicon::ByteSet::of("\n\r").add(kCtrlZ).add(kEndByte),
+              "comment_end's vector test: a line end, a CR, a Ctrl-Z and the byte 255");
+
 // The line end that ends the comment at p, when the comment ends in the
 // buffer and holds none of the bytes that text mode changes; null otherwise.
-inline const unsigned char* comment_end(const unsigned char* p, const unsigned char* e) {
-  const void* end = std::memchr(p, '\n', static_cast<std::size_t>(e - p));
-  if (!end) return nullptr;
-  std::size_t n = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p);
-  if (std::memchr(p, '\r', n) || std::memchr(p, kCtrlZ, n) || std::memchr(p, kEndByte, n)) return nullptr;
-  return static_cast<const unsigned char*>(end);
-}
+// Out of line: its vector loop stays out of the copy loops' registers.
+const unsigned char* comment_end(const unsigned char* p, const unsigned char* e);
 
 // The end of the blank token at p, a run of blanks and tabs: the byte after
 // it, or, when blanks before a line end or a comment make it part of the
