@@ -165,8 +165,9 @@ struct SpanStarts {
 inline constexpr SpanStarts kSpanStarts;
 
 /// For the order of up to eight parentheses, bit i set where the i-th is a
-/// right one: how far the count falls below where it began, at most, over
-/// them (-1 for none that closes; parentheses past the eighth read as left).
+/// right one: how far below where it began the count falls at most over
+/// them (0 or -1 where it never does; the bits past the last parenthesis
+/// read as left ones, which lower the count only).
 struct CloseExcess {
   int8_t most[256] = {};
   constexpr CloseExcess() {

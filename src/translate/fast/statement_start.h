@@ -29,8 +29,8 @@ namespace ratfor::fast {
 /// *p and *col are past it). False when the run ends there: run->token and
 /// run->kind then hold a keyword, a brace or a semicolon read for the parse
 /// loop, or run->kind is 0 with the token left unread (or, with
-/// run->one_statement, a plain word read for it too).
-/// The first word is folded by `fold`, as fold_word folds it.
+/// run->one_statement, a plain word read for it too). The first word is
+/// folded by `fold`, as fold_word folds it.
 template <class Fold>
 [[gnu::always_inline]] inline bool begin_next_statement(Context& cx, const unsigned char** at,
                                                         const unsigned char* e, int* column, RunOn* run, Fold fold) {
