@@ -14,6 +14,11 @@
 #include "input/origin.h"
 #include "input/text.h"
 
+// comment_line_end compares sixteen bytes at once in the fast path's
+// portable vector type, where the build has SSE2 and the vector
+// instructions are not turned off.
+#include "translate/fast/vector16.h"
+
 namespace ratfor {
 
 namespace {
@@ -345,22 +350,6 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
 
 namespace {
 
-// The bytes that end a comment's scan: its line end, and the bytes that text
-// mode changes, which leave the comment to the reading chain.
-constexpr lexicon::ByteSet kCommentStopBytes = lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody;
-static_assert(kCommentStopBytes == lexicon::ByteSet{}.add('\n').add('\r').add(kCtrlZ).add(kEndByte),
-              "comment_line_end looks for the stops one by one");
-
-// The line end that ends the comment whose body begins at p, when it ends
-// before e and holds none of the other stops; null otherwise.
-const unsigned char* comment_line_end(const unsigned char* p, const unsigned char* e) {
-  const void* end = std::memchr(p, '\n', static_cast<std::size_t>(e - p));
-  if (!end) return nullptr;
-  const std::size_t n = static_cast<std::size_t>(static_cast<const unsigned char*>(end) - p);
-  if (std::memchr(p, '\r', n) || std::memchr(p, kCtrlZ, n) || std::memchr(p, kEndByte, n)) return nullptr;
-  return static_cast<const unsigned char*>(end);
-}
-
 // read_statement_start's end for a word of `length` bytes at p, folded into
 // `buf`, whose first byte and length a defined name may have: kept out of
 // line, so that the statement start calls nothing on its common paths.
@@ -432,6 +421,26 @@ inline uint64_t short_word_value(const unsigned char* p, int length) {
 }
 
 }  // namespace
+
+[[gnu::noinline]] const unsigned char* comment_line_end(const unsigned char* p, const unsigned char* e) {
+#if RATFOR_SSE2
+  using fast::NativeBytes;
+  for (; e - p >= NativeBytes::kBytes; p += NativeBytes::kBytes) {
+    const NativeBytes v = NativeBytes::load(p);
+    const uint32_t stops = ((v == NativeBytes::splat('\n')) | (v == NativeBytes::splat('\r')) |
+                            (v == NativeBytes::splat(static_cast<char>(kCtrlZ))) |
+                            (v == NativeBytes::splat(static_cast<char>(kEndByte))))
+                               .bits();
+    if (stops) {
+      const unsigned char* q = p + std::countr_zero(stops);
+      return *q == '\n' ? q : nullptr;
+    }
+  }
+#endif
+  for (; p < e; ++p)
+    if (kCommentStopChars.table[*p]) return *p == '\n' ? p : nullptr;
+  return nullptr;
+}
 
 int read_statement_word(Reading& cx, char* buf) {
   InputStream& in = *cx.chars.stream;

@@ -98,6 +98,21 @@ inline int fold_word(const unsigned char* p, std::ptrdiff_t max, char* dst, cons
   return c ? 0 : static_cast<int>(i);
 }
 
+/// The bytes that end a comment's scan: its line end, and the bytes that
+/// text mode changes (CR, Ctrl-Z, the byte 255), which leave the comment
+/// to the reading chain.
+inline constexpr lexicon::ByteSet kCommentStops = lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody;
+static_assert(kCommentStops == lexicon::ByteSet{}.add('\n').add('\r').add(kCtrlZ).add(kEndByte),
+              "comment_line_end compares with the four stops");
+inline constexpr lexicon::ByteTable kCommentStopChars{kCommentStops};
+
+/// The line end that ends the comment whose text runs from p, when it comes
+/// before e and no other stop (kCommentStops) comes before it; null
+/// otherwise. Sixteen bytes are compared at once where the build has SSE2,
+/// while sixteen remain before e; the last ones one by one. Out of line, as
+/// the copy loops that call it keep their registers.
+const unsigned char* comment_line_end(const unsigned char* p, const unsigned char* e);
+
 /// Moves p past blanks (' ') eight at a time, while eight bytes before e
 /// remain: the result is the first byte that is no blank, or where fewer
 /// than eight bytes remain; callers take the last ones, and tabs, one by one.

@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "context.h"
 #include "translate/fast/fast_path.h"
@@ -198,6 +199,38 @@ struct SpanNames {
     lower.defs.install_definition("b2c3", "3");
   }
 };
+
+// A comment's end, found sixteen bytes at once, against the plain reading:
+// the first stop from the comment's text on, which must be its line end.
+// Every stop at every offset from the text, in buffers that end just after
+// it or further on (each its own allocation, so that a read past its end
+// shows under the sanitizers), and a line end after another stop.
+TEST(FastPathComments, TheLineEndIsTheFirstStopAtAnyOffset) {
+  const unsigned char stops[] = {'\n', '\r', kCtrlZ, kEndByte};
+  auto plain = [](const unsigned char* p, const unsigned char* e) -> const unsigned char* {
+    for (; p < e; ++p)
+      if (*p == '\n' || *p == '\r' || *p == kCtrlZ || *p == kEndByte) return *p == '\n' ? p : nullptr;
+    return nullptr;
+  };
+  for (int length = 1; length <= 50; ++length) {
+    for (int at = -1; at < length; ++at) {
+      for (unsigned char stop : stops) {
+        for (int line_end_after : {0, 1, 17}) {
+          std::vector<unsigned char> text(static_cast<std::size_t>(length), 'x');
+          for (int i = 0; i < length; ++i) text[static_cast<std::size_t>(i)] = "abc #(x)\t\"%_"[i % 12];
+          if (at >= 0) text[static_cast<std::size_t>(at)] = stop;
+          if (line_end_after && at >= 0 && at + line_end_after < length)
+            text[static_cast<std::size_t>(at + line_end_after)] = '\n';
+          const unsigned char* p = text.data();
+          const unsigned char* e = p + text.size();
+          SCOPED_TRACE(testing::Message() << "length " << length << " stop " << int{stop} << " at " << at);
+          EXPECT_EQ(comment_line_end(p, e), plain(p, e));
+          EXPECT_EQ(fast::comment_end(p, e), plain(p + 1, e));  // p is at the comment byte
+        }
+      }
+    }
+  }
+}
 
 template <class V>
 fast::Span span_of(const DefinitionTable& defs, const unsigned char* p, int d, bool condition, char* dst) {

@@ -6,6 +6,7 @@
 // tokens would.
 #pragma once
 
+#include <cassert>
 #include <cstring>
 
 #include "input/tokens.h"
@@ -41,17 +42,14 @@ inline int put_text_slow(Output& out, int col, const char* s, int n) {
 [[gnu::cold, gnu::noinline]] int continue_past_line(Output& out, int col);
 
 // Takes the `length` bytes of a word that fold_word wrote onto the line at
-// `col`: they stay where they are when they fit, else they go through the
-// line's continuation; returns the new column.
-[[gnu::noinline]] inline int keep_folded_word_slow(Output& out, int col, const char* dst, int length) {
-  char folded[kTokenSize];
-  std::memcpy(folded, dst, static_cast<std::size_t>(length));
-  return put_text_slow(out, col, folded, length);
-}
-inline int keep_folded_word(Output& out, int col, const char* dst, int length) {
+// `col` (`dst`): they stay where they are when they fit, else the line is
+// continued before the first of them past its last column, as for a span;
+// returns the new column.
+inline int keep_folded_word(Output& out, int col, [[maybe_unused]] const char* dst, int length) {
+  assert(dst == out.output_line + col);
   if (col + length <= Output::kLastColumn) [[likely]]
     return col + length;
-  return keep_folded_word_slow(out, col, dst, length);
+  return continue_past_line(out, col + length);
 }
 
 // Appends the `n` characters at `s` to the line, in one copy when they fit

@@ -49,6 +49,15 @@ using WordWindow = NativeBytes;
 
 #include "translate/fast/copy_loop.inc"
 
+// The copy loop of the build's vector type, out of line: where the AVX2
+// form is taken, its caller pays a test and a jump for the choice, not the
+// registers and the frame this one keeps.
+template <bool condition, bool scratch>
+[[gnu::noinline]] PlainStop copy_narrow(Context& cx, const unsigned char** at, const unsigned char* e, int* depth,
+                                        const unsigned char* text_end, NestedWord* nested, RunOn* run) {
+  return copy_loop<condition, scratch>(cx, at, e, depth, text_end, nested, run);
+}
+
 }  // namespace
 
 #if RATFOR_AVX2
@@ -97,7 +106,7 @@ PlainStop copy_run(Context& cx, const unsigned char** at, const unsigned char* e
     if (kWideSpans && cx.settings.wide_spans)
       return condition ? wide::copy_condition(cx, at, e, depth) : wide::copy_statement(cx, at, e, depth, run);
 #endif
-  return copy_loop<condition, scratch>(cx, at, e, depth, text_end, nested, run);
+  return copy_narrow<condition, scratch>(cx, at, e, depth, text_end, nested, run);
 }
 
 template PlainStop copy_run<false, true>(Context&, const unsigned char**, const unsigned char*, int*,

@@ -1,35 +1,12 @@
 // Whether a token reads again alike: after a token that continues a
 // statement the token reader reads the next token, gives it back and reads
 // it again; the fast path copies the continuation token only where that
-// second reading gives the same token. And where a comment ends, which
-// most copies of hard text ask, out of line.
+// second reading gives the same token.
 #include "translate/fast/token_ends.h"
 
 #include "input/definitions.h"
-#include "translate/fast/vector16.h"
 
 namespace ratfor::fast {
-
-// Sixteen bytes at a time while sixteen are left: most comments run on
-// for dozens.
-const unsigned char* comment_end(const unsigned char* p, const unsigned char* e) {
-  if constexpr (kSpans) {
-    for (; e - p >= NativeBytes::kBytes; p += NativeBytes::kBytes) {
-      const NativeBytes v = NativeBytes::load(p);
-      const uint32_t stops = ((v == NativeBytes::splat('\n')) | (v == NativeBytes::splat('\r')) |
-                              (v == NativeBytes::splat(static_cast<char>(kCtrlZ))) |
-                              (v == NativeBytes::splat(static_cast<char>(kEndByte))))
-                                 .bits();
-      if (stops) {
-        const unsigned char* q = p + __builtin_ctz(stops);
-        return *q == '\n' ? q : nullptr;
-      }
-    }
-  }
-  for (; p < e; ++p)
-    if (kCommentStops.table[*p]) return *p == '\n' ? p : nullptr;
-  return nullptr;
-}
 
 bool reads_again_alike(const DefinitionTable& defs, const unsigned char* p, const unsigned char* e) {
   if (p >= e) return false;

@@ -49,17 +49,11 @@ inline const unsigned char* string_end(const unsigned char* p, const unsigned ch
   return nullptr;
 }
 
-// The bytes that end a comment's body read straight from the buffer: the
-// line end, which ends it, and the bytes that text mode changes.
-inline constexpr ByteTable kCommentStops{lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody};
-static_assert(lexicon::ByteSet::range(0, 256) - lexicon::kCommentBody ==
-                  lexicon::ByteSet::of("\n\r").add(kCtrlZ).add(kEndByte),
-              "comment_end's vector test: a line end, a CR, a Ctrl-Z and the byte 255");
-
 // The line end that ends the comment at p, when the comment ends in the
 // buffer and holds none of the bytes that text mode changes; null otherwise.
-// Out of line: its vector loop stays out of the copy loops' registers.
-const unsigned char* comment_end(const unsigned char* p, const unsigned char* e);
+inline const unsigned char* comment_end(const unsigned char* p, const unsigned char* e) {
+  return comment_line_end(p + 1, e);
+}
 
 // The end of the blank token at p, a run of blanks and tabs: the byte after
 // it, or, when blanks before a line end or a comment make it part of the
