@@ -17,7 +17,7 @@
 // comment_line_end compares sixteen bytes at once in the fast path's
 // portable vector type, where the build has SSE2 and the vector
 // instructions are not turned off.
-#include "translate/fast/vector16.h"
+#include "input/vector16.h"
 
 namespace ratfor {
 

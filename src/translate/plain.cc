@@ -7,7 +7,7 @@
 #include "context.h"
 #include "input/lexicon.h"
 #include "input/token_reader.h"
-#include "translate/fast/vector16.h"
+#include "input/vector16.h"
 #include "translate/fast/fast_path.h"
 
 namespace ratfor {

@@ -25,7 +25,7 @@
 
 set(layers base characters chain_state scanner macros token_reader translation driver)
 set(base translator_limits settings)
-set(characters input/tokens input/lexicon input/chars input/text)
+set(characters input/tokens input/lexicon input/chars input/text input/vector16)
 set(chain_state input/definitions input/include_state input/reporter input/reading input/origin)
 set(scanner input/scanner)
 set(macros input/macros)

@@ -177,10 +177,20 @@ namespace {
 // the source mostly; one that runs further is handed over.
 constexpr std::size_t kTail = 32;
 
+// Copies the text of `e` to `to`, which has room for 16 bytes more: a short
+// one as sixteen bytes at once, which its block holds (the smallest
+// block has sixteen), a longer one as it is.
+inline void copy_text_bytes(unsigned char* to, const DefinitionEntry& e) {
+  if (e.text_length <= 16 && DefinitionArena::block_size(e.text_block) >= 16)
+    std::memcpy(to, e.text, 16);
+  else
+    std::memcpy(to, e.text, e.text_length);
+}
+
 // A text to read in place: the text part, `text_length` bytes, followed by
 // up to kTail bytes of the buffer, `length` in all.
 struct Scratch {
-  unsigned char bytes[CharSource::kPushbackSize + kTail];
+  unsigned char bytes[CharSource::kPushbackSize + kTail + 16];  // 16 more for copy_text_bytes
   std::size_t text_length = 0;
   std::size_t length = 0;
   /// Puts the buffer's bytes from q on after the text part.
@@ -194,6 +204,280 @@ struct Scratch {
     }
   }
 };
+
+// Whether the first token of the text of `inner`, a defined word of a
+// scratch copy read twice that ends at w, reads again alike, as the copy
+// loop asks it of such a word (copy_loop.inc's defined_name_step): its kept
+// rendering knows, or the text is asked with the bytes from w on.
+bool nested_reads_again(Context& cx, const DefinitionEntry& inner, const unsigned char* w, const unsigned char* e) {
+  TextRendering& kept = cx.renderings.of(inner);
+  return (cx.renderings.holds(kept) && kept.rereads && kept_holds_before(kept.follows, *w) &&
+          (kept.rereads == 1 || rereads_alike(cx.defs, inner, kept))) ||
+         text_reads_again_alike(cx.defs, inner, w, e);
+}
+
+// Reads the text of `def`, whose name ends at q, straight onto the line
+// from column `col`, with the parenthesis count *depth, when it is of the
+// commonest kind: words of letters and digits that are no names and are
+// not acted on, defined words of such texts, numbers, radix numbers,
+// blanks, and the bytes and operators that read as themselves, the line
+// not filled on the way, no token read twice that could read otherwise
+// (nothing is read twice in a condition), nothing closed that ends the
+// copy, and the text's last token ending at its end. It reads the scratch
+// copy `s` as read_scratch does, token by token as the copy loop reads
+// them and a defined word's text put in front of the rest, but in one
+// pass that notes what a rendering kept of it needs: the words it looked
+// up that are no names, the texts it read, what the parenthesis count did.
+// Returns the column after it with that in *read, or 0 when read_scratch
+// must read it; only the line's bytes from `col` on are written then, and
+// `s`, when *spliced says so.
+template <bool condition>
+int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, bool* spliced) {
+  const int col0 = col;
+  const CopyTables& tab = kCopy;
+  const DefinitionTable& defs = cx.defs;
+  char* const line = cx.out.output_line;
+  unsigned char* const scratch = s.bytes;
+  const unsigned char* p = scratch;
+  const unsigned char* limit = scratch + s.text_length;  // tokens begin before it
+  const unsigned char* e = scratch + s.length;
+  const int d0 = *depth;
+  int d = d0;
+  int lowest = 0;
+  bool again = false;  // the next token is read twice, in a statement
+  int words = 0;
+  std::size_t word_bytes = 0;
+  int nested = 0;      // the texts noted in read->nested
+  int expansions = 1;  // the texts read, those of kept renderings copied among them
+  // In a condition, whether each token after a token that continues a
+  // statement would read again alike there, as serves_statements asks of
+  // each text read alone (`asked` false where it must ask itself): such a
+  // token of these kinds does, but one that ends where its text ends, which
+  // may run on past it there, and a defined word as text_reads_again_alike
+  // says. So the scratch offsets where the texts being read end are kept,
+  // the innermost last, and `text_end` is that of the text of the last
+  // continuation token.
+  bool continued = false;
+  bool serves = true;
+  bool asked = true;
+  std::ptrdiff_t ends[TextRead::kMaxNested + 1];
+  int top = 0;
+  ends[0] = limit - scratch;
+  std::ptrdiff_t text_end = 0;
+  // Whether a word with capitals or a radix number was read, which the
+  // rendering's first byte does not tell from others.
+  bool told_apart = true;
+  while (p < limit) {
+    const unsigned char b = *p;
+    if constexpr (condition)
+      while (top > 0 && ends[top] <= p - scratch) --top;
+    switch (tab.first[b]) {
+      case First::kLetter: {
+        char* const dst = line + col;
+        const int n = fold_word(p, e - p > kWordMax ? kWordMax : e - p, dst, tab.lower, tab.word_fold);
+        if (!n) return 0;
+        const unsigned char* const w = p + n;
+        if (const DefinitionEntry* inner = defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(n))) {
+          // As read_scratch reads a defined word of a scratch copy.
+          if (inner->text[0] == DEFINE_MARK || (cx.out.line_markers && inner->text_has_line_end) ||
+              nested == TextRead::kMaxNested || (!condition && again && !nested_reads_again(cx, *inner, w, e)))
+            return 0;
+          if constexpr (condition)
+            if (continued && !text_reads_again_alike(defs, *inner, w, scratch + text_end)) serves = false;
+          const std::size_t rest_length = static_cast<std::size_t>(limit - w);
+          const std::size_t inner_length = inner->text_length;
+          const std::size_t room = !condition && again ? kTokenSize : 0;
+          if (1 + rest_length + inner_length + room > static_cast<std::size_t>(CharSource::kPushbackSize)) return 0;
+          read->nested[nested++] = inner;
+          if constexpr (!condition) {
+            // Its text's kept rendering, where it serves here as it would
+            // in the buffer, stands for reading the text again; the one
+            // kept of this text then depends on it (drop_dependents).
+            const TextRendering& k = cx.renderings.of(*inner);
+            if (cx.renderings.holds(k) && k.in_statement && d + k.lowest >= 0 && kept_holds_before(k.follows, *w) &&
+                expansions + k.expansions <= TextRead::kMaxNested + 1 && col + k.length <= Output::kLastColumn) {
+              std::memcpy(line + col, k.bytes, sizeof k.bytes);  // the line has room past its last column
+              col += k.length;
+              if (d - d0 + k.lowest < lowest) lowest = d - d0 + k.lowest;
+              d += k.depth;
+              expansions += k.expansions;
+              told_apart = false;  // its first byte tells nothing of its first token
+              p = w;
+              again = false;
+              continue;
+            }
+          }
+          ++expansions;
+          if (expansions > TextRead::kMaxNested + 1) return 0;
+          *spliced = true;
+          const std::size_t kept = static_cast<std::size_t>(e - w);
+          if (kept <= 48 && inner_length <= 16 && w + 48 <= scratch + sizeof s.bytes) {
+            // Mostly a short text over the tail: moved in fixed sizes.
+            unsigned char rest[48];
+            std::memcpy(rest, w, sizeof rest);
+            copy_text_bytes(scratch, *inner);
+            std::memcpy(scratch + inner_length, rest, sizeof rest);
+          } else {
+            std::memmove(scratch + inner_length, w, kept);
+            std::memcpy(scratch, inner->text, inner_length);
+          }
+          if constexpr (condition) {
+            const std::ptrdiff_t shift = static_cast<std::ptrdiff_t>(inner_length) - (w - scratch);
+            for (int k = 0; k <= top; ++k) ends[k] += shift;
+            ends[++top] = static_cast<std::ptrdiff_t>(inner_length);
+            continued = false;
+          }
+          limit = scratch + inner_length + rest_length;
+          e = scratch + inner_length + kept;
+          p = scratch;
+          again = false;
+          continue;
+        }
+        bool upper = false;
+        for (int i = 0; i < n; ++i) {  // letters and digits
+          const unsigned char c = p[i];
+          if (c >= 'A' && c <= 'Z') {
+            upper = true;
+          } else if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))) {
+            return 0;
+          }
+        }
+        if (word_acted_on(dst, n) || (!condition && again && upper && defs.is_defined(dst, static_cast<std::size_t>(n))) ||
+            words == TextRead::kMaxWords || word_bytes + static_cast<std::size_t>(n) > TextRead::kWordBytes)
+          return 0;
+        std::memcpy(read->word_bytes + word_bytes, p, static_cast<std::size_t>(n));
+        read->word_length[words] = static_cast<uint8_t>(n);
+        read->word_upper[words] = upper;
+        ++words;
+        word_bytes += static_cast<std::size_t>(n);
+        if (upper) {
+          asked = false;  // its lower-case form is asked of too
+          told_apart = false;
+        }
+        col += n;
+        p = w;
+        again = false;
+        if constexpr (condition) {
+          if (continued && p - scratch >= text_end) serves = false;
+          continued = false;
+        }
+        break;
+      }
+      case First::kDigit: {
+        // As the copy loop's number_step reads it.
+        const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
+        if (max < 2) return 0;
+        std::ptrdiff_t i = 1;
+        unsigned char c;
+        do {
+          c = p[i];
+        } while (tab.digit[c] && ++i < max);
+        if (i >= max || c == kDigitByte) return 0;
+        const unsigned char* const r = p + i;
+        if (*r != '%') {
+          if (i <= 8)
+            std::memcpy(line + col, p, 8);  // the line has room past its last column, the scratch past its end
+          else
+            std::memcpy(line + col, p, static_cast<std::size_t>(i));
+          col += static_cast<int>(i);
+          p = r;
+          if constexpr (condition)
+            if (continued && p - scratch >= text_end) serves = false;
+        } else {
+          told_apart = false;
+          int16_t value;
+          const unsigned char* const after = radix_number(p, r, e, &value);
+          if (!after || (!condition && again && (value < 0 || char_class(*after) == DIGIT || *after == '%'))) return 0;
+          col += int_to_text(value, line + col, 8) + 1;
+          p = after;
+          if constexpr (condition)
+            if (continued && (p - scratch >= text_end || value < 0 || char_class(*after) == DIGIT || *after == '%'))
+              serves = false;
+        }
+        again = false;
+        if constexpr (condition) continued = false;
+        break;
+      }
+      case First::kOpen:
+      case First::kContinues:
+        line[col++] = static_cast<char>(b);
+        if (b == '(') ++d;
+        ++p;
+        if constexpr (condition) {
+          // One that ends its text is followed there by nothing.
+          continued = true;
+          text_end = ends[top];
+          if (p - scratch >= text_end) serves = false;
+        } else {
+          again = true;
+        }
+        break;
+      case First::kClose:
+        line[col++] = ')';
+        --d;
+        if (condition ? d == 0 : d < 0) return 0;
+        if (d - d0 < lowest) lowest = d - d0;
+        again = false;
+        if constexpr (condition) continued = false;
+        ++p;
+        break;
+      case First::kSingle:
+        line[col++] = static_cast<char>(b);
+        again = false;
+        if constexpr (condition) continued = false;
+        ++p;
+        break;
+      case First::kOperator: {
+        int length;
+        const OperatorText* op = operator_at(p, e, &length);
+        if (!op || (!condition && again && op->width != 1)) return 0;  // only a lone = reads again as itself
+        std::memcpy(line + col, op->text, sizeof op->text);
+        col += op->width;
+        again = !condition && tab.continues[b];
+        asked = false;  // whether what follows reads again alike is left to serves_statements
+        p += length;
+        break;
+      }
+      case First::kBlank: {
+        bool ends_line;
+        const unsigned char* q = blank_token_end(p, e, tab.ends_blank, &ends_line);
+        if (!q || ends_line) return 0;
+        line[col++] = ' ';
+        p = q;
+        again = false;
+        if constexpr (condition) {
+          if (continued && p - scratch >= text_end) serves = false;
+          continued = false;
+        }
+        break;
+      }
+      default:  // an underscore among them
+        return 0;
+    }
+    if (col > Output::kLastColumn) return 0;  // the line would be continued
+  }
+  // Its next token would come from past the text, or its last ran on there.
+  if (again || p != limit) return 0;
+  *depth = d;
+  read->straight = true;
+  read->expansions = expansions;
+  read->nested_count = static_cast<uint8_t>(nested);
+  read->last = limit > scratch ? limit[-1] : 0;
+  read->depth = static_cast<int8_t>(d - d0);
+  read->lowest = static_cast<int8_t>(lowest);
+  read->words = static_cast<uint8_t>(words);
+  read->serves = !condition ? 1 : asked ? (serves ? 1 : 0) : TextRead::kAsk;
+  // Whether its first token reads again alike after a continuation token,
+  // as first_token_reads_again asks, where the first byte it wrote tells:
+  // a word in lower case that is no name, a number that is no radix
+  // number, or a byte that reads as itself.
+  const unsigned char w0 = static_cast<unsigned char>(line[col0]);
+  read->rereads = col > col0 && (((w0 >= 'a' && w0 <= 'z') || (w0 >= '0' && w0 <= '9')) ? told_apart
+                                                                                         : w0 == '(' || w0 == ')' || w0 == ',' || w0 == '+' || w0 == '*')
+                      ? 1
+                      : TextRendering::kUnasked;
+  return col;
+}
 
 // Copies the tokens of the scratch copy `s` from its start, replacing each
 // defined word of the text part by its text put in front of the rest, as
@@ -264,16 +548,41 @@ bool rereads_alike(const DefinitionTable& defs, const DefinitionEntry& def, Text
 PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, const unsigned char* e,
                     const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read) {
   CharSource& src = cx.chars;
-  src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
-  count_expansion(cx);
-  read->expansions = 1;
-  read->lines_written = cx.out.lines_written();
+  Output& out = cx.out;
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
   Scratch s;
-  std::memcpy(s.bytes, def.text, def.text_length);
+  copy_text_bytes(s.bytes, def);
   s.text_length = def.text_length;
   s.join(q, e);
+  int d = *depth;
+  bool spliced = false;
+  if (const int col = condition ? read_straight<true>(cx, s, out.output_column, &d, read, &spliced)
+                                : read_straight<false>(cx, s, out.output_column, &d, read, &spliced)) {
+    // Read as read_scratch would read it, which would stop at the text's
+    // end with the byte that ended the word to read next, and count each
+    // text read.
+    src.push_back_taken(q);
+    if (read->expansions == 1 ? (count_expansion(cx), true) : count_expansions(cx, read->expansions)) {
+      read->lines_written = out.lines_written();
+      out.output_column = col;
+      *depth = d;
+      src.stream->skip_to(q);
+      *at = q;
+      *pushed = false;
+      return PlainStop::kHandOver;
+    }
+    // One of them would end the run: read_scratch says so where it would.
+    read->straight = false;
+  }
+  if (spliced) {
+    copy_text_bytes(s.bytes, def);
+    s.join(q, e);
+  }
+  src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
+  count_expansion(cx);
+  read->expansions = 1;
+  read->lines_written = out.lines_written();
   std::size_t used;
   const PlainStop stop = read_scratch(cx, s, 1, depth, condition, read, &used);
   const std::size_t text_length = s.text_length;
@@ -329,6 +638,31 @@ bool copy_pushed_back(Context& cx, int* depth, bool condition, PlainStop* stop) 
   return *stop == PlainStop::kHandOver;
 }
 
+namespace {
+
+// Whether the kept rendering `kept` of the text of `def` begins with the
+// text's first word (after its blanks, which render as one), which reads as
+// it stands and is no keyword: 0 when not, else 1 plus the blanks skipped.
+uint8_t kept_begins_statement(const DefinitionTable& defs, const DefinitionEntry& def, const TextRendering& kept) {
+  const unsigned char* t = reinterpret_cast<const unsigned char*>(def.text);
+  while (kBlankChars.table[*t]) ++t;
+  const int skip = t != reinterpret_cast<const unsigned char*>(def.text) ? 1 : 0;  // the blanks render as one
+  if (kFirst[*t] != First::kLetter) return 0;
+  int n = 1;
+  while (kWordChars.table[t[n]]) ++n;
+  if (skip + n > kept.length || (skip && kept.bytes[0] != ' ')) return 0;
+  // The keyword test reads eight bytes of the word's buffer.
+  char folded[kTokenSize] = {};
+  const char* word = word_as_read(defs, t, n, false, folded);
+  if (!word) return 0;
+  if (word != folded) std::memcpy(folded, word, static_cast<std::size_t>(n));
+  if (statement_keyword(folded, n) != STMT_OTHER || std::memcmp(kept.bytes + skip, folded, static_cast<std::size_t>(n)))
+    return 0;
+  return static_cast<uint8_t>(1 + skip);
+}
+
+}  // namespace
+
 // Begins a statement of a run with the kept rendering of the text of `def`,
 // whose name ends at q, as the parse loop begins a statement whose first
 // word is such a name: the text's first word (after its blanks) read as the
@@ -341,20 +675,12 @@ bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigne
   if (!renderings.holds(kept) || !kept.in_statement || kept.depth != 0 || kept.lowest != 0 ||
       !kept_holds_before(kept.follows, *q) || kRadixDigits.table[*q] == kChangesInText)
     return false;
-  const unsigned char* t = reinterpret_cast<const unsigned char*>(def.text);
-  while (kBlankChars.table[*t]) ++t;
-  const int skip = t != reinterpret_cast<const unsigned char*>(def.text) ? 1 : 0;  // the blanks render as one
-  if (kFirst[*t] != First::kLetter) return false;
-  int n = 1;
-  while (kWordChars.table[t[n]]) ++n;
-  if (skip + n > kept.length || (skip && kept.bytes[0] != ' ')) return false;
-  // The keyword test reads eight bytes of the word's buffer.
-  char folded[kTokenSize] = {};
-  const char* word = word_as_read(cx.defs, t, n, false, folded);
-  if (!word) return false;
-  if (word != folded) std::memcpy(folded, word, static_cast<std::size_t>(n));
-  if (statement_keyword(folded, n) != STMT_OTHER || std::memcmp(kept.bytes + skip, folded, static_cast<std::size_t>(n)))
-    return false;
+  // What the rest asks holds while the rendering does: the text is the
+  // same, its first word no name or a name for good.
+  uint8_t& starts = renderings.starts(def);
+  if (starts == Renderings::kStartsUnasked) starts = kept_begins_statement(cx.defs, def, kept);
+  if (!starts) return false;
+  const int skip = starts - 1;
   // Past a statement's end a file character has been read since any text
   // was counted, so the count holds.
   cx.chars.push_back_taken(q);
@@ -395,6 +721,39 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
     return;
   }
   const char* bytes = out.output_line + col0;
+  if (read.straight) {
+    // Its words that are no names are known, and what it did to the count.
+    const char* word = read.word_bytes;
+    for (int k = 0; k < read.words; ++k) {
+      const std::size_t length = read.word_length[k];
+      renderings.watch(word, length, def);
+      if (read.word_upper[k]) {  // read twice, it is looked up in lower case
+        char folded[kDefinitionSize];
+        for (std::size_t i = 0; i < length; ++i) folded[i] = static_cast<char>(kLower.table[static_cast<unsigned char>(word[i])]);
+        renderings.watch(folded, length, def);
+      }
+      word += length;
+    }
+    for (int k = 0; k < read.nested_count; ++k) renderings.depends(*read.nested[k], def);
+    std::memcpy(kept.bytes, bytes, sizeof kept.bytes);  // the line has room past its last column
+    kept.length = static_cast<uint8_t>(n);
+    kept.follows = follows;
+    kept.depth = read.depth;
+    kept.lowest = read.lowest;
+    kept.expansions = static_cast<uint8_t>(read.expansions);
+    if (condition && read.serves != TextRead::kAsk) {
+      // As serves_statements says of such texts, which hold no underscore.
+      std::size_t total = def.text_length;
+      for (int k = 0; k + 1 < read.expansions; ++k) total += read.nested[k]->text_length;
+      kept.in_statement =
+          read.serves == 1 && 1 + total + kTokenSize <= static_cast<std::size_t>(CharSource::kPushbackSize);
+    } else {
+      kept.in_statement = !condition || serves_statements(cx.defs, def, read);
+    }
+    kept.rereads = read.rereads;
+    renderings.made(kept);
+    return;
+  }
   int depth = 0;
   int lowest = 0;
   for (int i = 0; i < n; ++i) {

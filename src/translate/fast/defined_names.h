@@ -1,8 +1,10 @@
 // Defined names met by the fast path, and the renderings of their texts
 // kept by it. A name whose text is a number is copied as it stands; any
 // other text is read from a scratch copy followed by the bytes after the
-// name, defined names inside it likewise, and whatever of it is left when
-// the copy hands over is pushed back as the chain would have left it. A
+// name, defined names inside it likewise (a text of plain tokens in one
+// pass of its own, which notes what its rendering will need), and whatever
+// of it is left when the copy hands over is pushed back as the chain would
+// have left it. A
 // text read whole in a way that will read the same again is kept as the
 // characters it made (its rendering), and later uses copy them, for as long
 // as none of the texts read has a new text and no word of them has been
@@ -37,10 +39,32 @@ struct NestedWord {
 // What copy_text read of a text, for a rendering kept of it.
 struct TextRead {
   static constexpr int kMaxNested = 8;
+  static constexpr int kMaxWords = 8;
+  static constexpr std::size_t kWordBytes = 64;
   int expansions = 0;  // the texts read, nested ones among them
   const DefinitionEntry* nested[kMaxNested];  // the nested texts read, the first kMaxNested of them
   unsigned char last = 0;  // the last byte of the text read last, 0 when that is empty
   uint64_t lines_written = 0;  // the output's lines_written() when the copy began
+  // Read straight from the text (read_straight in defined_names.cc): what
+  // the parenthesis count did on the way, and the words that were looked
+  // up and are no names, one after another in word_bytes.
+  bool straight = false;
+  // The texts in `nested`: in a statement, a defined word whose kept
+  // rendering was copied counts all the texts that rendering read among
+  // `expansions`, but is noted alone.
+  uint8_t nested_count = 0;
+  // Whether its rendering made in a condition serves a statement too (0 or
+  // 1), or kAsk when serves_statements must tell.
+  static constexpr uint8_t kAsk = 2;
+  uint8_t serves = kAsk;
+  // Whether its first token reads again alike (TextRendering::rereads).
+  uint8_t rereads = 0;
+  int8_t depth = 0;
+  int8_t lowest = 0;
+  uint8_t words = 0;
+  uint8_t word_length[kMaxWords];
+  bool word_upper[kMaxWords];  // it has upper-case letters
+  char word_bytes[kWordBytes];
 };
 
 // What the byte after a name must be for a kept rendering of its text to

@@ -14,7 +14,7 @@
 #include "translate/fast/fast_path.h"
 #include "translate/fast/spans.h"
 #include "translate/fast/token_ends.h"
-#include "translate/fast/vector16.h"
+#include "input/vector16.h"
 
 namespace ratfor {
 namespace {
@@ -338,7 +338,7 @@ TEST(FastPathSpans, TheAvx2SpanClosesAsTheCountsSayAmongManyParentheses) {
 // A condition's span in AVX2, all 32 bytes at once, against the same code
 // over the scalar 32 bytes (every byte of the line alike) and against the
 // two halves of sixteen that other machines take (alike up to what the span
-// writes).
+// writes); and the word fold of a condition's word step likewise.
 TEST(FastPathSpans, TheAvx2ConditionSpanAgreesWithTheScalarAndHalvedForms) {
   if (!fast::kWideSpans) GTEST_SKIP() << "the machine runs no AVX2";
   std::mt19937 rng(31);
@@ -346,7 +346,7 @@ TEST(FastPathSpans, TheAvx2ConditionSpanAgreesWithTheScalarAndHalvedForms) {
   const Context& upper = names.upper;
   const Context& lower = names.lower;
   std::uniform_int_distribution<int> depth(1, 70);
-  int long_spans = 0, closed = 0, with_operators = 0;
+  int long_spans = 0, closed = 0, with_operators = 0, long_words = 0;
   for (int round = 0; round < 20000; ++round) {
     const std::string w = random_window(rng, round % 4 != 0);
     const auto* p = reinterpret_cast<const unsigned char*>(w.data());
@@ -370,10 +370,23 @@ TEST(FastPathSpans, TheAvx2ConditionSpanAgreesWithTheScalarAndHalvedForms) {
     long_spans += a.length > 16;
     closed += a.closed;
     with_operators += a.written > a.length;
+    // A condition's word step folds its word from the same bytes, by
+    // nibbles in AVX2: as the scalar form does, and, for a word that ends
+    // in sixteen bytes, as the sixteen-byte fold of other machines does.
+    char avx2_word[32], scalar_word[32], short_word[16];
+    const int n = fast::wide_fold_word(p, avx2_word);
+    ASSERT_EQ(n, fast::fold_word_by_nibbles<fast::ScalarBytesOf<32>>(p, scalar_word));
+    ASSERT_EQ(std::memcmp(avx2_word, scalar_word, sizeof avx2_word), 0);
+    if (const int m = fast::fold_short_word<fast::ScalarBytes>(p, short_word)) {
+      ASSERT_EQ(n, m);
+      ASSERT_EQ(std::memcmp(avx2_word, short_word, sizeof short_word), 0);
+    }
+    long_words += n > 16;
   }
   EXPECT_GT(long_spans, 1000);
   EXPECT_GT(closed, 300);
   EXPECT_GT(with_operators, 1000);
+  EXPECT_GT(long_words, 100);
 }
 #endif
 #else
@@ -396,7 +409,7 @@ TEST(FastPathComments, EndAtTheLineEndBeforeAnyByteThatTextModeChanges) {
       if (k == 0 && round % 3 == 0) text[i] = others[other(rng)];
       else if (k < 3) text[i] = ' ';
     }
-    if (round % 2) text.back() = '\n';
+    if (round % 2 && text.size() > 1) text.back() = '\n';
     const auto* p = reinterpret_cast<const unsigned char*>(text.data());
     const unsigned char* e = p + text.size();
     const unsigned char* expected = nullptr;

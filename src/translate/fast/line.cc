@@ -2,7 +2,7 @@
 // the last column is moved onto a continuation line.
 #include "translate/fast/line.h"
 
-#include "translate/fast/vector16.h"
+#include "input/vector16.h"
 
 namespace ratfor::fast {
 

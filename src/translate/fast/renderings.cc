@@ -3,20 +3,45 @@
 #include "translate/fast/renderings.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace ratfor::fast {
 
+template <typename T>
+std::unique_ptr<T[]> Renderings::grown(const T* from, std::size_t old, std::size_t size) {
+  std::unique_ptr<T[]> to(new (std::nothrow) T[size]);
+  if (to && old) std::memcpy(to.get(), from, old * sizeof(T));
+  return to;
+}
+
 bool Renderings::make_room(uint32_t id) {
-  if (id < dependents_.size()) return true;
-  // Room for twice as many at once: a definition is entered for each, and
-  // growing by one slot a time costs more than the slots.
-  const std::size_t size = std::max<std::size_t>(std::size_t{id} + 1, 2 * dependents_.size());
-  try {
-    kept_.resize(size);
-    dependents_.resize(size);
-  } catch (const std::bad_alloc&) {
-    return false;
+  if (id < slots_) return true;
+  // Mostly the next entry, in room taken before.
+  if (id == slots_ && id < capacity_) {
+    kept_[id].generation = 0;
+    dependents_[id].generation = 0;
+    ++slots_;
+    return true;
+  }
+  return take_room(id);
+}
+
+bool Renderings::take_room(uint32_t id) {
+  if (id >= capacity_) {
+    const std::size_t size = std::max<std::size_t>(std::size_t{id} + 1, std::max(kFirstSlots, 2 * capacity_));
+    std::unique_ptr<TextRendering[]> kept = grown(kept_.get(), slots_, size);
+    std::unique_ptr<Dependents[]> dependents = grown(dependents_.get(), slots_, size);
+    std::unique_ptr<uint8_t[]> starts = grown(starts_.get(), slots_, size);
+    if (!kept || !dependents || !starts) return false;
+    kept_ = std::move(kept);
+    dependents_ = std::move(dependents);
+    starts_ = std::move(starts);
+    capacity_ = size;
+  }
+  for (; slots_ <= id; ++slots_) {
+    kept_[slots_].generation = 0;
+    dependents_[slots_].generation = 0;
   }
   return true;
 }
@@ -117,6 +142,35 @@ void Renderings::changed(const DefinitionEntry& e, std::size_t name_length, bool
   }
 }
 
+void Renderings::drop_dependents(uint32_t id) {
+  // A few at a time, from a list of those to go on from: a longer chain
+  // drops every rendering that read texts inside its own.
+  constexpr int kMost = 64;
+  uint32_t pending[kMost];
+  int n = 0;
+  pending[n++] = id;
+  while (n > 0) {
+    Dependents& d = dependents_[pending[--n]];
+    if (d.generation != generation_) continue;
+    d.generation = 0;
+    if (d.count > Dependents::kMax) {
+      next_nested_generation();
+      return;
+    }
+    for (uint32_t k = 0; k < d.count; ++k) {
+      TextRendering& r = kept_[d.ids[k]];
+      if (r.generation != generation_) continue;
+      r.generation = 0;
+      if (dependents_[d.ids[k]].generation != generation_) continue;
+      if (n == kMost) {
+        next_nested_generation();
+        return;
+      }
+      pending[n++] = d.ids[k];
+    }
+  }
+}
+
 void Renderings::next_nested_generation() {
   if (++nested_generation_ != 0) return;
   // Wrapped round: the generations that come again may not hold.
@@ -129,8 +183,8 @@ void Renderings::next_generation() {
   if (++generation_ != 0) return;
   // Wrapped round: no rendering or note may hold in the generations that come again.
   generation_ = 1;
-  for (TextRendering& r : kept_) r.generation = 0;
-  for (Dependents& d : dependents_) d.generation = 0;
+  for (std::size_t i = 0; i < slots_; ++i) kept_[i].generation = 0;
+  for (std::size_t i = 0; i < slots_; ++i) dependents_[i].generation = 0;
   for (WatchedWord& w : words_) w.users.generation = 0;
 }
 

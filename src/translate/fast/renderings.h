@@ -6,7 +6,10 @@
 // own (its dependents there), and with the words of those texts (a table
 // by hash, which may take a word for one it watches, never the other way
 // round): a new text for an entry drops its own rendering and those of its
-// dependents, a new name those that watch it, no others. Where more depend
+// dependents, a new name those that watch it, and each rendering dropped
+// those of its own dependents, no others; so a rendering may copy another
+// kept one in place of reading its text, noted as a dependent of that
+// entry alone, and goes whenever that one goes. Where more depend
 // on an entry than are noted, every rendering that read texts inside its
 // own is dropped at once (they have a generation of their own); where more
 // watch a word, every rendering. The definition table tells it of each
@@ -17,6 +20,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "input/definitions.h"
@@ -30,21 +35,23 @@ namespace ratfor::fast {
 /// its text is read again at each use.
 struct TextRendering {
   static constexpr int kSize = 20;  ///< the longest rendering kept
-  uint32_t generation = 0;          ///< the generation it was made in; 0 for none
-  uint8_t length = 0;
-  uint8_t follows = 0;        ///< what the bytes after a use must be for it to hold
-  int8_t depth = 0;           ///< the parenthesis count it adds
-  int8_t lowest = 0;          ///< the lowest that count comes to on the way, 0 or less
-  uint8_t expansions = 0;     ///< the texts read for it, nested ones among them
-  bool in_statement = false;  ///< made where tokens are read twice, which holds in a condition too
+  // No member has a default of its own: the slots are taken by thousands
+  // at once, and each is set (its generation 0) only when its entry comes.
+  uint32_t generation;    ///< the generation it was made in; 0 for none
+  uint8_t length;
+  uint8_t follows;        ///< what the bytes after a use must be for it to hold
+  int8_t depth;           ///< the parenthesis count it adds
+  int8_t lowest;          ///< the lowest that count comes to on the way, 0 or less
+  uint8_t expansions;     ///< the texts read for it, nested ones among them
+  bool in_statement;      ///< made where tokens are read twice, which holds in a condition too
   static constexpr uint8_t kUnasked = 2;
   /// Whether its first token reads again alike after a continuation token
   /// (1) or not (0): kUnasked until a use after one first asks.
-  uint8_t rereads = kUnasked;
+  uint8_t rereads;
   /// With texts read inside its own (`expansions` above 1): the generation
   /// of such renderings it was made in.
-  uint8_t nested_generation = 0;
-  char bytes[kSize] = {};     ///< the rendering, `length` bytes of it
+  uint8_t nested_generation;
+  char bytes[kSize];      ///< the rendering, `length` bytes of it
 };
 
 static_assert(sizeof(TextRendering) == 32, "a rendering's slot is found by a shift");
@@ -54,17 +61,19 @@ static_assert(sizeof(TextRendering) == 32, "a rendering's slot is found by a shi
 template <uint32_t N>
 struct Notes {
   static constexpr uint32_t kMax = N;  ///< more than these, and a change drops more than they
-  /// Sets the counts only: the tables of notes grow by thousands at once,
-  /// and zeroing ids there costs more than all the notes made in them.
-  Notes() {}
-  uint32_t generation = 0;             ///< the generation the notes were made in; others are void
-  uint32_t count = 0;                  ///< notes made, kMax + 1 once they overflowed
+  // No member has a default of its own: the tables of notes are taken by
+  // thousands at once, and a generation 0 makes the others void.
+  uint32_t generation;                 ///< the generation the notes were made in; others are void
+  uint32_t count;                      ///< notes made, kMax + 1 once they overflowed
   uint32_t ids[kMax];                  ///< the entries whose renderings depend, the first `count` set
 };
 
 /// The renderings that read an entry's text inside their own.
 using Dependents = Notes<14>;
 static_assert(sizeof(Dependents) == 64, "an entry's dependents fill a cache line");
+static_assert(std::is_trivially_default_constructible_v<TextRendering> &&
+                  std::is_trivially_default_constructible_v<Dependents>,
+              "a table of slots is taken unset");
 
 /// The kept renderings, by definition entry.
 class Renderings final : public DefinitionWatch {
@@ -78,10 +87,17 @@ class Renderings final : public DefinitionWatch {
     return r.generation == generation_ && (r.expansions <= 1 || r.nested_generation == nested_generation_);
   }
   /// Marks `r`, just made, as made now.
-  void made(TextRendering& r) const {
+  void made(TextRendering& r) {
     r.generation = generation_;
     r.nested_generation = nested_generation_;
+    starts_[static_cast<std::size_t>(&r - kept_.get())] = kStartsUnasked;
   }
+  /// Whether the rendering of `e`, while it holds, begins a statement as
+  /// its name would (begin_with_kept_text): kStartsUnasked until asked,
+  /// then 0 for no, or 1 plus the blanks it skips. What is asked of it
+  /// holds with the rendering.
+  static constexpr uint8_t kStartsUnasked = 3;
+  uint8_t& starts(const DefinitionEntry& e) { return starts_[e.id]; }
   /// Watches the `length` bytes at `name` as a name for the rendering of
   /// `user`, kept now (a word of a text it was made from, whether that is
   /// defined or not): entered as a new name, it drops that rendering.
@@ -105,7 +121,7 @@ class Renderings final : public DefinitionWatch {
   /// word shares its own slot with the word there (`mixed`), and any new
   /// name that comes to that slot drops both.
   struct WatchedWord {
-    WatchedWord() {}  // not zeroed whole: see Notes
+    WatchedWord() { users.generation = 0; }  // not zeroed whole: the ids are void
     uint32_t hash = 0;
     uint32_t mixed = 0;
     Notes<6> users;
@@ -142,7 +158,8 @@ class Renderings final : public DefinitionWatch {
       d.count = N + 1;
   }
   /// Drops the renderings noted in `d`, every one when it overflowed, and
-  /// empties it.
+  /// empties it; and with each, those that read its text inside their own
+  /// (drop_dependents).
   template <uint32_t N>
   void drop(Notes<N>& d) {
     if (d.generation != generation_) return;
@@ -151,8 +168,20 @@ class Renderings final : public DefinitionWatch {
       next_generation();
       return;
     }
-    for (uint32_t k = 0; k < d.count; ++k) kept_[d.ids[k]].generation = 0;
+    for (uint32_t k = 0; k < d.count; ++k) {
+      TextRendering& r = kept_[d.ids[k]];
+      if (r.generation != generation_) continue;
+      r.generation = 0;
+      if (dependents_[d.ids[k]].generation == generation_) drop_dependents(d.ids[k]);
+    }
   }
+  /// Drops the renderings that read the text of the entry numbered `id`
+  /// inside their own, whose rendering has just been dropped, and theirs in
+  /// turn: one may have copied that rendering in place of the text, and
+  /// then depends on what it depended on.
+  void drop_dependents(uint32_t id);
+  /// make_room where the tables must grow, or more than one slot be set.
+  [[gnu::noinline]] bool take_room(uint32_t id);
   /// Moves to the next generation, which drops every rendering kept.
   void next_generation();
   /// Drops every rendering that read texts inside its own.
@@ -163,8 +192,20 @@ class Renderings final : public DefinitionWatch {
   /// Doubles `words_`, the words watched kept; false when it cannot.
   bool grow_words();
 
-  std::vector<TextRendering> kept_;  ///< by entry id, one for each entry of the table
-  std::vector<Dependents> dependents_;  ///< by entry id, beside kept_
+  /// Slots enough for `kFirstSlots` entries are taken at once, and none
+  /// is written before its entry comes: the memory of those never written
+  /// stays untouched. Past them the tables double.
+  static constexpr std::size_t kFirstSlots = 65536;
+  /// `size` slots of `T`, unset, the first `old` of `from` copied to them;
+  /// null when memory runs out.
+  template <typename T>
+  static std::unique_ptr<T[]> grown(const T* from, std::size_t old, std::size_t size);
+
+  std::unique_ptr<TextRendering[]> kept_;  ///< by entry id, one for each entry of the table
+  std::unique_ptr<Dependents[]> dependents_;  ///< by entry id, beside kept_
+  std::unique_ptr<uint8_t[]> starts_;         ///< by entry id, beside kept_: starts()
+  std::size_t slots_ = 0;     ///< of kept_ and of dependents_ set, one for each entry so far
+  std::size_t capacity_ = 0;  ///< of kept_ and of dependents_ taken
   std::vector<WatchedWord> words_;  ///< the watched words, by hash; a power of two of them
   std::size_t words_taken_ = 0;     ///< slots of words_ taken in this generation
   /// A bit for the hash of each word ever watched, never cleared: a new

@@ -22,7 +22,7 @@
 #include "input/lexicon.h"
 #include "input/token_reader.h"
 #include "translate/fast/tables.h"
-#include "translate/fast/vector16.h"
+#include "input/vector16.h"
 
 namespace ratfor::fast {
 
@@ -183,7 +183,61 @@ struct CloseExcess {
 };
 inline constexpr CloseExcess kCloseExcess;
 
-#include "translate/fast/short_word.inc"
+// fold_word for a word at p that ends among the sixteen bytes there, all
+// in the buffer: the sixteen go to dst, in lower case, and the result is the
+// word's length; 0 when the word may go on past them.
+template <class V>
+[[gnu::always_inline]] inline int fold_short_word(const unsigned char* p, char* dst) {
+  const V v = V::load(p);
+  auto is = [&v](char c) { return v == V::splat(c); };
+  const V upper_v = in_range(v, 'A', 26);
+  // Word bytes: letters, digits, '_', '$', '.' and the control bytes 1 and 2.
+  const V word_v = upper_v | in_range(v, 'a', 26) | in_range(v, '0', 10) | in_range(v, 1, 2) | is('_') | is('$') |
+                   is('.');
+  const uint32_t ends = ~bits(word_v) & 0xffffu;
+  (v + (upper_v & V::splat(32))).store(dst);
+  return ends ? __builtin_ctz(ends) : 0;
+}
+
+/// A set of bytes as two tables of sixteen by nibble, twice over (one for
+/// each half of 32 bytes): a byte is in it where the bits that its low and
+/// its high four bits pick have one in common. Each high nibble's set of
+/// low nibbles gets a bit of its own, shared by those with the same set.
+struct NibbleSet {
+  alignas(32) uint8_t low[32] = {};
+  alignas(32) uint8_t high[32] = {};
+  bool fits = true;  // the set needs no more than eight such bits
+  constexpr explicit NibbleSet(const ByteSet& s) {
+    uint16_t lows[16] = {};
+    for (int c = 0; c < 256; ++c)
+      if (s.has(static_cast<unsigned char>(c))) lows[c >> 4] = static_cast<uint16_t>(lows[c >> 4] | 1u << (c & 15));
+    uint16_t groups[8] = {};
+    int n = 0;
+    for (int h = 0; h < 16; ++h) {
+      if (!lows[h]) continue;
+      int g = 0;
+      while (g < n && groups[g] != lows[h]) ++g;
+      if (g == n) {
+        if (n == 8) {
+          fits = false;
+          return;
+        }
+        groups[n++] = lows[h];
+      }
+      high[h] = high[h + 16] = static_cast<uint8_t>(1u << g);
+      for (int l = 0; l < 16; ++l)
+        if (lows[h] >> l & 1) low[l] = low[l + 16] = static_cast<uint8_t>(low[l] | 1u << g);
+    }
+  }
+  constexpr bool has(unsigned char c) const { return (low[c & 15] & high[c >> 4]) != 0; }
+};
+inline constexpr NibbleSet kWordNibbles{lexicon::kWordBytes};
+static_assert(kWordNibbles.fits && [] {
+  for (int c = 0; c < 256; ++c)
+    if (kWordNibbles.has(static_cast<unsigned char>(c)) != lexicon::kWordBytes.has(static_cast<unsigned char>(c)))
+      return false;
+  return true;
+}(), "the nibble tables hold exactly the word bytes");
 
 // Where a simple span stopped.
 struct Span {
@@ -212,6 +266,9 @@ Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d
 /// kConditionSpanReads of them in the buffer; to be called only where
 /// kWideSpans holds.
 Span wide_condition_span(const DefinitionTable& defs, const unsigned char* p, int d, char* dst);
+/// fold_word_by_nibbles over 32 bytes at once in an AVX2 register, all in
+/// the buffer; to be called only where kWideSpans holds.
+int wide_fold_word(const unsigned char* p, char* dst);
 #endif
 
 // For a condition's span while lower-case names are entered: a word begins
@@ -252,6 +309,17 @@ inline constexpr int kConditionSpanReads = 2 * kConditionSpanBytes;
 /// its bytes, each operator's text up to four bytes longer than its source
 /// (one operator in two bytes at most), and the copy of 32 after the last.
 inline constexpr int kConditionSpanReach = kConditionSpanBytes + kConditionSpanBytes / 2 * 4 + kConditionSpanBytes;
+
+/// A condition's joint between names (condition_joint in the copy loop):
+/// the single-byte tokens it takes between two blanks, or before a line
+/// end, the span punctuation that counts no parenthesis ...
+inline constexpr ByteSet kJointSet = kSpanPunct - ByteSet::of("()");
+inline constexpr lexicon::ByteTable kJointBytes{kJointSet};
+/// ... and the bytes it takes that joint before, upper-case letters, which
+/// end a blank and begin no span.
+inline constexpr lexicon::ByteTable kJointEnds{ByteSet::range('A', 26)};
+static_assert(detail::all_single(kJointSet, false), "a joint's byte is a token of its own, copied as it is");
+static_assert((ByteSet::range('A', 26) - lexicon::kEndsBlank) == ByteSet{}, "a joint's blank ends before its end byte");
 
 #include "translate/fast/condition_span.inc"
 

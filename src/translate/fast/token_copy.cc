@@ -28,7 +28,7 @@
 #include "translate/fast/statement_start.h"
 #include "translate/fast/tables.h"
 #include "translate/fast/token_ends.h"
-#include "translate/fast/vector16.h"
+#include "input/vector16.h"
 #include "translate/kinds.h"
 
 namespace ratfor::fast {
@@ -43,9 +43,13 @@ constexpr int kStatementWindow = NativeBytes::kBytes;
 }
 // A condition's span: its 32 bytes in two halves of the build's vector type.
 using ConditionVector = NativeBytes;
-// A statement's words are folded a byte at a time.
-constexpr bool kFoldsWindows = false;
-using WordWindow = NativeBytes;
+// A word in a condition, mostly a name in upper case: sixteen bytes folded
+// at once (a statement's words are folded a byte at a time).
+constexpr int kFoldBytes = NativeBytes::kBytes;
+constexpr bool kStatementsFold = false;
+[[gnu::always_inline]] inline int fold_word_at(const unsigned char* p, char* dst) {
+  return fold_short_word<NativeBytes>(p, dst);
+}
 
 #include "translate/fast/copy_loop.inc"
 
@@ -71,7 +75,6 @@ namespace wide {
 namespace {
 #include "translate/fast/simple_span.inc"
 #include "translate/fast/condition_span.inc"
-#include "translate/fast/short_word.inc"
 
 constexpr int kStatementWindow = Avx2Bytes::kBytes;
 [[gnu::always_inline]] inline Span statement_span(const DefinitionTable& defs, const unsigned char* p, int d,
@@ -79,9 +82,12 @@ constexpr int kStatementWindow = Avx2Bytes::kBytes;
   return simple_span<Avx2Bytes>(defs, p, d, dst);
 }
 using ConditionVector = Avx2Bytes;
-// A statement's words, mostly short, are folded 32 bytes at once.
-constexpr bool kFoldsWindows = true;
-using WordWindow = Avx2Bytes;
+// A word, in a statement too: 32 bytes folded at once, found by nibbles.
+constexpr int kFoldBytes = Avx2Bytes::kBytes;
+constexpr bool kStatementsFold = true;
+[[gnu::always_inline]] inline int fold_word_at(const unsigned char* p, char* dst) {
+  return fold_word_by_nibbles<Avx2Bytes>(p, dst);
+}
 
 #include "translate/fast/copy_loop.inc"
 }  // namespace

@@ -1,5 +1,6 @@
-// Sixteen bytes at a time, for the spans: one small type with the few
-// operations they use, in several implementations of the same meaning.
+// Sixteen bytes at a time, for the fast path's spans and the token
+// reader's comment scan: one small type with the few operations they
+// use, in several implementations of the same meaning.
 // Sse2Bytes holds them in an SSE2 register; ScalarBytes in an array, a loop
 // a operation, for a machine without SSE2 and for the tests, which check
 // the one against the other. Avx2Bytes holds thirty-two in an AVX2
@@ -41,6 +42,11 @@ namespace ratfor::fast {
 //   sums()              byte i the sum of bytes 0 to i, wrapping
 //   bits()              the top bit of each byte, bit i for byte i
 //   spread_last()       the last byte in every place (but Avx2Bytes)
+//   high_nibbles()      each byte's top four bits, as a value 0 to 15
+//                       (Avx2Bytes and ScalarBytesOf only)
+//   lookup(t)           each byte b the byte of t at b's low four bits, in
+//                       b's half of sixteen; 0 where b's top bit is set
+//                       (Avx2Bytes and ScalarBytesOf only)
 //   in_range(first, n)  0xff for the bytes from `first` on, n of them, by
 //                       unsigned byte value; n at most 128
 //   extract(x, mask)    (Avx2Bytes alone) the bits of x where mask has one,
@@ -151,6 +157,16 @@ struct ScalarBytesOf {
     return r;
   }
   ScalarBytesOf spread_last() const { return splat(static_cast<char>(b[W - 1])); }
+  ScalarBytesOf high_nibbles() const {
+    ScalarBytesOf r;
+    for (int i = 0; i < W; ++i) r.b[i] = static_cast<uint8_t>(b[i] >> 4);
+    return r;
+  }
+  ScalarBytesOf lookup(const ScalarBytesOf& table) const {
+    ScalarBytesOf r;
+    for (int i = 0; i < W; ++i) r.b[i] = b[i] & 0x80 ? 0 : table.b[i / 16 * 16 + (b[i] & 15)];
+    return r;
+  }
   uint32_t bits() const {
     uint32_t m = 0;
     for (int i = 0; i < W; ++i) m |= static_cast<uint32_t>(b[i] >> 7) << i;
@@ -222,6 +238,12 @@ struct Avx2Bytes {
     return {_mm256_add_epi8(s, _mm256_shuffle_epi8(low_up, splat(15).v))};  // byte 15 of each half
   }
   [[gnu::always_inline, gnu::target("avx2")]] uint32_t bits() const { return static_cast<uint32_t>(_mm256_movemask_epi8(v)); }
+  [[gnu::always_inline, gnu::target("avx2")]] Avx2Bytes high_nibbles() const {
+    return {_mm256_and_si256(_mm256_srli_epi16(v, 4), splat(0x0f).v)};
+  }
+  [[gnu::always_inline, gnu::target("avx2")]] Avx2Bytes lookup(Avx2Bytes table) const {
+    return {_mm256_shuffle_epi8(table.v, v)};
+  }
   [[gnu::always_inline, gnu::target("avx2")]] Avx2Bytes in_range(char first, int count) const {
     return (*this + splat(static_cast<char>(0x80 - first))) < splat(static_cast<char>(-128 + count));
   }
