@@ -571,7 +571,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
     // end with the byte that ended the word to read next, and count each
     // text read.
     src.push_back_taken(q);
-    if (read->expansions == 1 ? (count_expansion(cx), true) : count_expansions(cx, read->expansions)) {
+    if (read->expansions == 1 ? (count_expansion_taken(cx), true) : count_expansions_taken(cx, read->expansions)) {
       read->lines_written = out.lines_written();
       out.output_column = col;
       *depth = d;
@@ -588,7 +588,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
     s.join(q, e);
   }
   src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
-  count_expansion(cx);
+  count_expansion_taken(cx);
   read->expansions = 1;
   read->lines_written = out.lines_written();
   std::size_t used;
@@ -669,34 +669,61 @@ uint8_t kept_begins_statement(const DefinitionTable& defs, const DefinitionEntry
   return static_cast<uint8_t>(1 + skip);
 }
 
-}  // namespace
-
-// Begins a statement of a run with the kept rendering of the text of `def`,
-// whose name ends at q, as the parse loop begins a statement whose first
-// word is such a name: the text's first word (after its blanks) read as the
-// statement's, and the rest of the text after it. The rendering serves when
-// it holds in a statement and before the byte at q, closes what it opens
-// and begins with that word, which reads as it stands and is no keyword.
-bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column) {
+// The kept rendering of the text of `def`, whose name ends at q, when a
+// statement whose first word is that name may begin with it as the parse
+// loop begins such a statement: the text's first word (after its blanks)
+// read as the statement's, and the rest of the text after it. It serves
+// when it holds in a statement and before the byte at q, closes what it
+// opens and begins with that word, which reads as it stands and is no
+// keyword (kept_begins_statement); *skip is then 1 when the text's blanks
+// before the word render as the blank the rendering begins with. Null
+// where it does not serve.
+const TextRendering* kept_statement_start(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* skip) {
   Renderings& renderings = cx.renderings;
   const TextRendering& kept = renderings.of(def);
   if (!renderings.holds(kept) || !kept.in_statement || kept.depth != 0 || kept.lowest != 0 ||
       !kept_holds_before(kept.follows, *q) || kRadixDigits.table[*q] == kChangesInText)
-    return false;
+    return nullptr;
   // What the rest asks holds while the rendering does: the text is the
   // same, its first word no name or a name for good.
   uint8_t& starts = renderings.starts(def);
   if (starts == Renderings::kStartsUnasked) starts = kept_begins_statement(cx.defs, def, kept);
-  if (!starts) return false;
-  const int skip = starts - 1;
+  if (!starts) return nullptr;
+  *skip = starts - 1;
+  return &kept;
+}
+
+}  // namespace
+
+// Begins a statement of a run with the kept rendering of the text of `def`,
+// whose name ends at q, where kept_statement_start finds that it serves.
+bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column) {
+  int skip = 0;
+  const TextRendering* kept = kept_statement_start(cx, def, q, &skip);
+  if (!kept) return false;
   // Past a statement's end a file character has been read since any text
   // was counted, so the count holds.
   cx.chars.push_back_taken(q);
-  if (!count_expansions(cx, kept.expansions)) count_expansion(cx);
-  const int length = kept.length - skip;
-  std::memcpy(cx.out.output_line + Output::kTextColumn, kept.bytes + skip, static_cast<std::size_t>(length));  // the line has room
+  if (!count_expansions_taken(cx, kept->expansions)) count_expansion_taken(cx);
+  const int length = kept->length - skip;
+  std::memcpy(cx.out.output_line + Output::kTextColumn, kept->bytes + skip, static_cast<std::size_t>(length));  // the line has room
   cx.out.after_jump = 0;
   *column = Output::kTextColumn + length;
+  return true;
+}
+
+bool start_with_kept_text(Context& cx, const DefinitionEntry& def, char* buf) {
+  if (cx.out.line_markers) return false;
+  const unsigned char* const q = cx.chars.stream->pos() + def.name_length;
+  int skip = 0;
+  const TextRendering* kept = kept_statement_start(cx, def, q, &skip);
+  if (!kept) return false;
+  cx.chars.push_back_taken(q);
+  if (!count_expansions_taken(cx, kept->expansions)) count_expansion_taken(cx);
+  const int length = kept->length - skip;
+  static_assert(TextRendering::kSize < kTokenSize, "a rendering and its 0 fit in a token's buffer");
+  std::memcpy(buf, kept->bytes + skip, static_cast<std::size_t>(length));
+  buf[length] = 0;
   return true;
 }
 
