@@ -260,6 +260,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
   bool continued = false;
   bool serves = true;
   bool asked = true;
+  bool unknown = false;  // a kept rendering copied read texts not noted here
   std::ptrdiff_t ends[TextRead::kMaxNested + 1];
   int top = 0;
   ends[0] = limit - scratch;
@@ -293,9 +294,11 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
             // Its text's kept rendering, where it serves here as it would
             // in the buffer (defined_name_step), stands for reading the
             // text again; the one kept of this text then depends on it
-            // (drop_dependents). In a condition one that read its own text
-            // alone and serves statements, so that the one kept of this
-            // text knows every text read and serves statements as before.
+            // (drop_dependents). In a condition, where it read texts inside
+            // its own, those are not known here, and the one kept of this
+            // text serves conditions alone (`unknown`); where it read its
+            // own text alone, this one serves statements only where that
+            // one does.
             const TextRendering& k = cx.renderings.of(*inner);
             if (cx.renderings.holds(k) && (condition || k.in_statement) && d + k.lowest >= (condition ? 1 : 0) &&
                 kept_holds_before(k.follows, *w) && expansions + k.expansions <= TextRead::kMaxNested + 1 &&
@@ -309,7 +312,8 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
               p = w;
               again = false;
               if constexpr (condition) {
-                if (k.expansions != 1 || !k.in_statement) serves = false;
+                if (k.expansions != 1) unknown = true;
+                if (!k.in_statement) serves = false;
                 continued = false;
               }
               continue;
@@ -474,7 +478,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
   read->depth = static_cast<int8_t>(d - d0);
   read->lowest = static_cast<int8_t>(lowest);
   read->words = static_cast<uint8_t>(words);
-  read->serves = !condition ? 1 : !serves ? 0 : asked ? 1 : TextRead::kAsk;
+  read->serves = !condition ? 1 : unknown ? 0 : asked ? (serves ? 1 : 0) : TextRead::kAsk;
   // Whether its first token reads again alike after a continuation token,
   // as first_token_reads_again asks, where the first byte it wrote tells:
   // a word in lower case that is no name, a number that is no radix
