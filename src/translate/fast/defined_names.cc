@@ -177,6 +177,10 @@ namespace {
 // the source mostly; one that runs further is handed over.
 constexpr std::size_t kTail = 32;
 
+// A text begun within these columns of the line's end is read straight onto
+// a line of its own (copy_text).
+constexpr int kApartColumns = 32;
+
 // Copies the text of `e` to `to`, which has room for 16 bytes more: a short
 // one as sixteen bytes at once, which its block holds (the smallest
 // block has sixteen), a longer one as it is.
@@ -232,11 +236,10 @@ bool nested_reads_again(Context& cx, const DefinitionEntry& inner, const unsigne
 // must read it; only the line's bytes from `col` on are written then, and
 // `s`, when *spliced says so.
 template <bool condition>
-int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, bool* spliced) {
+int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, TextRead* read, bool* spliced) {
   const int col0 = col;
   const CopyTables& tab = kCopy;
   const DefinitionTable& defs = cx.defs;
-  char* const line = cx.out.output_line;
   unsigned char* const scratch = s.bytes;
   const unsigned char* p = scratch;
   const unsigned char* limit = scratch + s.text_length;  // tokens begin before it
@@ -557,15 +560,30 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
   s.join(q, e);
   int d = *depth;
   bool spliced = false;
-  if (const int col = condition ? read_straight<true>(cx, s, out.output_column, &d, read, &spliced)
-                                : read_straight<false>(cx, s, out.output_column, &d, read, &spliced)) {
+  // Begun near the line's end, where it may fill the line, it is read onto
+  // a line of its own and appended after, the line continued inside it as
+  // inside its tokens.
+  char own[Output::kLastColumn + Output::kRoomPastLastColumn];
+  const bool apart = out.output_column > Output::kLastColumn - kApartColumns;
+  char* const line = apart ? own : out.output_line;
+  const int col0 = apart ? 0 : out.output_column;
+  if (const int col = condition ? read_straight<true>(cx, s, line, col0, &d, read, &spliced)
+                                : read_straight<false>(cx, s, line, col0, &d, read, &spliced)) {
     // Read as read_scratch would read it, which would stop at the text's
     // end with the byte that ended the word to read next, and count each
     // text read.
     src.push_back_taken(q);
     if (read->expansions == 1 ? (count_expansion(cx), true) : count_expansions(cx, read->expansions)) {
-      read->lines_written = out.lines_written();
-      out.output_column = col;
+      if (apart) {
+        read->read_apart = true;
+        read->apart_length = static_cast<uint8_t>(col);
+        if (col <= TextRendering::kSize) std::memcpy(read->apart, own, TextRendering::kSize);
+        out.out_text(own, col);
+        read->lines_written = out.lines_written();
+      } else {
+        read->lines_written = out.lines_written();
+        out.output_column = col;
+      }
       *depth = d;
       src.stream->skip_to(q);
       *at = q;
@@ -703,7 +721,8 @@ bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigne
 void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition) {
   Output& out = cx.out;
   if (out.lines_written() != read.lines_written) return;  // not on one line
-  const int n = out.output_column - col0;
+  // Read onto a line of its own, its bytes are those noted.
+  const int n = read.read_apart ? read.apart_length : out.output_column - col0;
   Renderings& renderings = cx.renderings;
   TextRendering& kept = renderings.of(def);
   if (n < 0 || n > TextRendering::kSize || read.expansions > TextRead::kMaxNested + 1) return;
@@ -720,7 +739,7 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   } else {
     return;
   }
-  const char* bytes = out.output_line + col0;
+  const char* bytes = read.read_apart ? read.apart : out.output_line + col0;
   if (read.straight) {
     // Its words that are no names are known, and what it did to the count.
     const char* word = read.word_bytes;

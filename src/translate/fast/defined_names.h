@@ -65,6 +65,12 @@ struct TextRead {
   uint8_t word_length[kMaxWords];
   bool word_upper[kMaxWords];  // it has upper-case letters
   char word_bytes[kWordBytes];
+  // Read straight onto a line of its own and appended to the line after
+  // (copy_text), the line maybe continued inside it: the number of bytes
+  // it wrote, and the bytes when they are few enough for a rendering kept.
+  bool read_apart = false;
+  uint8_t apart_length = 0;
+  char apart[TextRendering::kSize];
 };
 
 // What the byte after a name must be for a kept rendering of its text to
