@@ -11,6 +11,7 @@
 #include "input/chars.h"
 #include "input/macros.h"
 #include "input/token_reader.h"
+#include "translate/fast/line.h"
 #include "translate/fast/tables.h"
 #include "translate/fast/token_copy.h"
 #include "translate/fast/token_ends.h"
@@ -180,6 +181,13 @@ constexpr std::size_t kTail = 32;
 // A text begun within these columns of the line's end is read straight onto
 // a line of its own (copy_text).
 constexpr int kApartColumns = 32;
+
+// Whether `c`, the last byte a text's tokens wrote, ends a token that
+// continues no statement: a word in lower case, a number or a right
+// parenthesis (an operator, a comma or a left parenthesis may continue one).
+inline bool ends_no_continuation(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ')';
+}
 
 // Copies the text of `e` to `to`, which has room for 16 bytes more: a short
 // one as sixteen bytes at once, which its block holds (the smallest
@@ -444,7 +452,23 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
       case First::kBlank: {
         bool ends_line;
         const unsigned char* q = blank_token_end(p, e, tab.ends_blank, &ends_line);
-        if (!q || ends_line) return 0;
+        // The blanks that end the text, after a token that continues
+        // nothing: a blank or a line end after them joins them, and they
+        // are left to the copy to read with it from the buffer (a blank
+        // tail, which the rendering kept of the text gets back).
+        const bool tail = col > col0 && ends_no_continuation(line[col - 1]);
+        if (!q || ends_line || q > limit) {
+          const unsigned char* r = p;
+          while (r < limit && kBlankChars.table[*r]) ++r;
+          if (!tail || r != limit || limit >= e || !(kBlankChars.table[*limit] || *limit == '\n')) return 0;
+          read->flags |= TextRead::kBlankTail | TextRead::kTailLeftOut;
+          p = limit;
+          again = false;
+          if constexpr (condition) continued = false;
+          break;
+        }
+        read->flags = static_cast<uint8_t>(tail && q == limit ? read->flags | TextRead::kBlankTail
+                                                              : read->flags & ~TextRead::kBlankTail);
         line[col++] = ' ';
         p = q;
         again = false;
@@ -552,6 +576,20 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
                     const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read) {
   CharSource& src = cx.chars;
   Output& out = cx.out;
+  // A kept rendering with a blank tail, before a blank or a line end, which
+  // joins that tail: its bytes but the last blank, the copy going on at q.
+  if (const TextRendering& kept = cx.renderings.of(def);
+      cx.renderings.holds(kept) && kept.follows == kFollowsBlankTail && (kBlankChars.table[*q] || *q == '\n') &&
+      (condition || kept.in_statement) && *depth + kept.lowest >= (condition ? 1 : 0)) {
+    src.push_back_taken(q);
+    if (count_expansions(cx, kept.expansions)) {
+      out.output_column = put_text(out, out.output_column, kept.bytes, kept.length - 1);
+      *depth += kept.depth;
+      *at = q;
+      *pushed = false;
+      return PlainStop::kHandOver;
+    }
+  }
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
   Scratch s;
@@ -575,7 +613,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
     src.push_back_taken(q);
     if (read->expansions == 1 ? (count_expansion(cx), true) : count_expansions(cx, read->expansions)) {
       if (apart) {
-        read->read_apart = true;
+        read->flags |= TextRead::kReadApart;
         read->apart_length = static_cast<uint8_t>(col);
         if (col <= TextRendering::kSize) std::memcpy(read->apart, own, TextRendering::kSize);
         out.out_text(own, col);
@@ -722,10 +760,11 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   Output& out = cx.out;
   if (out.lines_written() != read.lines_written) return;  // not on one line
   // Read onto a line of its own, its bytes are those noted.
-  const int n = read.read_apart ? read.apart_length : out.output_column - col0;
+  const int n = (read.flags & TextRead::kReadApart) ? read.apart_length : out.output_column - col0;
   Renderings& renderings = cx.renderings;
   TextRendering& kept = renderings.of(def);
-  if (n < 0 || n > TextRendering::kSize || read.expansions > TextRead::kMaxNested + 1) return;
+  if (n < 0 || n + ((read.flags & TextRead::kTailLeftOut) ? 1 : 0) > TextRendering::kSize || read.expansions > TextRead::kMaxNested + 1)
+    return;
   const unsigned char last = read.last;
   uint8_t follows;
   if (char_class(last) == LETTER && last >= 'A') {
@@ -739,8 +778,9 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   } else {
     return;
   }
-  const char* bytes = read.read_apart ? read.apart : out.output_line + col0;
+  const char* bytes = (read.flags & TextRead::kReadApart) ? read.apart : out.output_line + col0;
   if (read.straight) {
+    if (read.flags & TextRead::kBlankTail) follows = kFollowsBlankTail;
     // Its words that are no names are known, and what it did to the count.
     const char* word = read.word_bytes;
     for (int k = 0; k < read.words; ++k) {
@@ -756,6 +796,7 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
     for (int k = 0; k < read.nested_count; ++k) renderings.depends(*read.nested[k], def);
     std::memcpy(kept.bytes, bytes, sizeof kept.bytes);  // the line has room past its last column
     kept.length = static_cast<uint8_t>(n);
+    if (read.flags & TextRead::kTailLeftOut) kept.bytes[kept.length++] = ' ';  // the blank its tail renders as
     kept.follows = follows;
     kept.depth = read.depth;
     kept.lowest = read.lowest;

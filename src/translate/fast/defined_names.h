@@ -68,7 +68,11 @@ struct TextRead {
   // Read straight onto a line of its own and appended to the line after
   // (copy_text), the line maybe continued inside it: the number of bytes
   // it wrote, and the bytes when they are few enough for a rendering kept.
-  bool read_apart = false;
+  // Read straight, kReadApart so, and kBlankTail when the text ends in a
+  // blank tail (kFollowsBlankTail), kTailLeftOut when that was left to the
+  // copy to read with the blanks or the line end after it.
+  static constexpr uint8_t kReadApart = 1, kBlankTail = 2, kTailLeftOut = 4;
+  uint8_t flags = 0;
   uint8_t apart_length = 0;
   char apart[TextRendering::kSize];
 };
@@ -76,8 +80,11 @@ struct TextRead {
 // What the byte after a name must be for a kept rendering of its text to
 // hold there: anything (the text's last token ends at any byte that ends a
 // name), no '%' (a number would go on into a radix number), or a byte that
-// ends a blank (which would run on into blanks or a line end).
-enum : uint8_t { kFollowsAny, kFollowsNoPercent, kFollowsEndsBlank };
+// ends a blank (which would run on into blanks or a line end). A rendering
+// whose text ends in blanks after a token that continues nothing (a blank
+// tail) holds so too, and before a blank or a line end without its last
+// blank, the blanks after the name read with the text's (copy_text).
+enum : uint8_t { kFollowsAny, kFollowsNoPercent, kFollowsEndsBlank, kFollowsBlankTail };
 
 inline bool kept_holds_before(uint8_t follows, unsigned char c) {
   return follows == kFollowsAny || (follows == kFollowsNoPercent ? c != '%' : kEndsBlank.table[c]);
