@@ -742,7 +742,12 @@ bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigne
   cx.chars.push_back_taken(q);
   if (!count_expansions(cx, kept.expansions)) count_expansion(cx);
   const int length = kept.length - skip;
-  std::memcpy(cx.out.output_line + Output::kTextColumn, kept.bytes + skip, static_cast<std::size_t>(length));  // the line has room
+  // In a fixed number of bytes, which the line has room for.
+  char* const to = cx.out.output_line + Output::kTextColumn;
+  if (skip)
+    std::memcpy(to, kept.bytes + 1, TextRendering::kSize - 1);
+  else
+    std::memcpy(to, kept.bytes, TextRendering::kSize);
   cx.out.after_jump = 0;
   *column = Output::kTextColumn + length;
   return true;
