@@ -303,9 +303,13 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
           if constexpr (!condition) {
             // Its text's kept rendering, where it serves here as it would
             // in the buffer, stands for reading the text again; the one
-            // kept of this text then depends on it (drop_dependents).
+            // kept of this text then depends on it (drop_dependents). One
+            // that ends this text and asks what follows it is not copied:
+            // what this text's rendering asks of the byte after its name is
+            // told by the last byte of the texts read.
             const TextRendering& k = cx.renderings.of(*inner);
             if (cx.renderings.holds(k) && k.in_statement && d + k.lowest >= 0 && kept_holds_before(k.follows, *w) &&
+                (w < limit || k.follows == kFollowsAny) &&
                 expansions + k.expansions <= TextRead::kMaxNested + 1 && col + k.length <= Output::kLastColumn) {
               std::memcpy(line + col, k.bytes, sizeof k.bytes);  // the line has room past its last column
               col += k.length;
