@@ -233,6 +233,12 @@ struct CharSource {
   /// Characters taken from all streams so far; one stepped back over is read
   /// and pushed back.
   uint64_t chars_read() const { return other_streams_ + stream->consumed() + (unread_live() ? 1 : 0); }
+  /// chars_read() while the byte that push_back_taken has stepped back over
+  /// is unread: that byte's offset gives it without asking the stream.
+  uint64_t chars_read_taken() const {
+    assert(unread_live());
+    return other_streams_ + unread_at;
+  }
 
   /// Pushes `s` so that it is read again first character first.
   void push_back_string(const char* s);

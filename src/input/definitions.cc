@@ -2,6 +2,8 @@
 // names and texts are carved from the table's arena.
 #include "input/definitions.h"
 
+#include <bit>
+#include <cassert>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -31,24 +33,11 @@ uint64_t load64(const char* p) {
   return load64(a + n - 8) == load64(b + n - 8);
 }
 
-// Whether the `n` bytes at a and at b are the same, compared by words.
+// Whether the `n` bytes at a and at b, eight or more, are the same,
+// compared by words.
 bool same_bytes(const char* a, const char* b, std::size_t n) {
-  if (n >= 8) {
-    if (n > 16) [[unlikely]] return same_long_bytes(a, b, n);
-    return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
-  }
-  if (n >= 4) return load32(a) == load32(b) && load32(a + n - 4) == load32(b + n - 4);
-  // One to three bytes: the first, the middle and the last are all of them.
-  return n == 0 || (a[0] == b[0] && a[n / 2] == b[n / 2] && a[n - 1] == b[n - 1]);
-}
-
-// Puts `slot` into the first free place of `index` from its hash on.
-template <typename Slot>
-void place(std::vector<Slot>& index, const Slot& slot) {
-  std::size_t mask = index.size() - 1;
-  std::size_t i = slot.key & mask;
-  while (index[i].entry) i = (i + 1) & mask;
-  index[i] = slot;
+  if (n > 16) [[unlikely]] return same_long_bytes(a, b, n);
+  return load64(a) == load64(b) && load64(a + n - 8) == load64(b + n - 8);
 }
 
 // Keeps the facts about an entry's text, of `length` bytes, that readers ask for.
@@ -116,7 +105,7 @@ void DefinitionArena::give_back(char* text, uint8_t block) {
 
 DefinitionTable::~DefinitionTable() {
   for (const Slot& s : index_)
-    if (s.entry) s.entry->~DefinitionEntry();
+    if (s.entry) reinterpret_cast<DefinitionEntry*>(s.entry & ~uintptr_t{7})->~DefinitionEntry();
 }
 
 DefinitionEntry* DefinitionTable::find_entry(const char* name) const {
@@ -144,28 +133,72 @@ uint32_t DefinitionTable::hash_bytes(const char* name, std::size_t length) {
 
 const DefinitionTable::Slot DefinitionTable::kNoSlot{};
 
+uint64_t DefinitionTable::print_of(const char* name, std::size_t length) {
+  if (length - 4 < 4) [[likely]]
+    return load32(name) | uint64_t{load32(name + length - 4)} << 32;
+  if (length >= 8) {
+    const uint64_t tail = load64(name + length - 8);
+    return (load64(name) ^ (tail << 29 | tail >> 35)) | 1;
+  }
+  if (length == 0) return 0;
+  const auto byte = [&](std::size_t i) { return uint64_t{static_cast<unsigned char>(name[i])}; };
+  return byte(0) | byte(length / 2) << 8 | byte(length - 1) << 16;
+}
+
 DefinitionEntry* DefinitionTable::probe(const char* name, std::size_t length) const {
-  const uint64_t key = key_of(hash_bytes(name, length), length);
-  for (std::size_t i = key & mask_;; i = (i + 1) & mask_) {
-    const Slot& s = slots_[i];
-    if (s.key == key) {
-      if (same_bytes(s.entry->name, name, length)) return s.entry;
-    } else if (!s.entry) {
-      return nullptr;
+  const uint64_t print = print_of(name, length);
+  if (length >= 8) {
+    for (std::size_t i = (home_of(print, length) >> shift_) & mask_;; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (s.print == print && (s.entry & 7) == 0) {
+        // The print only sorts: the bytes tell. (No empty place's print, 0,
+        // is a long name's.)
+        DefinitionEntry* e = reinterpret_cast<DefinitionEntry*>(s.entry);
+        if (e->name_length == length && same_bytes(e->name, name, length)) return e;
+      } else if (!s.entry) {
+        return nullptr;
+      }
     }
   }
+  for (std::size_t i = (home_of(print, length) >> shift_) & mask_;; i = (i + 1) & mask_) {
+    const Slot& s = slots_[i];
+    // 0 bytes match no tag but a long name's, whose length differs.
+    if (s.print == print && (s.entry & 7) == length && length) return reinterpret_cast<DefinitionEntry*>(s.entry - length);
+    if (!s.entry) return nullptr;
+  }
 }
+
+namespace {
+
+// Puts `slot` into the first free place of `index` from `home` on (a place
+// the size of the index wraps).
+template <typename Slot>
+void place(std::vector<Slot>& index, const Slot& slot, std::size_t home) {
+  const std::size_t mask = index.size() - 1;
+  std::size_t i = home & mask;
+  while (index[i].entry) i = (i + 1) & mask;
+  index[i] = slot;
+}
+
+}  // namespace
 
 void DefinitionTable::index_entry(DefinitionEntry* e, std::size_t length) {
   if (2 * (entries_ + 1) > index_.size()) {
     std::vector<Slot> grown(index_.empty() ? 64 : 2 * index_.size());  // may throw: the index stays whole
-    for (const Slot& s : index_)
-      if (s.entry) place(grown, s);
+    const int shift = 64 - std::countr_zero(grown.size());
+    for (const Slot& s : index_) {
+      if (!s.entry) continue;
+      const std::size_t n = reinterpret_cast<const DefinitionEntry*>(s.entry & ~uintptr_t{7})->name_length;
+      place(grown, s, home_of(s.print, n) >> shift);
+    }
     index_.swap(grown);
     slots_ = index_.data();
     mask_ = index_.size() - 1;
+    shift_ = shift;
   }
-  place(index_, Slot{key_of(hash_bytes(e->name, length), length), e});
+  assert(reinterpret_cast<uintptr_t>(e) % 8 == 0);
+  const uint64_t print = print_of(e->name, length);
+  place(index_, Slot{print, reinterpret_cast<uintptr_t>(e) + length_tag(length)}, home_of(print, length) >> shift_);
   ++entries_;
 }
 
@@ -203,6 +236,7 @@ DefinitionEntry* DefinitionTable::install_definition(const char* name, std::size
   e = new (room) DefinitionEntry;
   if (!watch_ || watch_->make_room(next_id_)) {
     e->name = name_copy;
+    e->name_length = static_cast<uint32_t>(length);
     std::memcpy(name_copy, name, length);
     name_copy[length] = 0;
     try {

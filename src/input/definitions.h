@@ -1,7 +1,8 @@
 // Definition table: names and their replacement texts, found through a hash
 // index. Every word of the input is looked up, most of them in the reading
 // chain's fast paths, so a lookup is a test of the name's first byte and
-// length against the names entered, then one or two probes of the index.
+// length against the names entered, then one or two probes of the index,
+// which holds a short name's bytes themselves: the usual hit reads no entry.
 // Entries, names and texts live in the table's own arena: a source may
 // define thousands of names, and one heap block each cost more than reading
 // the define statements.
@@ -9,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace ratfor {
@@ -27,6 +29,8 @@ struct DefinitionEntry {
   uint32_t id = 0;
   /// The size class of the block that holds the text (DefinitionArena).
   uint8_t text_block = 0;
+  /// The bytes of the name.
+  uint32_t name_length = 0;
 };
 
 /// The table's store: blocks carved from large chunks and freed all at once
@@ -99,7 +103,18 @@ struct DefinitionTable {
   DefinitionEntry* find_entry(const char* name, std::size_t length) const {
     uint64_t lengths = entered_[static_cast<unsigned char>(name[0])];
     if (!(lengths & length_bit(length))) return nullptr;
-    return probe(name, length);
+    if (length - 4 >= 4) [[unlikely]] return probe(name, length);
+    // A name of four to seven bytes is its print and length: one compare of
+    // each finds it, without reading the entry.
+    uint32_t head, tail;
+    std::memcpy(&head, name, 4);
+    std::memcpy(&tail, name + length - 4, 4);
+    const uint64_t print = head | uint64_t{tail} << 32;
+    for (std::size_t i = (home_of(print, length) >> shift_) & mask_;; i = (i + 1) & mask_) {
+      const Slot& s = slots_[i];
+      if (s.print == print && (s.entry & 7) == length) return reinterpret_cast<DefinitionEntry*>(s.entry - length);
+      if (!s.entry) return nullptr;
+    }
   }
   /// False when no name of `length` bytes beginning with `first` is entered;
   /// true when find_entry must tell. The first half of find_entry, for a
@@ -136,18 +151,36 @@ struct DefinitionTable {
   }
 
  private:
-  /// One place of the index: an entry, and its name's hash and length in
-  /// one key, compared at once.
+  /// One place of the index: an entry, with its name's print and a tag of
+  /// its length. A name of fewer than eight bytes is its print and length
+  /// (print_of), so a lookup of one that finds both is done without reading
+  /// the entry; a longer one's print only sorts, and its bytes are compared.
   struct Slot {
-    uint64_t key = 0;  ///< key_of the entry's name
-    DefinitionEntry* entry = nullptr;
+    uint64_t print = 0;  ///< print_of the entry's name
+    /// The entry's address, a multiple of 8, plus length_tag of its name;
+    /// 0 for an empty place.
+    uintptr_t entry = 0;
   };
-  /// The hash of a name in the low half, its length plus one in the high
-  /// one: no name's key is an empty place's 0.
-  static uint64_t key_of(uint32_t hash, std::size_t length) { return uint64_t{hash} | (uint64_t{length} + 1) << 32; }
+  /// A name's length in the low bits of its slot: the length itself below
+  /// eight, 0 for eight bytes and more.
+  static uintptr_t length_tag(std::size_t length) { return length < 8 ? length : 0; }
+  /// The print of a name: its bytes packed into 64 bits, the first and last
+  /// four of a name of four to seven bytes (all of them, given its length),
+  /// the first, middle and last of a shorter one; a longer one's first and
+  /// last eight, mixed, and never 0.
+  static uint64_t print_of(const char* name, std::size_t length);
+  /// Where a name of that print and length is looked for first, in the top
+  /// bits: index_'s place is this shifted right by shift_.
+  static uint64_t home_of(uint64_t print, std::size_t length) {
+    // A place is the product's top bits, which every bit of the print
+    // reaches: names that differ in one byte, wherever it is, must not
+    // crowd one place.
+    return (print ^ length) * 0x9e3779b97f4a7c15u;
+  }
   /// A bit for a name length, modulo 64: a longer name shares the bit of a
   /// shorter one, and the probe tells them apart.
   static uint64_t length_bit(std::size_t length) { return uint64_t{1} << (length & 63); }
+  /// find_entry past the filter, for a name of any length but four to seven bytes.
   DefinitionEntry* probe(const char* name, std::size_t length) const;
   void index_entry(DefinitionEntry* e, std::size_t length);
   /// Every entry by a hash of its name, open addressing, at most half full.
@@ -156,6 +189,7 @@ struct DefinitionTable {
   /// a place's number: a lookup tests for no table.
   const Slot* slots_ = &kNoSlot;
   std::size_t mask_ = 0;
+  int shift_ = 63;  ///< 64 less the bits of a place's number (63 with no table: the mask makes it 0)
   static const Slot kNoSlot;
   std::size_t entries_ = 0;
   /// For each first byte, a bit per name length of the names entered.

@@ -109,6 +109,42 @@ TEST(DefinitionTable, NamesThatDifferInOneByteAreEachFoundByTheirOwn) {
   EXPECT_EQ(cx.defs.find_entry("rrq"), nullptr);
 }
 
+// A lookup compares a name's first and last bytes, which overlap or repeat
+// in names of other lengths: "abab" begins and ends as "ababab" does, and
+// "abcdefgh" as "abcdefghabcdefgh". Each is found by its own length alone.
+TEST(DefinitionTable, NamesWhoseEndsRepeatAreToldApartByTheirLength) {
+  InputStream s("");
+  Context cx(&s);
+  const std::vector<std::string> names = {"a",        "aa",        "aaa",       "aaaa",      "aaaaaaa",
+                                          "aaaaaaaa", "ab",        "abab",      "ababab",    "abababa",
+                                          "abcd",     "abcdabcd",  "abcdefgh",  "abcdefghabcdefgh",
+                                          "abcdefghXabcdefgh",     "abcdefghYYabcdefgh"};
+  for (std::size_t i = 0; i < names.size(); i += 2) cx.defs.install_definition(names[i].c_str(), names[i].c_str());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const DefinitionEntry* e = cx.defs.find_entry(names[i].c_str());
+    if (i % 2) {
+      EXPECT_EQ(e, nullptr) << names[i];
+    } else {
+      ASSERT_NE(e, nullptr) << names[i];
+      EXPECT_EQ(std::string(e->text), names[i]);
+    }
+  }
+  for (std::size_t i = 1; i < names.size(); i += 2) cx.defs.install_definition(names[i].c_str(), names[i].c_str());
+  for (const std::string& n : names) {
+    const DefinitionEntry* e = cx.defs.find_entry(n.c_str());
+    ASSERT_NE(e, nullptr) << n;
+    EXPECT_EQ(std::string(e->text), n);
+  }
+  EXPECT_EQ(cx.defs.find_entry("abababab"), nullptr);
+  EXPECT_EQ(cx.defs.find_entry("aaaaa"), nullptr);
+  EXPECT_EQ(cx.defs.find_entry("abcdefgXabcdefgh"), nullptr);
+  // A name of 64 bytes passes the filter for none: none is found.
+  const std::string n64(64, 'a');
+  cx.defs.install_definition(n64.c_str(), "64");
+  EXPECT_STREQ(cx.defs.find_entry(n64.c_str())->text, "64");
+  EXPECT_EQ(cx.defs.find_entry(n64.c_str(), 0), nullptr);
+}
+
 TEST(DefinitionTable, NamesAreCaseSensitiveAndTextsMayBeEmpty) {
   InputStream s("");
   Context cx(&s);

@@ -180,7 +180,11 @@ bool enter_define_straight(Reading& cx, int name_size) {
 }
 
 void count_expansion(Reading& cx) {
-  if (!count_expansions(cx, 1)) cx.reporter->fatal_error("definition loops.");
+  if (!count_expansions(cx, 1)) definition_loops(cx);
+}
+
+void definition_loops(Reading& cx) {
+  cx.reporter->fatal_error("definition loops.");
 }
 
 int expand_word(Reading& cx, char* buf, int n) {

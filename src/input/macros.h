@@ -9,11 +9,8 @@
 
 namespace ratfor {
 
-/// Counts `n` replacement texts about to be read, as n calls of
-/// count_expansion would, when none of them would end the run; false, with
-/// nothing counted, when one would.
-inline bool count_expansions(Reading& cx, int n) {
-  const uint64_t seen = cx.chars.chars_read();
+/// count_expansions with `seen`, the characters read (chars_read()).
+inline bool count_expansions_at(Reading& cx, int n, uint64_t seen) {
   const int before = seen != cx.macros.chars_seen ? 0 : cx.macros.expansions;
   if (before + n > MacroState::kMaxExpansions) return false;
   cx.macros.chars_seen = seen;
@@ -21,9 +18,27 @@ inline bool count_expansions(Reading& cx, int n) {
   return true;
 }
 
+/// Counts `n` replacement texts about to be read, as n calls of
+/// count_expansion would, when none of them would end the run; false, with
+/// nothing counted, when one would.
+inline bool count_expansions(Reading& cx, int n) { return count_expansions_at(cx, n, cx.chars.chars_read()); }
+
+/// count_expansions right after push_back_taken, whose byte is still unread.
+inline bool count_expansions_taken(Reading& cx, int n) {
+  return count_expansions_at(cx, n, cx.chars.chars_read_taken());
+}
+
 /// Counts one replacement text about to be read; a long run of them with no
 /// file character read in between is a definition that loops, which ends the run.
 void count_expansion(Reading& cx);
+
+/// Ends the run for a definition that loops: count_expansion's report.
+[[gnu::cold]] void definition_loops(Reading& cx);
+
+/// count_expansion right after push_back_taken, whose byte is still unread.
+inline void count_expansion_taken(Reading& cx) {
+  if (!count_expansions_taken(cx, 1)) [[unlikely]] definition_loops(cx);
+}
 
 /// expand_token's work for a WORD just scanned into `buf`.
 int expand_word(Reading& cx, char* buf, int n);

@@ -350,10 +350,27 @@ const char* word_as_read(const DefinitionTable& defs, const unsigned char* p, in
 
 namespace {
 
+// read_statement_name past the lookup: the name of `def` at p, ending at q.
+int start_with_entry(Reading& cx, char* buf, const DefinitionEntry& def, const unsigned char* p,
+                     const unsigned char* q) {
+  const char* rest = word_of_text(cx, def, q, buf);
+  if (!rest) {
+    cx.chars.stream->skip_to(p);
+    return 0;
+  }
+  // As the chain leaves it: the byte that ended the name pushed back, and
+  // over it what follows the word in the text.
+  cx.chars.push_back_taken(q);
+  count_expansion_taken(cx);
+  if (*rest) cx.chars.push_back_string(rest);
+  return WORD;
+}
+
 // read_statement_start's end for a word of `length` bytes at p, folded into
 // `buf`, whose first byte and length a defined name may have: kept out of
 // line, so that the statement start calls nothing on its common paths.
-[[gnu::noinline]] int start_with_name(Reading& cx, char* buf, const unsigned char* p, int length) {
+[[gnu::noinline]] int start_with_name(Reading& cx, char* buf, const unsigned char* p, int length,
+                                      const DefinitionEntry** defined) {
   InputStream& in = *cx.chars.stream;
   const unsigned char* q = p + length;
   if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
@@ -361,20 +378,26 @@ namespace {
       // A define statement, read here when it reads as it stands; the
       // reading chain reads on after it, as after one it has read itself.
       in.skip_to(q);
-      if (!enter_define_straight(cx, kTokenSize)) in.skip_to(p);
-      return 0;
+      if (!enter_define_straight(cx, kTokenSize)) {
+        in.skip_to(p);
+        return 0;
+      }
+      // Blanks and a line end after it read as the chain would read them,
+      // as its next token, a line end, after which a statement begins.
+      const unsigned char* r = in.pos();
+      const unsigned char* const e = in.limit();
+      while (r < e && (*r == ' ' || *r == '\t')) ++r;
+      if (r >= e || *r != '\n') return 0;
+      ++cx.include.line_number[cx.include.include_level];
+      in.skip_to(r + 1);
+      return kDefineRead;
     }
-    const char* rest = word_of_text(cx, *def, q, buf);
-    if (!rest) {
-      in.skip_to(p);
-      return 0;
+    in.skip_to(p);
+    if (defined) {
+      *defined = def;
+      return kDefinedAhead;
     }
-    // As the chain leaves it: the byte that ended the name pushed back, and
-    // over it what follows the word in the text.
-    cx.chars.push_back_taken(q);
-    count_expansion(cx);
-    if (*rest) cx.chars.push_back_string(rest);
-    return WORD;
+    return start_with_entry(cx, buf, *def, p, q);
   }
   if (acted_on(buf, length)) {
     in.skip_to(p);
@@ -442,7 +465,7 @@ inline uint64_t short_word_value(const unsigned char* p, int length) {
   return nullptr;
 }
 
-int read_statement_word(Reading& cx, char* buf) {
+int read_statement_word(Reading& cx, char* buf, const DefinitionEntry** defined) {
   InputStream& in = *cx.chars.stream;
   const unsigned char* const p = in.pos();
   const unsigned char* const e = in.limit();
@@ -453,11 +476,16 @@ int read_statement_word(Reading& cx, char* buf) {
   if (!length) return 0;
   // A defined name, or function or include, is looked at out of line.
   if (cx.defs.may_be_entered(*p, static_cast<std::size_t>(length)) || length >= 7)
-    return start_with_name(cx, buf, p, length);
+    return start_with_name(cx, buf, p, length, defined);
   // Not defined as it stands; its lower-case form is read once only.
   // fold_word has ended it with its 0.
   in.skip_to(p + length);
   return WORD;
+}
+
+int read_statement_name(Reading& cx, char* buf, const DefinitionEntry& def) {
+  const unsigned char* const p = cx.chars.stream->pos();
+  return start_with_entry(cx, buf, def, p, p + def.name_length);
 }
 
 bool skip_statement_comment(Reading& cx) {

@@ -213,6 +213,9 @@ constexpr int kWordAhead = 256;
 /// read_statement_start's result at a comment it leaves to
 /// skip_statement_comment, with what is before the comment read.
 constexpr int kCommentAhead = 257;
+/// read_statement_word's result at a define statement it has read, with
+/// the line end that ends it (counted): the next statement begins after it.
+constexpr int kDefineRead = 258;
 
 /// The comment that read_statement_start has left with kCommentAhead, up to
 /// and with its line end (counted), and the blanks, line ends and comments
@@ -227,7 +230,19 @@ constexpr int kCommentAhead = 257;
 /// any other: WORD with its text in `buf`, or 0 with nothing read when the
 /// reading chain must read it. A defined name whose text begins with a word
 /// that reads as it stands gives that word, the rest of the text pushed
-/// back over the byte that ended the name, as the chain leaves them.
-int read_statement_word(Reading& cx, char* buf);
+/// back over the byte that ended the name, as the chain leaves them. The
+/// word define (a name whose text is the define mark) begins a statement
+/// that is read here when it reads as it stands: 0 with it read, or
+/// kDefineRead when blanks and a line end follow it in the buffer, read too.
+/// With `defined`, any other defined name is left unread, its entry in
+/// *defined, and the result is kDefinedAhead: read_statement_name reads it.
+int read_statement_word(Reading& cx, char* buf, const DefinitionEntry** defined = nullptr);
+
+/// read_statement_word's result at a defined name that it leaves unread.
+constexpr int kDefinedAhead = 259;
+
+/// The defined name of `def` that read_statement_word has left unread with
+/// kDefinedAhead, as read_statement_word would have read it.
+int read_statement_name(Reading& cx, char* buf, const DefinitionEntry& def);
 
 }  // namespace ratfor

@@ -80,13 +80,6 @@ void Output::out_line_end_slow() {
   if (used_ >= flush_at_) flush();
 }
 
-void Output::continue_line() {
-  out_line_end();
-  std::memcpy(output_line, "     *", 6);
-  static_assert(kLabelColumns == 5 && kContinuationColumn == 5 && kContinuationMark == '*');
-  output_column = kTextColumn;
-  continuing_ = line_markers;
-}
 
 // Writes the marker that the pending line needs, if any, and counts the line
 // as the compiler will: each physical line after a marker is one more.
@@ -126,7 +119,7 @@ void Output::out_text_slow(const char* s, int n) {
   while (n > 0) {
     if (output_column >= kLastColumn) continue_line();
     const int k = std::min(n, kLastColumn - output_column);
-    std::memcpy(output_line + output_column, s, static_cast<std::size_t>(k));
+    copy_short(output_line + output_column, s, static_cast<std::size_t>(k));
     output_column += k;
     s += k;
     n -= k;

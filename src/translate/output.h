@@ -44,6 +44,26 @@ struct DigitTriples {
 /// The one table of digit triples.
 inline constexpr DigitTriples kDigitTriples;
 
+/// Copies the `n` bytes at s to d in copies of fixed size, the last of which
+/// may overlap the one before, reading and writing no byte outside the n:
+/// for the short texts of a line, where a call of memcpy costs more.
+inline void copy_short(char* d, const char* s, std::size_t n) {
+  if (n >= 16) {
+    for (std::size_t i = 0; i + 16 < n; i += 16) std::memcpy(d + i, s + i, 16);
+    std::memcpy(d + n - 16, s + n - 16, 16);
+  } else if (n >= 8) {
+    std::memcpy(d, s, 8);
+    std::memcpy(d + n - 8, s + n - 8, 8);
+  } else if (n >= 4) {
+    std::memcpy(d, s, 4);
+    std::memcpy(d + n - 4, s + n - 4, 4);
+  } else if (n > 0) {
+    d[0] = s[0];
+    d[n / 2] = s[n / 2];
+    d[n - 1] = s[n - 1];
+  }
+}
+
 /// The output line, the label counter and the after-jump flag.
 struct Output {
   static constexpr int kLabelColumns = 5;        ///< columns 1-5 hold a label
@@ -181,7 +201,7 @@ struct Output {
       char* line = output_line;
       put_five_digits(line, label);
       line[kLabelColumns] = ' ';
-      std::memcpy(line + kTextColumn, s, static_cast<std::size_t>(n));
+      copy_short(line + kTextColumn, s, static_cast<std::size_t>(n));
       line[kTextColumn + n] = '\n';
       end_whole_line(static_cast<std::size_t>(kTextColumn + n + 1));
       return;
@@ -300,7 +320,14 @@ struct Output {
   /// out_number of any value, digit by digit. Kept apart so that the
   /// compiler does not fold a label's digit pairs into this loop.
   [[gnu::noinline]] void out_digits(int value);
-  void continue_line();
+  /// Writes the full line and begins a continuation line.
+  void continue_line() {
+    out_line_end();
+    std::memcpy(output_line, "     *", 6);
+    static_assert(kLabelColumns == 5 && kContinuationColumn == 5 && kContinuationMark == '*');
+    output_column = kTextColumn;
+    continuing_ = line_markers;
+  }
   void mark_line();
 
   /// Appends `n` bytes to the buffer of lines, sending it on whenever it fills.

@@ -280,6 +280,29 @@ TEST(Output, BreaksTheLineWhenThe73rdCharacterArrives) {
   EXPECT_EQ(number.written(), "      " + std::string(64, 'g') + "go\n     *to 23000\n");
 }
 
+// out_text breaks a text of any length, begun at any column, as out_char
+// does its characters one at a time: its pieces are copied in copies of
+// fixed size that may overlap.
+TEST(Output, TextBreaksAsItsCharactersDo) {
+  std::string text;
+  for (int i = 0; i < 150; ++i) text += static_cast<char>('!' + i % 90);
+  for (int column = 6; column <= 72; ++column) {
+    for (int n = 0; n <= 150; n += n < 70 ? 1 : 16) {
+      Lines pieces;
+      Lines chars;
+      for (Lines* lines : {&pieces, &chars}) {
+        lines->cx.out.out_tab();
+        for (int i = 6; i < column; ++i) lines->cx.out.out_char('.');
+      }
+      pieces.cx.out.out_text(text.data(), n);
+      for (int i = 0; i < n; ++i) chars.cx.out.out_char(text[i]);
+      pieces.cx.out.out_line_end();
+      chars.cx.out.out_line_end();
+      ASSERT_EQ(pieces.written(), chars.written()) << "column " << column << ", " << n << " characters";
+    }
+  }
+}
+
 // A marker stands before an initial line whose origin is not the line the
 // compiler counts for it; continuation lines count but are never marked.
 TEST(Output, MarkersCountEveryPhysicalLine) {

@@ -8,6 +8,7 @@
 #include "context.h"
 #include "input/origin.h"
 #include "input/token_reader.h"
+#include "translate/fast/defined_names.h"
 #include "translate/for_loop.h"
 #include "translate/if_while.h"
 #include "translate/jumps.h"
@@ -28,9 +29,30 @@ static_assert(kTokenSize >= 8, "eight bytes of the buffer are read");
 
 // classify_fast at a word that read_statement_start leaves to
 // read_statement_word: kept out of line, so that classify_fast keeps no
-// registers for a call.
+// registers for a call. Define statements that end their lines are read
+// one after the other here, each line end as the chain would read it, and
+// the statement after them as classify_fast would take it after any line
+// end, comments before it too; in a loop, which no run of them deepens.
 [[gnu::noinline]] int classify_word_ahead(Context& cx, char* buf) {
-  return read_statement_word(cx, buf) == WORD ? lexicon::keyword_kind_text(buf) : 0;
+  for (;;) {
+    const DefinitionEntry* def = nullptr;
+    int kind = read_statement_word(cx, buf, &def);
+    if (kind == kDefinedAhead) {
+      // A name whose text's rendering is kept begins the statement with it,
+      // as a plain statement, its first word no keyword.
+      if (fast::start_with_kept_text(cx, *def, buf)) return STMT_OTHER;
+      kind = read_statement_name(cx, buf, *def);
+    }
+    if (kind == WORD) return lexicon::keyword_kind_text(buf);
+    if (kind != kDefineRead) return 0;
+    uint64_t word = 0;
+    int next;
+    while ((next = read_statement_start(cx, buf, word)) == kCommentAhead)
+      if (!skip_statement_comment(cx)) return 0;
+    if (next == kWordAhead) continue;
+    if (next == WORD) return lexicon::keyword_kind(word);
+    return next == DIGIT ? STMT_LABEL : next;  // a brace or a semicolon, or 0
+  }
 }
 
 int classify_fast(Context& cx, char* buf);

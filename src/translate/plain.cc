@@ -44,6 +44,8 @@ void translate_other(Context& cx, const char* first) {
 
 namespace {
 
+[[gnu::always_inline]] inline bool copy_rest_inline(Context& cx, RunOn* run);
+
 // translate_other, going on after the statement as `one_statement` says
 // (see RunOn) when no line markers are written; returns run.kind.
 [[gnu::always_inline]] inline int translate_plain_on(Context& cx, char* first, bool one_statement) {
@@ -56,7 +58,7 @@ namespace {
   out_token(cx.out, first);
   RunOn run{first};
   run.one_statement = one_statement;
-  if (!copy_statement_rest(cx, &run)) cx.out.out_line_end();
+  if (!copy_rest_inline(cx, &run)) cx.out.out_line_end();
   return run.kind;
 }
 
@@ -127,6 +129,13 @@ template <class Sink>
   return depth >= 0;
 }
 
+// copy_pushed_tokens of a statement's rest, out of line, for what the token
+// just read pushed back (a defined name's text, mostly): read in place, not
+// a token at a time through the chain.
+[[gnu::noinline]] PlainStop copy_pushed_rest(Context& cx, int* depth, RunOn* run) {
+  return copy_pushed_tokens(cx, depth, false, run);
+}
+
 // copy_statement_rest from `depth`, beginning, when `read` says so, with
 // the token of `kind` in `token` (kTokenSize bytes).
 [[gnu::always_inline]] inline bool copy_rest(Context& cx, RunOn* run, int depth, bool read, int kind, char* token) {
@@ -151,22 +160,28 @@ template <class Sink>
   const LineSink sink{cx.out};
   while (stop == PlainStop::kHandOver) {
     if (!copy_rest_token(cx, read_token_fast(cx, token, kTokenSize), token, depth, sink)) break;
-    stop = copy_plain_tokens(cx, &depth, false, run);
+    // A single byte pushed back (the slash after a string's EOS, mostly)
+    // costs less read by the chain than copied in place.
+    stop = cx.chars.pushback_top < 1 ? copy_plain_tokens(cx, &depth, false, run) : copy_pushed_rest(cx, &depth, run);
     if (stop == PlainStop::kRunEnded) return true;
   }
   if (depth != 0) cx.reporter->syntax_error("unbalanced parentheses.");
   return false;
 }
 
-}  // namespace
-
-bool copy_statement_rest(Context& cx, RunOn* run) {
+// copy_statement_rest, inline where the parse loop's plain statements take
+// it: the loop goes on straight to the copy.
+[[gnu::always_inline]] inline bool copy_rest_inline(Context& cx, RunOn* run) {
   int depth = 0;
   const PlainStop stop = copy_plain_tokens(cx, &depth, false, run);
   if (stop == PlainStop::kRunEnded) return true;
   if (stop != PlainStop::kHandOver && depth == 0) return false;
   return copy_rest_after(cx, run, depth, stop);
 }
+
+}  // namespace
+
+bool copy_statement_rest(Context& cx, RunOn* run) { return copy_rest_inline(cx, run); }
 
 void copy_statement_rest_from(Context& cx, int depth, int kind, char* token) {
   copy_rest(cx, nullptr, depth, true, kind, token);

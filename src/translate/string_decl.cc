@@ -5,6 +5,8 @@
 
 #include "context.h"
 #include "input/token_reader.h"
+#include "translate/fast/tables.h"
+#include "translate/fast/token_ends.h"
 
 namespace ratfor {
 
@@ -64,20 +66,73 @@ char* put_decimal(char* dst, int value) {
   return dst;
 }
 
+// read_nonblank_token of a string statement's token into `buf` (`n`
+// bytes), its common forms taken straight from the input buffer while
+// nothing is pushed back: a punctuation character of its own, a word that
+// reads as it stands (no defined name, nor function or include), a number
+// that is no radix number, a quoted string that needs nothing of the chain.
+// Any other token, and one that may run past the buffer or the token's
+// room, is read through the chain, the blanks before it taken.
+int read_string_token(Context& cx, char* buf, int n) {
+  using fast::kDigits;
+  using lexicon::First;
+  InputStream* const in = straight_stream(cx);
+  if (!in) return read_nonblank_token(cx, buf, n);
+  in->skip_while(kBlankChars.table);
+  const unsigned char* const p = in->pos();
+  const unsigned char* const e = in->limit();
+  if (p >= e) return read_nonblank_token(cx, buf, n);
+  const unsigned char* q = nullptr;
+  int kind = 0;
+  switch (lexicon::kFirstBytes.table[*p]) {
+    case First::kLetter: {
+      // The chain stops a word at n - 2 bytes: one that ends before is whole.
+      const std::ptrdiff_t max = e - p > n - 2 ? n - 2 : e - p;
+      const int length = fold_word(p, max, buf, kLower.table, kWordFold.table);
+      if (!length || cx.defs.may_be_entered(*p, static_cast<std::size_t>(length)) || word_acted_on(buf, length))
+        return read_nonblank_token(cx, buf, n);
+      in->skip_to(p + length);
+      return WORD;
+    }
+    case First::kDigit:
+      if (n < kTokenSize) break;
+      q = fast::run_end(p, e, kDigits.table, fast::kWordMax);
+      if (!q || *q == '%' || *q == fast::kDigitByte) break;
+      kind = DIGIT;
+      break;
+    case First::kQuote:
+      if (n < kTokenSize) break;
+      q = fast::string_end(p, e);
+      kind = *p;
+      break;
+    default:
+      if (!kPlainSingles.table[*p]) break;
+      q = p + 1;
+      kind = *p;
+      break;
+  }
+  if (!q || !kind) return read_nonblank_token(cx, buf, n);
+  const std::size_t length = static_cast<std::size_t>(q - p);
+  std::memcpy(buf, p, length);
+  buf[length] = 0;
+  in->skip_to(q);
+  return kind;
+}
+
 }  // namespace
 
 void translate_string(Context& cx) {
   Output& out = cx.out;
   char name[kNameSize] = {};  // copied whole into the data statement
   char text[kTokenSize];
-  if (read_nonblank_token(cx, name, kNameSize) != WORD) cx.reporter->syntax_error("missing string name.");
+  if (read_string_token(cx, name, kNameSize) != WORD) cx.reporter->syntax_error("missing string name.");
 
   // The size as written: its leading decimal digits, without leading zeros.
   char size[kTokenSize] = "";
   bool size_given = false;
-  if (read_nonblank_token(cx, text, kTokenSize) == '(') {
+  if (read_string_token(cx, text, kTokenSize) == '(') {
     size_given = true;
-    read_nonblank_token(cx, text, kTokenSize);
+    read_string_token(cx, text, kTokenSize);
     const char* digits = text;
     while (*digits == '0') ++digits;
     int n = 0;
@@ -89,10 +144,10 @@ void translate_string(Context& cx) {
       std::memcpy(size, digits, static_cast<std::size_t>(n));
       size[n] = 0;
     }
-    if (read_nonblank_token(cx, text, kTokenSize) != ')')
+    if (read_string_token(cx, text, kTokenSize) != ')')
       cx.reporter->syntax_error("missing right paren.");
     else
-      read_nonblank_token(cx, text, kTokenSize);
+      read_string_token(cx, text, kTokenSize);
   }
 
   const char* chars;
@@ -115,11 +170,18 @@ void translate_string(Context& cx) {
   out.out_literal("data ");
   DataText data(out);
   const int name_length = static_cast<int>(std::strlen(name));
+  // The name and its '(' in one copy of fixed size: sixteen bytes of the
+  // buffer, mostly, else the whole of it.
+  static_assert(kNameSize >= 16, "sixteen bytes of the name's buffer may be copied");
+  name[name_length] = '(';
+  const bool short_name = name_length < 16;
   for (int i = 1; i <= elements; ++i) {
     char* at = data.room(kNameSize + 16);
-    std::memcpy(at, name, kNameSize);  // the whole buffer: one copy of fixed size
-    at += name_length;
-    *at++ = '(';
+    if (short_name)
+      std::memcpy(at, name, 16);
+    else
+      std::memcpy(at, name, kNameSize);
+    at += name_length + 1;
     at = put_decimal(at, i);
     *at++ = ')';
     *at++ = i < elements ? ',' : '/';

@@ -586,7 +586,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
       cx.renderings.holds(kept) && kept.follows == kFollowsBlankTail && (kBlankChars.table[*q] || *q == '\n') &&
       (condition || kept.in_statement) && *depth + kept.lowest >= (condition ? 1 : 0)) {
     src.push_back_taken(q);
-    if (count_expansions(cx, kept.expansions)) {
+    if (count_expansions_taken(cx, kept.expansions)) {
       out.output_column = put_text(out, out.output_column, kept.bytes, kept.length - 1);
       *depth += kept.depth;
       *at = q;
@@ -615,7 +615,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
     // end with the byte that ended the word to read next, and count each
     // text read.
     src.push_back_taken(q);
-    if (read->expansions == 1 ? (count_expansion(cx), true) : count_expansions(cx, read->expansions)) {
+    if (read->expansions == 1 ? (count_expansion_taken(cx), true) : count_expansions_taken(cx, read->expansions)) {
       if (apart) {
         read->flags |= TextRead::kReadApart;
         read->apart_length = static_cast<uint8_t>(col);
@@ -640,7 +640,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
     s.join(q, e);
   }
   src.push_back_taken(q);  // the word and the byte that ended it are read, and that byte is pushed back
-  count_expansion(cx);
+  count_expansion_taken(cx);
   read->expansions = 1;
   read->lines_written = out.lines_written();
   std::size_t used;
@@ -721,39 +721,66 @@ uint8_t kept_begins_statement(const DefinitionTable& defs, const DefinitionEntry
   return static_cast<uint8_t>(1 + skip);
 }
 
-}  // namespace
-
-// Begins a statement of a run with the kept rendering of the text of `def`,
-// whose name ends at q, as the parse loop begins a statement whose first
-// word is such a name: the text's first word (after its blanks) read as the
-// statement's, and the rest of the text after it. The rendering serves when
-// it holds in a statement and before the byte at q, closes what it opens
-// and begins with that word, which reads as it stands and is no keyword.
-bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column) {
+// The kept rendering of the text of `def`, whose name ends at q, when a
+// statement whose first word is that name may begin with it as the parse
+// loop begins such a statement: the text's first word (after its blanks)
+// read as the statement's, and the rest of the text after it. It serves
+// when it holds in a statement and before the byte at q, closes what it
+// opens and begins with that word, which reads as it stands and is no
+// keyword (kept_begins_statement); *skip is then 1 when the text's blanks
+// before the word render as the blank the rendering begins with. Null
+// where it does not serve.
+const TextRendering* kept_statement_start(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* skip) {
   Renderings& renderings = cx.renderings;
   const TextRendering& kept = renderings.of(def);
   if (!renderings.holds(kept) || !kept.in_statement || kept.depth != 0 || kept.lowest != 0 ||
       !kept_holds_before(kept.follows, *q) || kRadixDigits.table[*q] == kChangesInText)
-    return false;
+    return nullptr;
   // What the rest asks holds while the rendering does: the text is the
   // same, its first word no name or a name for good.
   uint8_t& starts = renderings.starts(def);
   if (starts == Renderings::kStartsUnasked) starts = kept_begins_statement(cx.defs, def, kept);
-  if (!starts) return false;
-  const int skip = starts - 1;
+  if (!starts) return nullptr;
+  *skip = starts - 1;
+  return &kept;
+}
+
+}  // namespace
+
+// Begins a statement of a run with the kept rendering of the text of `def`,
+// whose name ends at q, where kept_statement_start finds that it serves.
+bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column) {
+  int skip = 0;
+  const TextRendering* kept = kept_statement_start(cx, def, q, &skip);
+  if (!kept) return false;
   // Past a statement's end a file character has been read since any text
   // was counted, so the count holds.
   cx.chars.push_back_taken(q);
-  if (!count_expansions(cx, kept.expansions)) count_expansion(cx);
-  const int length = kept.length - skip;
+  if (!count_expansions_taken(cx, kept->expansions)) count_expansion_taken(cx);
+  const int length = kept->length - skip;
   // In a fixed number of bytes, which the line has room for.
   char* const to = cx.out.output_line + Output::kTextColumn;
   if (skip)
-    std::memcpy(to, kept.bytes + 1, TextRendering::kSize - 1);
+    std::memcpy(to, kept->bytes + 1, TextRendering::kSize - 1);
   else
-    std::memcpy(to, kept.bytes, TextRendering::kSize);
+    std::memcpy(to, kept->bytes, TextRendering::kSize);
   cx.out.after_jump = 0;
   *column = Output::kTextColumn + length;
+  return true;
+}
+
+bool start_with_kept_text(Context& cx, const DefinitionEntry& def, char* buf) {
+  if (cx.out.line_markers) return false;
+  const unsigned char* const q = cx.chars.stream->pos() + def.name_length;
+  int skip = 0;
+  const TextRendering* kept = kept_statement_start(cx, def, q, &skip);
+  if (!kept) return false;
+  cx.chars.push_back_taken(q);
+  if (!count_expansions_taken(cx, kept->expansions)) count_expansion_taken(cx);
+  const int length = kept->length - skip;
+  static_assert(TextRendering::kSize < kTokenSize, "a rendering and its 0 fit in a token's buffer");
+  std::memcpy(buf, kept->bytes + skip, static_cast<std::size_t>(length));
+  buf[length] = 0;
   return true;
 }
 

@@ -122,6 +122,15 @@ bool copy_pushed_back(Context& cx, int* depth, bool condition, PlainStop* stop);
 // where the rendering does not serve (see defined_names.cc).
 bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column);
 
+// Begins a statement that the parse loop classifies, whose first word is
+// the name of `def` at the stream's next byte, with the kept rendering of
+// its text as begin_with_kept_text would: the name read, the rendering in
+// `buf` (kTokenSize bytes) as the statement's first token, to be written as
+// it stands, and the statement's rest read on in the buffer after the
+// name. False, with nothing done, where the rendering does not serve or
+// line markers are written.
+bool start_with_kept_text(Context& cx, const DefinitionEntry& def, char* buf);
+
 // Keeps the rendering of the text of `def` that copy_text has just copied
 // whole onto the line from column `col0` (see defined_names.cc).
 void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition);

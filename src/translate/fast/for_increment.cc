@@ -283,7 +283,7 @@ PlainStop copy_plain_increment(Context& cx, int* depth, char* text, int* end, in
     const unsigned char* const room_end = c.e - c.p > size - 1 - c.n ? c.p + (size - 1 - c.n) : c.e;
     const unsigned char* s = as_is_end(defs, c.p, room_end, &c.d);
     if (s != c.p) {
-      std::memcpy(text + c.n, c.p, static_cast<std::size_t>(s - c.p));
+      copy_short(text + c.n, reinterpret_cast<const char*>(c.p), static_cast<std::size_t>(s - c.p));
       c.n += static_cast<int>(s - c.p);
       c.p = s;
       if (c.p >= c.e) break;
