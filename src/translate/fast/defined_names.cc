@@ -278,6 +278,7 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
   // Whether a word with capitals or a radix number was read, which the
   // rendering's first byte does not tell from others.
   bool told_apart = true;
+  uint8_t tail_bits = 0;  // a blank tail's TextRead::straight bits
   while (p < limit) {
     const unsigned char b = *p;
     if constexpr (condition)
@@ -465,14 +466,13 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
           const unsigned char* r = p;
           while (r < limit && kBlankChars.table[*r]) ++r;
           if (!tail || r != limit || limit >= e || !(kBlankChars.table[*limit] || *limit == '\n')) return 0;
-          read->flags |= TextRead::kBlankTail | TextRead::kTailLeftOut;
+          tail_bits = TextRead::kBlankTail | TextRead::kTailLeftOut;
           p = limit;
           again = false;
           if constexpr (condition) continued = false;
           break;
         }
-        read->flags = static_cast<uint8_t>(tail && q == limit ? read->flags | TextRead::kBlankTail
-                                                              : read->flags & ~TextRead::kBlankTail);
+        tail_bits = tail && q == limit ? TextRead::kBlankTail : 0;
         line[col++] = ' ';
         p = q;
         again = false;
@@ -490,7 +490,7 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
   // Its next token would come from past the text, or its last ran on there.
   if (again || p != limit) return 0;
   *depth = d;
-  read->straight = true;
+  read->straight = static_cast<uint8_t>(TextRead::kStraight | tail_bits);
   read->expansions = expansions;
   read->nested_count = static_cast<uint8_t>(nested);
   read->last = limit > scratch ? limit[-1] : 0;
@@ -617,9 +617,9 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
     src.push_back_taken(q);
     if (read->expansions == 1 ? (count_expansion_taken(cx), true) : count_expansions_taken(cx, read->expansions)) {
       if (apart) {
-        read->flags |= TextRead::kReadApart;
-        read->apart_length = static_cast<uint8_t>(col);
-        if (col <= TextRendering::kSize) std::memcpy(read->apart, own, TextRendering::kSize);
+        read->straight |= TextRead::kReadApart;
+        cx.renderings.apart_length = static_cast<uint8_t>(col);
+        if (col <= TextRendering::kSize) std::memcpy(cx.renderings.apart, own, TextRendering::kSize);
         out.out_text(own, col);
         read->lines_written = out.lines_written();
       } else {
@@ -633,7 +633,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
       return PlainStop::kHandOver;
     }
     // One of them would end the run: read_scratch says so where it would.
-    read->straight = false;
+    read->straight = 0;
   }
   if (spliced) {
     copy_text_bytes(s.bytes, def);
@@ -796,10 +796,10 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   Output& out = cx.out;
   if (out.lines_written() != read.lines_written) return;  // not on one line
   // Read onto a line of its own, its bytes are those noted.
-  const int n = (read.flags & TextRead::kReadApart) ? read.apart_length : out.output_column - col0;
   Renderings& renderings = cx.renderings;
+  const int n = (read.straight & TextRead::kReadApart) ? renderings.apart_length : out.output_column - col0;
   TextRendering& kept = renderings.of(def);
-  if (n < 0 || n + ((read.flags & TextRead::kTailLeftOut) ? 1 : 0) > TextRendering::kSize || read.expansions > TextRead::kMaxNested + 1)
+  if (n < 0 || n + ((read.straight & TextRead::kTailLeftOut) ? 1 : 0) > TextRendering::kSize || read.expansions > TextRead::kMaxNested + 1)
     return;
   const unsigned char last = read.last;
   uint8_t follows;
@@ -814,9 +814,9 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   } else {
     return;
   }
-  const char* bytes = (read.flags & TextRead::kReadApart) ? read.apart : out.output_line + col0;
+  const char* bytes = (read.straight & TextRead::kReadApart) ? renderings.apart : out.output_line + col0;
   if (read.straight) {
-    if (read.flags & TextRead::kBlankTail) follows = kFollowsBlankTail;
+    if (read.straight & TextRead::kBlankTail) follows = kFollowsBlankTail;
     // Its words that are no names are known, and what it did to the count.
     const char* word = read.word_bytes;
     for (int k = 0; k < read.words; ++k) {
@@ -832,7 +832,7 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
     for (int k = 0; k < read.nested_count; ++k) renderings.depends(*read.nested[k], def);
     std::memcpy(kept.bytes, bytes, sizeof kept.bytes);  // the line has room past its last column
     kept.length = static_cast<uint8_t>(n);
-    if (read.flags & TextRead::kTailLeftOut) kept.bytes[kept.length++] = ' ';  // the blank its tail renders as
+    if (read.straight & TextRead::kTailLeftOut) kept.bytes[kept.length++] = ' ';  // the blank its tail renders as
     kept.follows = follows;
     kept.depth = read.depth;
     kept.lowest = read.lowest;

@@ -48,7 +48,13 @@ struct TextRead {
   // Read straight from the text (read_straight in defined_names.cc): what
   // the parenthesis count did on the way, and the words that were looked
   // up and are no names, one after another in word_bytes.
-  bool straight = false;
+  // Its bits: kStraight; kReadApart, read onto a line of its own and
+  // appended to the line after (copy_text), its bytes in Renderings::apart;
+  // kBlankTail, the text ends in a blank tail (kFollowsBlankTail), and
+  // kTailLeftOut, that tail left to the copy to read with the blanks or the
+  // line end after it.
+  static constexpr uint8_t kStraight = 1, kReadApart = 2, kBlankTail = 4, kTailLeftOut = 8;
+  uint8_t straight = 0;
   // The texts in `nested`: in a statement, a defined word whose kept
   // rendering was copied counts all the texts that rendering read among
   // `expansions`, but is noted alone.
@@ -65,16 +71,6 @@ struct TextRead {
   uint8_t word_length[kMaxWords];
   bool word_upper[kMaxWords];  // it has upper-case letters
   char word_bytes[kWordBytes];
-  // Read straight onto a line of its own and appended to the line after
-  // (copy_text), the line maybe continued inside it: the number of bytes
-  // it wrote, and the bytes when they are few enough for a rendering kept.
-  // Read straight, kReadApart so, and kBlankTail when the text ends in a
-  // blank tail (kFollowsBlankTail), kTailLeftOut when that was left to the
-  // copy to read with the blanks or the line end after it.
-  static constexpr uint8_t kReadApart = 1, kBlankTail = 2, kTailLeftOut = 4;
-  uint8_t flags = 0;
-  uint8_t apart_length = 0;
-  char apart[TextRendering::kSize];
 };
 
 // What the byte after a name must be for a kept rendering of its text to
