@@ -49,6 +49,8 @@ namespace ratfor::fast {
 //                       (Avx2Bytes and ScalarBytesOf only)
 //   in_range(first, n)  0xff for the bytes from `first` on, n of them, by
 //                       unsigned byte value; n at most 128
+//   extract(x, mask)    (Avx2Bytes alone) the bits of x where mask has one,
+//                       packed from bit 0 up in their order
 
 #if RATFOR_SSE2
 /// Sixteen bytes in an SSE2 register.
@@ -244,6 +246,9 @@ struct Avx2Bytes {
   }
   [[gnu::always_inline, gnu::target("avx2")]] Avx2Bytes in_range(char first, int count) const {
     return (*this + splat(static_cast<char>(0x80 - first))) < splat(static_cast<char>(-128 + count));
+  }
+  [[gnu::always_inline, gnu::target("bmi2")]] static uint32_t extract(uint32_t x, uint32_t mask) {
+    return _pext_u32(x, mask);
   }
 };
 #endif

@@ -271,6 +271,7 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
   bool continued = false;
   bool serves = true;
   bool asked = true;
+  bool unknown = false;  // a kept rendering copied read texts not noted here
   std::ptrdiff_t ends[TextRead::kMaxNested + 1];
   int top = 0;
   ends[0] = limit - scratch;
@@ -301,16 +302,20 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
           const std::size_t room = !condition && again ? kTokenSize : 0;
           if (1 + rest_length + inner_length + room > static_cast<std::size_t>(CharSource::kPushbackSize)) return 0;
           read->nested[nested++] = inner;
-          if constexpr (!condition) {
+          {
             // Its text's kept rendering, where it serves here as it would
-            // in the buffer, stands for reading the text again; the one
-            // kept of this text then depends on it (drop_dependents). One
-            // that ends this text and asks what follows it is not copied:
-            // what this text's rendering asks of the byte after its name is
-            // told by the last byte of the texts read.
+            // in the buffer (defined_name_step), stands for reading the
+            // text again; the one kept of this text then depends on it
+            // (drop_dependents). In a condition, where it read texts inside
+            // its own, those are not known here, and the one kept of this
+            // text serves conditions alone (`unknown`); where it read its
+            // own text alone, this one serves statements only where that
+            // one does. One that ends this text and asks what follows it is
+            // not copied: what this text's rendering asks of the byte after
+            // its name is told by the last byte of the texts read.
             const TextRendering& k = cx.renderings.of(*inner);
-            if (cx.renderings.holds(k) && k.in_statement && d + k.lowest >= 0 && kept_holds_before(k.follows, *w) &&
-                (w < limit || k.follows == kFollowsAny) &&
+            if (cx.renderings.holds(k) && (condition || k.in_statement) && d + k.lowest >= (condition ? 1 : 0) &&
+                kept_holds_before(k.follows, *w) && (w < limit || k.follows == kFollowsAny) &&
                 expansions + k.expansions <= TextRead::kMaxNested + 1 && col + k.length <= Output::kLastColumn) {
               std::memcpy(line + col, k.bytes, sizeof k.bytes);  // the line has room past its last column
               col += k.length;
@@ -320,6 +325,11 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
               told_apart = false;  // its first byte tells nothing of its first token
               p = w;
               again = false;
+              if constexpr (condition) {
+                if (k.expansions != 1) unknown = true;
+                if (!k.in_statement) serves = false;
+                continued = false;
+              }
               continue;
             }
           }
@@ -497,7 +507,7 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
   read->depth = static_cast<int8_t>(d - d0);
   read->lowest = static_cast<int8_t>(lowest);
   read->words = static_cast<uint8_t>(words);
-  read->serves = !condition ? 1 : asked ? (serves ? 1 : 0) : TextRead::kAsk;
+  read->serves = !condition ? 1 : unknown ? 0 : asked ? (serves ? 1 : 0) : TextRead::kAsk;
   // Whether its first token reads again alike after a continuation token,
   // as first_token_reads_again asks, where the first byte it wrote tells:
   // a word in lower case that is no name, a number that is no radix
@@ -837,12 +847,13 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
     kept.depth = read.depth;
     kept.lowest = read.lowest;
     kept.expansions = static_cast<uint8_t>(read.expansions);
-    if (condition && read.serves != TextRead::kAsk) {
+    if (condition && read.serves == 0) {
+      kept.in_statement = false;
+    } else if (condition && read.serves == 1) {
       // As serves_statements says of such texts, which hold no underscore.
       std::size_t total = def.text_length;
       for (int k = 0; k + 1 < read.expansions; ++k) total += read.nested[k]->text_length;
-      kept.in_statement =
-          read.serves == 1 && 1 + total + kTokenSize <= static_cast<std::size_t>(CharSource::kPushbackSize);
+      kept.in_statement = 1 + total + kTokenSize <= static_cast<std::size_t>(CharSource::kPushbackSize);
     } else {
       kept.in_statement = !condition || serves_statements(cx.defs, def, read);
     }

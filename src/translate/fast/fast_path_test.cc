@@ -3,6 +3,7 @@
 // SSE2 and AVX2 forms against their scalar forms on random windows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -232,8 +233,8 @@ TEST(FastPathComments, TheLineEndIsTheFirstStopAtAnyOffset) {
 }
 
 template <class V>
-fast::Span span_of(const DefinitionTable& defs, const unsigned char* p, int d, int room, bool condition, char* dst) {
-  return condition ? fast::condition_span<V>(defs, p, d, dst) : fast::simple_span<V>(defs, p, d, room, dst);
+fast::Span span_of(const DefinitionTable& defs, const unsigned char* p, int d, bool condition, char* dst) {
+  return condition ? fast::condition_span<V>(defs, p, d, dst) : fast::simple_span<V>(defs, p, d, dst);
 }
 
 TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
@@ -241,7 +242,7 @@ TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
   SpanNames names;
   const Context& upper = names.upper;
   const Context& lower = names.lower;
-  std::uniform_int_distribution<int> depth(0, 70), room(-2, 20);
+  std::uniform_int_distribution<int> depth(0, 70);
   int spans = 0, with_operators = 0, long_spans = 0;
   for (int round = 0; round < 20000; ++round) {
     const bool condition = round % 2 != 0;
@@ -249,11 +250,10 @@ TEST(FastPathSpans, TheSse2AndScalarFormsAgreeOnRandomWindows) {
     const auto* p = reinterpret_cast<const unsigned char*>(w.data());
     const DefinitionTable& defs = (round / 2) % 2 ? lower.defs : upper.defs;
     const int d = condition ? 1 + depth(rng) : depth(rng) % 4;
-    const int r = room(rng);
     char sse2_line[128] = {}, scalar_line[128] = {};
-    const fast::Span a = span_of<fast::Sse2Bytes>(defs, p, d, r, condition, sse2_line);
-    const fast::Span b = span_of<fast::ScalarBytes>(defs, p, d, r, condition, scalar_line);
-    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d << " room " << r);
+    const fast::Span a = span_of<fast::Sse2Bytes>(defs, p, d, condition, sse2_line);
+    const fast::Span b = span_of<fast::ScalarBytes>(defs, p, d, condition, scalar_line);
+    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d);
     ASSERT_EQ(a.length, b.length);
     ASSERT_EQ(a.written, b.written);
     ASSERT_EQ(a.depth, b.depth);
@@ -279,18 +279,17 @@ TEST(FastPathSpans, TheAvx2AndScalarFormsAgreeOnRandomWindows) {
   SpanNames names;
   const Context& upper = names.upper;
   const Context& lower = names.lower;
-  std::uniform_int_distribution<int> depth(0, 40), room(-2, 40);
+  std::uniform_int_distribution<int> depth(0, 40);
   int long_spans = 0, closed = 0;
   for (int round = 0; round < 20000; ++round) {
     const std::string w = random_window(rng, round % 4 != 0);
     const auto* p = reinterpret_cast<const unsigned char*>(w.data());
     const DefinitionTable& defs = round % 2 ? lower.defs : upper.defs;
     const int d = depth(rng) % (round % 3 ? 3 : 41);
-    const int r = room(rng);
     char avx2_line[128] = {}, scalar_line[128] = {};
-    const fast::Span a = fast::wide_simple_span(defs, p, d, r, avx2_line);
-    const fast::Span b = fast::simple_span<fast::ScalarBytesOf<32>>(defs, p, d, r, scalar_line);
-    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d << " room " << r);
+    const fast::Span a = fast::wide_simple_span(defs, p, d, avx2_line);
+    const fast::Span b = fast::simple_span<fast::ScalarBytesOf<32>>(defs, p, d, scalar_line);
+    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d);
     ASSERT_EQ(a.length, b.length);
     ASSERT_EQ(a.written, b.written);
     ASSERT_EQ(a.depth, b.depth);
@@ -302,6 +301,38 @@ TEST(FastPathSpans, TheAvx2AndScalarFormsAgreeOnRandomWindows) {
   // Spans past the first sixteen bytes, and ones that close the copy.
   EXPECT_GT(long_spans, 300);
   EXPECT_GT(closed, 300);
+}
+
+// The AVX2 span tells from the order of its parentheses, eight at most,
+// whether one may close the copy, and counts them only then: windows of
+// parentheses among short words, up to a dozen and more, at every depth
+// they can close, against the scalar form, which always counts.
+TEST(FastPathSpans, TheAvx2SpanClosesAsTheCountsSayAmongManyParentheses) {
+  if (!fast::kWideSpans) GTEST_SKIP() << "the machine runs no AVX2";
+  std::mt19937 rng(37);
+  SpanNames names;
+  static const char* const kPieces[] = {"(", ")", "(", ")", "a", "b1", " ", "+", ","};
+  std::uniform_int_distribution<std::size_t> pick(0, sizeof kPieces / sizeof kPieces[0] - 1);
+  std::uniform_int_distribution<int> depth(0, 12);
+  int closed = 0, many = 0;
+  for (int round = 0; round < 20000; ++round) {
+    std::string w;
+    while (w.size() < 64) w += kPieces[pick(rng)];
+    w.resize(64);
+    const auto* p = reinterpret_cast<const unsigned char*>(w.data());
+    const int d = depth(rng);
+    char avx2_line[128] = {}, scalar_line[128] = {};
+    const fast::Span a = fast::wide_simple_span(names.upper.defs, p, d, avx2_line);
+    const fast::Span b = fast::simple_span<fast::ScalarBytesOf<32>>(names.upper.defs, p, d, scalar_line);
+    SCOPED_TRACE(testing::Message() << "window \"" << w << "\" depth " << d);
+    ASSERT_EQ(a.length, b.length);
+    ASSERT_EQ(a.depth, b.depth);
+    ASSERT_EQ(a.closed, b.closed);
+    closed += a.closed;
+    many += std::count_if(w.begin(), w.begin() + a.length, [](char c) { return c == '(' || c == ')'; }) > 8;
+  }
+  EXPECT_GT(closed, 2000);
+  EXPECT_GT(many, 2000);  // spans past the eighth parenthesis
 }
 
 // A condition's span in AVX2, all 32 bytes at once, against the same code

@@ -18,8 +18,8 @@ namespace {
 }  // namespace
 }  // namespace wide
 
-Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room, char* dst) {
-  return wide::simple_span<Avx2Bytes>(defs, p, d, room, dst);
+Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, char* dst) {
+  return wide::simple_span<Avx2Bytes>(defs, p, d, dst);
 }
 
 Span wide_condition_span(const DefinitionTable& defs, const unsigned char* p, int d, char* dst) {

@@ -32,8 +32,9 @@ using lexicon::ByteSet;
 /// the bytes from '(' to '/' but the period.
 inline constexpr ByteSet kSpanPunct = ByteSet::range('(', 8) - ByteSet::of(".");
 /// The most bytes a statement's span writes from the column it starts at:
-/// its sixteen. (A condition's: kConditionSpanReach.)
-inline constexpr int kSpanReach = 16;
+/// its window, sixteen or (in AVX2) thirty-two. (A condition's:
+/// kConditionSpanReach.)
+inline constexpr int kSpanReach = 32;
 
 /// Blanks and tabs.
 inline constexpr ByteSet kBlankSet = ByteSet::of(" \t");
@@ -163,6 +164,25 @@ struct SpanStarts {
 };
 inline constexpr SpanStarts kSpanStarts;
 
+/// For the order of up to eight parentheses, bit i set where the i-th is a
+/// right one: how far below where it began the count falls at most over
+/// them (0 or -1 where it never does; the bits past the last parenthesis
+/// read as left ones, which lower the count only).
+struct CloseExcess {
+  int8_t most[256] = {};
+  constexpr CloseExcess() {
+    for (int s = 0; s < 256; ++s) {
+      int count = 0, highest = -1;
+      for (int i = 0; i < 8; ++i) {
+        count += (s >> i & 1) ? 1 : -1;
+        if (count > highest) highest = count;
+      }
+      most[s] = static_cast<int8_t>(highest);
+    }
+  }
+};
+inline constexpr CloseExcess kCloseExcess;
+
 // fold_word for a word at p that ends among the sixteen bytes there, all
 // in the buffer: the sixteen go to dst, in lower case, and the result is the
 // word's length; 0 when the word may go on past them.
@@ -241,7 +261,7 @@ inline const bool kWideSpans = [] {
 
 /// simple_span over 32 bytes, all in the buffer, in AVX2
 /// registers; to be called only where kWideSpans holds.
-Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, int room, char* dst);
+Span wide_simple_span(const DefinitionTable& defs, const unsigned char* p, int d, char* dst);
 /// condition_span over 32 bytes at once in an AVX2 register, all
 /// kConditionSpanReads of them in the buffer; to be called only where
 /// kWideSpans holds.

@@ -29,9 +29,11 @@ namespace ratfor::fast {
 /// *p and *col are past it). False when the run ends there: run->token and
 /// run->kind then hold a keyword, a brace or a semicolon read for the parse
 /// loop, or run->kind is 0 with the token left unread (or, with
-/// run->one_statement, a plain word read for it too).
+/// run->one_statement, a plain word read for it too). The first word is
+/// folded by `fold`, as fold_word folds it.
+template <class Fold>
 [[gnu::always_inline]] inline bool begin_next_statement(Context& cx, const unsigned char** at,
-                                                        const unsigned char* e, int* column, RunOn* run) {
+                                                        const unsigned char* e, int* column, RunOn* run, Fold fold) {
   const CopyTables& tab = kCopy;
   Output& out = cx.out;
   const unsigned char*& p = *at;
@@ -65,7 +67,7 @@ namespace ratfor::fast {
   const std::ptrdiff_t max = e - p > kWordMax ? kWordMax : e - p;
   char* dst = out.output_line + Output::kTextColumn;
   std::memcpy(out.output_line, "        ", 8);  // the line has room past column 7
-  const int length = fold_word(p, max, dst, tab.lower, tab.word_fold);
+  const int length = fold(p, max, dst);
   if (!length) return false;
   if (const DefinitionEntry* def = cx.defs.find_entry(reinterpret_cast<const char*>(p), static_cast<std::size_t>(length))) {
     if (run->one_statement || !begin_with_kept_text(cx, *def, p + length, column)) return false;

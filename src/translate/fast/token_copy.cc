@@ -38,8 +38,8 @@ namespace {
 // The span a statement takes: sixteen bytes of the build's vector type.
 constexpr int kStatementWindow = NativeBytes::kBytes;
 [[gnu::always_inline]] inline Span statement_span(const DefinitionTable& defs, const unsigned char* p, int d,
-                                                  int room, char* dst) {
-  return simple_span<NativeBytes>(defs, p, d, room, dst);
+                                                  char* dst) {
+  return simple_span<NativeBytes>(defs, p, d, dst);
 }
 // A condition's span: its 32 bytes in two halves of the build's vector type.
 using ConditionVector = NativeBytes;
@@ -78,8 +78,8 @@ namespace {
 
 constexpr int kStatementWindow = Avx2Bytes::kBytes;
 [[gnu::always_inline]] inline Span statement_span(const DefinitionTable& defs, const unsigned char* p, int d,
-                                                  int room, char* dst) {
-  return simple_span<Avx2Bytes>(defs, p, d, room, dst);
+                                                  char* dst) {
+  return simple_span<Avx2Bytes>(defs, p, d, dst);
 }
 using ConditionVector = Avx2Bytes;
 // A word, in a statement too: 32 bytes folded at once, found by nibbles.
