@@ -310,12 +310,12 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
             // its own, those are not known here, and the one kept of this
             // text serves conditions alone (`unknown`); where it read its
             // own text alone, this one serves statements only where that
-            // one does. One that ends this text and asks what follows it is
-            // not copied: what this text's rendering asks of the byte after
-            // its name is told by the last byte of the texts read.
+            // one does. Where it ends this text, what it asks of the byte
+            // after it is what this text's rendering asks of the byte after
+            // its name.
             const TextRendering& k = cx.renderings.of(*inner);
             if (cx.renderings.holds(k) && (condition || k.in_statement) && d + k.lowest >= (condition ? 1 : 0) &&
-                kept_holds_before(k.follows, *w) && (w < limit || k.follows == kFollowsAny) &&
+                kept_holds_before(k.follows, *w) &&
                 expansions + k.expansions <= TextRead::kMaxNested + 1 && col + k.length <= Output::kLastColumn) {
               std::memcpy(line + col, k.bytes, sizeof k.bytes);  // the line has room past its last column
               col += k.length;
@@ -323,6 +323,7 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
               d += k.depth;
               expansions += k.expansions;
               told_apart = false;  // its first byte tells nothing of its first token
+              if (w == limit) tail_bits = static_cast<uint8_t>((k.follows + 1) << TextRead::kEndFollowsShift);
               p = w;
               again = false;
               if constexpr (condition) {
@@ -827,6 +828,7 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   const char* bytes = (read.straight & TextRead::kReadApart) ? renderings.apart : out.output_line + col0;
   if (read.straight) {
     if (read.straight & TextRead::kBlankTail) follows = kFollowsBlankTail;
+    if (const int f = read.straight >> TextRead::kEndFollowsShift) follows = static_cast<uint8_t>(f - 1);
     // Its words that are no names are known, and what it did to the count.
     const char* word = read.word_bytes;
     for (int k = 0; k < read.words; ++k) {

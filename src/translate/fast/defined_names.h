@@ -52,8 +52,11 @@ struct TextRead {
   // appended to the line after (copy_text), its bytes in Renderings::apart;
   // kBlankTail, the text ends in a blank tail (kFollowsBlankTail), and
   // kTailLeftOut, that tail left to the copy to read with the blanks or the
-  // line end after it.
+  // line end after it; from kEndFollowsShift on, where the kept rendering
+  // of a name that ends the text was copied, 1 plus what it asks of the
+  // byte after it (its `follows`).
   static constexpr uint8_t kStraight = 1, kReadApart = 2, kBlankTail = 4, kTailLeftOut = 8;
+  static constexpr int kEndFollowsShift = 4;
   uint8_t straight = 0;
   // The texts in `nested`: in a statement, a defined word whose kept
   // rendering was copied counts all the texts that rendering read among
