@@ -11,6 +11,7 @@
 #include "input/chars.h"
 #include "input/macros.h"
 #include "input/token_reader.h"
+#include "translate/fast/line.h"
 #include "translate/fast/tables.h"
 #include "translate/fast/token_copy.h"
 #include "translate/fast/token_ends.h"
@@ -177,6 +178,17 @@ namespace {
 // the source mostly; one that runs further is handed over.
 constexpr std::size_t kTail = 32;
 
+// A text begun within these columns of the line's end is read straight onto
+// a line of its own (copy_text).
+constexpr int kApartColumns = 32;
+
+// Whether `c`, the last byte a text's tokens wrote, ends a token that
+// continues no statement: a word in lower case, a number or a right
+// parenthesis (an operator, a comma or a left parenthesis may continue one).
+inline bool ends_no_continuation(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == ')';
+}
+
 // Copies the text of `e` to `to`, which has room for 16 bytes more: a short
 // one as sixteen bytes at once, which its block holds (the smallest
 // block has sixteen), a longer one as it is.
@@ -237,11 +249,10 @@ static_assert(kFollowsAny == 0 && kFollowsNoPercent == 1 && kFollowsEndsBlank ==
 // must read it; only the line's bytes from `col` on are written then, and
 // `s`, when *spliced says so.
 template <bool condition>
-int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, bool* spliced) {
+int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, TextRead* read, bool* spliced) {
   const int col0 = col;
   const CopyTables& tab = kCopy;
   const DefinitionTable& defs = cx.defs;
-  char* const line = cx.out.output_line;
   unsigned char* const scratch = s.bytes;
   const unsigned char* p = scratch;
   const unsigned char* limit = scratch + s.text_length;  // tokens begin before it
@@ -277,6 +288,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
   // Whether a word with capitals or a radix number was read, which the
   // rendering's first byte does not tell from others.
   bool told_apart = true;
+  uint8_t tail_bits = 0;  // a blank tail's TextRead::straight bits
   while (p < limit) {
     const unsigned char b = *p;
     if constexpr (condition)
@@ -307,11 +319,13 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
             // its own, those are not known here, and the one kept of this
             // text serves conditions alone (`unknown`); where it read its
             // own text alone, this one serves statements only where that
-            // one does.
+            // one does. Where it ends this text, what it asks of the byte
+            // after it is what this text's rendering asks of the byte after
+            // its name.
             const TextRendering& k = cx.renderings.of(*inner);
             if (cx.renderings.holds(k) && (condition || k.in_statement) && d + k.lowest >= (condition ? 1 : 0) &&
-                kept_holds_before(k.follows, *w) && expansions + k.expansions <= TextRead::kMaxNested + 1 &&
-                col + k.length <= Output::kLastColumn) {
+                kept_holds_before(k.follows, *w) &&
+                expansions + k.expansions <= TextRead::kMaxNested + 1 && col + k.length <= Output::kLastColumn) {
               std::memcpy(line + col, k.bytes, sizeof k.bytes);  // the line has room past its last column
               col += k.length;
               if (d - d0 + k.lowest < lowest) lowest = d - d0 + k.lowest;
@@ -319,6 +333,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
               expansions += k.expansions;
               if (w == limit) last_asks = kFollowsBytes[k.follows];  // the text's last token is the rendering's
               told_apart = false;  // its first byte tells nothing of its first token
+              if (w == limit) tail_bits = static_cast<uint8_t>((k.follows + 1) << TextRead::kEndFollowsShift);
               p = w;
               again = false;
               if constexpr (condition) {
@@ -463,7 +478,22 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
       case First::kBlank: {
         bool ends_line;
         const unsigned char* q = blank_token_end(p, e, tab.ends_blank, &ends_line);
-        if (!q || ends_line) return 0;
+        // The blanks that end the text, after a token that continues
+        // nothing: a blank or a line end after them joins them, and they
+        // are left to the copy to read with it from the buffer (a blank
+        // tail, which the rendering kept of the text gets back).
+        const bool tail = col > col0 && ends_no_continuation(line[col - 1]);
+        if (!q || ends_line || q > limit) {
+          const unsigned char* r = p;
+          while (r < limit && kBlankChars.table[*r]) ++r;
+          if (!tail || r != limit || limit >= e || !(kBlankChars.table[*limit] || *limit == '\n')) return 0;
+          tail_bits = TextRead::kBlankTail | TextRead::kTailLeftOut;
+          p = limit;
+          again = false;
+          if constexpr (condition) continued = false;
+          break;
+        }
+        tail_bits = tail && q == limit ? TextRead::kBlankTail : 0;
         line[col++] = ' ';
         p = q;
         again = false;
@@ -481,7 +511,7 @@ int read_straight(Context& cx, Scratch& s, int col, int* depth, TextRead* read, 
   // Its next token would come from past the text, or its last ran on there.
   if (again || p != limit) return 0;
   *depth = d;
-  read->straight = true;
+  read->straight = static_cast<uint8_t>(TextRead::kStraight | tail_bits);
   read->expansions = expansions;
   read->nested_count = static_cast<uint8_t>(nested);
   read->last = last_asks ? last_asks : limit > scratch ? limit[-1] : 0;
@@ -571,6 +601,20 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
                     const unsigned char** at, int* depth, bool condition, bool* pushed, TextRead* read) {
   CharSource& src = cx.chars;
   Output& out = cx.out;
+  // A kept rendering with a blank tail, before a blank or a line end, which
+  // joins that tail: its bytes but the last blank, the copy going on at q.
+  if (const TextRendering& kept = cx.renderings.of(def);
+      cx.renderings.holds(kept) && kept.follows == kFollowsBlankTail && (kBlankChars.table[*q] || *q == '\n') &&
+      (condition || kept.in_statement) && *depth + kept.lowest >= (condition ? 1 : 0)) {
+    src.push_back_taken(q);
+    if (count_expansions_taken(cx, kept.expansions)) {
+      out.output_column = put_text(out, out.output_column, kept.bytes, kept.length - 1);
+      *depth += kept.depth;
+      *at = q;
+      *pushed = false;
+      return PlainStop::kHandOver;
+    }
+  }
   // The text part stays within what the push-back stack holds over the byte
   // that ended the word; the bytes of the buffer follow it.
   Scratch s;
@@ -579,15 +623,30 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
   s.join(q, e);
   int d = *depth;
   bool spliced = false;
-  if (const int col = condition ? read_straight<true>(cx, s, out.output_column, &d, read, &spliced)
-                                : read_straight<false>(cx, s, out.output_column, &d, read, &spliced)) {
+  // Begun near the line's end, where it may fill the line, it is read onto
+  // a line of its own and appended after, the line continued inside it as
+  // inside its tokens.
+  char own[Output::kLastColumn + Output::kRoomPastLastColumn];
+  const bool apart = out.output_column > Output::kLastColumn - kApartColumns;
+  char* const line = apart ? own : out.output_line;
+  const int col0 = apart ? 0 : out.output_column;
+  if (const int col = condition ? read_straight<true>(cx, s, line, col0, &d, read, &spliced)
+                                : read_straight<false>(cx, s, line, col0, &d, read, &spliced)) {
     // Read as read_scratch would read it, which would stop at the text's
     // end with the byte that ended the word to read next, and count each
     // text read.
     src.push_back_taken(q);
     if (read->expansions == 1 ? (count_expansion_taken(cx), true) : count_expansions_taken(cx, read->expansions)) {
-      read->lines_written = out.lines_written();
-      out.output_column = col;
+      if (apart) {
+        read->straight |= TextRead::kReadApart;
+        cx.renderings.apart_length = static_cast<uint8_t>(col);
+        if (col <= TextRendering::kSize) std::memcpy(cx.renderings.apart, own, TextRendering::kSize);
+        out.out_text(own, col);
+        read->lines_written = out.lines_written();
+      } else {
+        read->lines_written = out.lines_written();
+        out.output_column = col;
+      }
       *depth = d;
       src.stream->skip_to(q);
       *at = q;
@@ -595,7 +654,7 @@ PlainStop copy_text(Context& cx, const DefinitionEntry& def, const unsigned char
       return PlainStop::kHandOver;
     }
     // One of them would end the run: read_scratch says so where it would.
-    read->straight = false;
+    read->straight = 0;
   }
   if (spliced) {
     copy_text_bytes(s.bytes, def);
@@ -720,7 +779,12 @@ bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigne
   cx.chars.push_back_taken(q);
   if (!count_expansions_taken(cx, kept->expansions)) count_expansion_taken(cx);
   const int length = kept->length - skip;
-  std::memcpy(cx.out.output_line + Output::kTextColumn, kept->bytes + skip, static_cast<std::size_t>(length));  // the line has room
+  // In a fixed number of bytes, which the line has room for.
+  char* const to = cx.out.output_line + Output::kTextColumn;
+  if (skip)
+    std::memcpy(to, kept->bytes + 1, TextRendering::kSize - 1);
+  else
+    std::memcpy(to, kept->bytes, TextRendering::kSize);
   cx.out.after_jump = 0;
   *column = Output::kTextColumn + length;
   return true;
@@ -752,10 +816,12 @@ bool start_with_kept_text(Context& cx, const DefinitionEntry& def, char* buf) {
 void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& read, int col0, bool condition) {
   Output& out = cx.out;
   if (out.lines_written() != read.lines_written) return;  // not on one line
-  const int n = out.output_column - col0;
+  // Read onto a line of its own, its bytes are those noted.
   Renderings& renderings = cx.renderings;
+  const int n = (read.straight & TextRead::kReadApart) ? renderings.apart_length : out.output_column - col0;
   TextRendering& kept = renderings.of(def);
-  if (n < 0 || n > TextRendering::kSize || read.expansions > TextRead::kMaxNested + 1) return;
+  if (n < 0 || n + ((read.straight & TextRead::kTailLeftOut) ? 1 : 0) > TextRendering::kSize || read.expansions > TextRead::kMaxNested + 1)
+    return;
   const unsigned char last = read.last;
   uint8_t follows;
   if (char_class(last) == LETTER && last >= 'A') {
@@ -769,8 +835,10 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
   } else {
     return;
   }
-  const char* bytes = out.output_line + col0;
+  const char* bytes = (read.straight & TextRead::kReadApart) ? renderings.apart : out.output_line + col0;
   if (read.straight) {
+    if (read.straight & TextRead::kBlankTail) follows = kFollowsBlankTail;
+    if (const int f = read.straight >> TextRead::kEndFollowsShift) follows = static_cast<uint8_t>(f - 1);
     // Its words that are no names are known, and what it did to the count.
     const char* word = read.word_bytes;
     for (int k = 0; k < read.words; ++k) {
@@ -786,6 +854,7 @@ void keep_rendering(Context& cx, const DefinitionEntry& def, const TextRead& rea
     for (int k = 0; k < read.nested_count; ++k) renderings.depends(*read.nested[k], def);
     std::memcpy(kept.bytes, bytes, sizeof kept.bytes);  // the line has room past its last column
     kept.length = static_cast<uint8_t>(n);
+    if (read.straight & TextRead::kTailLeftOut) kept.bytes[kept.length++] = ' ';  // the blank its tail renders as
     kept.follows = follows;
     kept.depth = read.depth;
     kept.lowest = read.lowest;

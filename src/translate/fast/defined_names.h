@@ -50,7 +50,16 @@ struct TextRead {
   // Read straight from the text (read_straight in defined_names.cc): what
   // the parenthesis count did on the way, and the words that were looked
   // up and are no names, one after another in word_bytes.
-  bool straight = false;
+  // Its bits: kStraight; kReadApart, read onto a line of its own and
+  // appended to the line after (copy_text), its bytes in Renderings::apart;
+  // kBlankTail, the text ends in a blank tail (kFollowsBlankTail), and
+  // kTailLeftOut, that tail left to the copy to read with the blanks or the
+  // line end after it; from kEndFollowsShift on, where the kept rendering
+  // of a name that ends the text was copied, 1 plus what it asks of the
+  // byte after it (its `follows`).
+  static constexpr uint8_t kStraight = 1, kReadApart = 2, kBlankTail = 4, kTailLeftOut = 8;
+  static constexpr int kEndFollowsShift = 4;
+  uint8_t straight = 0;
   // The texts in `nested`: in a statement, a defined word whose kept
   // rendering was copied counts all the texts that rendering read among
   // `expansions`, but is noted alone.
@@ -72,8 +81,11 @@ struct TextRead {
 // What the byte after a name must be for a kept rendering of its text to
 // hold there: anything (the text's last token ends at any byte that ends a
 // name), no '%' (a number would go on into a radix number), or a byte that
-// ends a blank (which would run on into blanks or a line end).
-enum : uint8_t { kFollowsAny, kFollowsNoPercent, kFollowsEndsBlank };
+// ends a blank (which would run on into blanks or a line end). A rendering
+// whose text ends in blanks after a token that continues nothing (a blank
+// tail) holds so too, and before a blank or a line end without its last
+// blank, the blanks after the name read with the text's (copy_text).
+enum : uint8_t { kFollowsAny, kFollowsNoPercent, kFollowsEndsBlank, kFollowsBlankTail };
 
 inline bool kept_holds_before(uint8_t follows, unsigned char c) {
   return follows == kFollowsAny || (follows == kFollowsNoPercent ? c != '%' : kEndsBlank.table[c]);

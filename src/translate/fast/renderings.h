@@ -113,6 +113,10 @@ class Renderings final : public DefinitionWatch {
   /// goes, and those that read its text or watch its name; every one goes
   /// when more of them depend on it than are noted.
   void changed(const DefinitionEntry& e, std::size_t name_length, bool entered) override;
+  /// The text read last onto a line of its own (copy_text): the bytes it
+  /// wrote, and those bytes when they are few enough for a rendering kept.
+  uint8_t apart_length = 0;
+  char apart[TextRendering::kSize];
 
  private:
   /// A watched word: the hash of its name and the renderings that watch
