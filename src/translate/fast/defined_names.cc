@@ -228,11 +228,6 @@ bool nested_reads_again(Context& cx, const DefinitionEntry& inner, const unsigne
          text_reads_again_alike(cx.defs, inner, w, e);
 }
 
-// For each `follows`, a last byte of a text that keep_rendering takes to
-// ask it of the byte after the name.
-constexpr unsigned char kFollowsBytes[] = {')', '0', ' '};
-static_assert(kFollowsAny == 0 && kFollowsNoPercent == 1 && kFollowsEndsBlank == 2);
-
 // Reads the text of `def`, whose name ends at q, straight onto the line
 // from column `col`, with the parenthesis count *depth, when it is of the
 // commonest kind: words of letters and digits that are no names and are
@@ -265,10 +260,6 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
   std::size_t word_bytes = 0;
   int nested = 0;      // the texts noted in read->nested
   int expansions = 1;  // the texts read, those of kept renderings copied among them
-  // Where the text ends in a kept rendering copied, a byte that asks of
-  // the byte after the name what that rendering asks (its `follows`): the
-  // last byte, the word's, does not tell.
-  unsigned char last_asks = 0;
   // In a condition, whether each token after a token that continues a
   // statement would read again alike there, as serves_statements asks of
   // each text read alone (`asked` false where it must ask itself): such a
@@ -331,7 +322,6 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
               if (d - d0 + k.lowest < lowest) lowest = d - d0 + k.lowest;
               d += k.depth;
               expansions += k.expansions;
-              if (w == limit) last_asks = kFollowsBytes[k.follows];  // the text's last token is the rendering's
               told_apart = false;  // its first byte tells nothing of its first token
               if (w == limit) tail_bits = static_cast<uint8_t>((k.follows + 1) << TextRead::kEndFollowsShift);
               p = w;
@@ -514,7 +504,7 @@ int read_straight(Context& cx, Scratch& s, char* line, int col, int* depth, Text
   read->straight = static_cast<uint8_t>(TextRead::kStraight | tail_bits);
   read->expansions = expansions;
   read->nested_count = static_cast<uint8_t>(nested);
-  read->last = last_asks ? last_asks : limit > scratch ? limit[-1] : 0;
+  read->last = limit > scratch ? limit[-1] : 0;
   read->depth = static_cast<int8_t>(d - d0);
   read->lowest = static_cast<int8_t>(lowest);
   read->words = static_cast<uint8_t>(words);

@@ -43,9 +43,7 @@ struct TextRead {
   static constexpr std::size_t kWordBytes = 64;
   int expansions = 0;  // the texts read, nested ones among them
   const DefinitionEntry* nested[kMaxNested];  // the nested texts read, the first kMaxNested of them
-  // The last byte of the text read last, 0 when that is empty; where that
-  // is a kept rendering copied straight, one that asks what it asks.
-  unsigned char last = 0;
+  unsigned char last = 0;  // the last byte of the text read last, 0 when that is empty
   uint64_t lines_written = 0;  // the output's lines_written() when the copy began
   // Read straight from the text (read_straight in defined_names.cc): what
   // the parenthesis count did on the way, and the words that were looked
