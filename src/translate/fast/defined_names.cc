@@ -756,18 +756,28 @@ const TextRendering* kept_statement_start(Context& cx, const DefinitionEntry& de
   return &kept;
 }
 
+// kept_statement_start's rendering, taken: the stream steps back over the
+// byte at q, the one after the name, as the chain would push it back, and
+// the texts the rendering read are counted.
+const TextRendering* take_kept_statement_start(Context& cx, const DefinitionEntry& def, const unsigned char* q,
+                                               int* skip) {
+  const TextRendering* kept = kept_statement_start(cx, def, q, skip);
+  if (!kept) return nullptr;
+  cx.chars.push_back_taken(q);
+  if (!count_expansions_taken(cx, kept->expansions)) count_expansion_taken(cx);
+  return kept;
+}
+
 }  // namespace
 
 // Begins a statement of a run with the kept rendering of the text of `def`,
 // whose name ends at q, where kept_statement_start finds that it serves.
 bool begin_with_kept_text(Context& cx, const DefinitionEntry& def, const unsigned char* q, int* column) {
   int skip = 0;
-  const TextRendering* kept = kept_statement_start(cx, def, q, &skip);
-  if (!kept) return false;
   // Past a statement's end a file character has been read since any text
   // was counted, so the count holds.
-  cx.chars.push_back_taken(q);
-  if (!count_expansions_taken(cx, kept->expansions)) count_expansion_taken(cx);
+  const TextRendering* kept = take_kept_statement_start(cx, def, q, &skip);
+  if (!kept) return false;
   const int length = kept->length - skip;
   // In a fixed number of bytes, which the line has room for.
   char* const to = cx.out.output_line + Output::kTextColumn;
@@ -784,10 +794,8 @@ bool start_with_kept_text(Context& cx, const DefinitionEntry& def, char* buf) {
   if (cx.out.line_markers) return false;
   const unsigned char* const q = cx.chars.stream->pos() + def.name_length;
   int skip = 0;
-  const TextRendering* kept = kept_statement_start(cx, def, q, &skip);
+  const TextRendering* kept = take_kept_statement_start(cx, def, q, &skip);
   if (!kept) return false;
-  cx.chars.push_back_taken(q);
-  if (!count_expansions_taken(cx, kept->expansions)) count_expansion_taken(cx);
   const int length = kept->length - skip;
   static_assert(TextRendering::kSize < kTokenSize, "a rendering and its 0 fit in a token's buffer");
   std::memcpy(buf, kept->bytes + skip, static_cast<std::size_t>(length));
